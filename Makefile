@@ -1,0 +1,34 @@
+# A thin front for CMake: the build itself lives in CMakeLists.txt.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: all deps configure build run test assets contact-sheet clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/zir-eruvu
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Redraws the artwork in assets/ with our own drawing program.
+assets: build
+	$(BUILD)/draw-assets assets
+
+# An enlarged sheet of every picture, for looking at the artwork.
+contact-sheet: build
+	$(BUILD)/draw-assets --contact-sheet $(BUILD)/contact-sheet.png
+	@echo "Wrote $(BUILD)/contact-sheet.png"
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,29 @@
+#include "BootMenu.h"
+
+TMenuSlot &TMenuSlots::operator[](int n)
+{
+    Q_ASSERT(n >= 1 && n <= SlotCount);
+    return Items[n - 1];
+}
+
+const TMenuSlot &TMenuSlots::operator[](int n) const
+{
+    Q_ASSERT(n >= 1 && n <= SlotCount);
+    return Items[n - 1];
+}
+
+void TBootMenu::SelectSlot(int n)
+{
+    Q_ASSERT(n >= 1 && n <= SlotCount);
+    Selected = n;
+}
+
+void TBootMenu::ChangeSlot(TSlotKind kind, const QByteArray &path, const QByteArray &name)
+{
+    TMenuSlot &slot = Slots[Selected];
+    slot.Kind = kind;
+    if (TakesPath(kind)) {
+        slot.Path = path;
+        slot.Name = name;
+    }
+}

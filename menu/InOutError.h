@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+// A failed input or output operation on a file. Carries the operating system's error code; the
+// message names the file and gives the system's description of the error.
+class EInOutError : public std::runtime_error
+{
+public:
+    EInOutError(int errorCode, const QString &fileName);
+
+    int ErrorCode() const { return Code; }
+    QString FileName() const { return File; }
+
+private:
+    int Code;
+    QString File;
+};
