@@ -1,0 +1,43 @@
+#include "TApplication.h"
+
+#include "Unit1.h"
+
+#include <QIcon>
+#include <QMessageBox>
+
+TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("zir-eruvu"));
+    setApplicationDisplayName(Title());
+    setApplicationVersion(QStringLiteral("1.0.0.0"));
+    setDesktopFileName(QStringLiteral("zir-eruvu"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/MainIcon.ico")));
+}
+
+QString TApplication::Title()
+{
+    return QStringLiteral("ZIR eruvu");
+}
+
+void TApplication::ReportException(const std::exception &error)
+{
+    // A box without a parent would count as a window of its own and could end the program.
+    QWidget *parent = activeModalWidget();
+    if (!parent)
+        parent = activeWindow();
+    if (!parent)
+        parent = Form1;
+    QMessageBox box(QMessageBox::Critical, Title(), QString::fromLocal8Bit(error.what()),
+                    QMessageBox::Ok, parent);
+    box.exec();
+}
+
+bool TApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &error) {
+        ReportException(error);
+        return false;
+    }
+}

@@ -1,0 +1,375 @@
+#include "Unit1.h"
+
+#include "Ansi.h"
+#include "AnsiValidator.h"
+#include "ComposeTile.h"
+#include "ErrorReport.h"
+#include "MenuFile.h"
+#include "TImage.h"
+#include "TilePictures.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+
+TForm1 *Form1 = nullptr;
+
+namespace {
+
+constexpr int ClientWidth = 651;
+constexpr int ClientHeight = 355;
+
+template <class T>
+T *Place(QWidget *parent, const char *name, int left, int top, int width, int height)
+{
+    auto *control = new T(parent);
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(left, top, width, height);
+    return control;
+}
+
+TImage *PlaceTile(QWidget *parent, const char *name, int left, int top)
+{
+    auto *tile = Place<TImage>(parent, name, left, top, TileSize, TileSize);
+    tile->SetPicture(LoadBlankTile());
+    tile->SetTransparent(true);
+    return tile;
+}
+
+TImage *PlaceIcon(QWidget *parent, const char *name, int left, int top, TSlotKind kind)
+{
+    const QImage icon = LoadKindIcon(kind);
+    auto *image = Place<TImage>(parent, name, left, top, icon.width(), icon.height());
+    image->SetPicture(icon);
+    return image;
+}
+
+QLineEdit *PlaceEdit(QWidget *parent, const char *name, int left, int top, int width, int maxLength,
+                     const QString &text = {})
+{
+    auto *edit = Place<QLineEdit>(parent, name, left, top, width, 21);
+    edit->setMaxLength(maxLength);
+    edit->setText(text);
+    edit->setValidator(new TAnsiValidator(edit));
+    return edit;
+}
+
+QRadioButton *PlaceOption(QWidget *parent, const char *name, int top, int width,
+                          const char *caption)
+{
+    auto *option = Place<QRadioButton>(parent, name, 328, top, width, 17);
+    option->setText(QLatin1String(caption));
+    return option;
+}
+
+QCheckBox *PlaceCheck(QWidget *parent, const char *name, int left, int top, int width,
+                      const char *caption)
+{
+    auto *check = Place<QCheckBox>(parent, name, left, top, width, 17);
+    check->setText(QLatin1String(caption));
+    return check;
+}
+
+// A label takes the size of its caption.
+QLabel *PlaceLabel(QWidget *parent, const char *name, int left, int top, const QString &caption)
+{
+    auto *label = Place<QLabel>(parent, name, left, top, 0, 13);
+    label->setText(caption);
+    label->adjustSize();
+    return label;
+}
+
+QPushButton *PlaceButton(QWidget *parent, const char *name, int left, int top, const char *caption)
+{
+    auto *button = Place<QPushButton>(parent, name, left, top, 75, 25);
+    button->setText(QLatin1String(caption));
+    // Enter presses a button only while it has the focus; there is no default button.
+    button->setAutoDefault(true);
+    return button;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("ZIR eruvu"));
+    setFixedSize(ClientWidth, ClientHeight);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    setFont(font);
+
+    ExecuteSaveDialog = [](QFileDialog *dialog) {
+        const bool accepted = dialog->exec() == QDialog::Accepted;
+        // The file name completer may stay open after Enter and swallow the next click.
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+        return accepted;
+    };
+
+    CreateControls();
+    ConnectHandlers();
+    FormCreate();
+}
+
+// The controls are created in the order of their declaration, which is also the Tab order.
+void TForm1::CreateControls()
+{
+    CreateSlotTiles();
+    CreateKindControls();
+    CreateOptions();
+}
+
+void TForm1::CreateSlotTiles()
+{
+    Image1 = PlaceTile(this, "Image1", 96, 96);
+    Image2 = PlaceTile(this, "Image2", 96, 8);
+    Image3 = PlaceTile(this, "Image3", 32, 32);
+    Image4 = PlaceTile(this, "Image4", 8, 96);
+    Image5 = PlaceTile(this, "Image5", 32, 160);
+    Image6 = PlaceTile(this, "Image6", 96, 184);
+    Image7 = PlaceTile(this, "Image7", 160, 160);
+    Image8 = PlaceTile(this, "Image8", 184, 96);
+    Image9 = PlaceTile(this, "Image9", 160, 32);
+    Image1->SetTransparent(false); // slot 1 starts selected
+}
+
+void TForm1::CreateKindControls()
+{
+    Edit1 = PlaceEdit(this, "Edit1", 400, 148, 121, MaxPathLength, QStringLiteral("gp:\\gpmm\\"));
+    RadioButton1 = PlaceOption(this, "RadioButton1", 152, 65, "FXE from");
+    Edit2 = PlaceEdit(this, "Edit2", 400, 172, 121, MaxPathLength, QStringLiteral("gp:\\"));
+    RadioButton2 = PlaceOption(this, "RadioButton2", 176, 65, "BIN from");
+    RadioButton3 = PlaceOption(this, "RadioButton3", 224, 65, "Euro Fw");
+    RadioButton4 = PlaceOption(this, "RadioButton4", 248, 65, "Pacrom");
+    RadioButton5 = PlaceOption(this, "RadioButton5", 272, 97, "Yafl / Wind-ups");
+    RadioButton6 = PlaceOption(this, "RadioButton6", 128, 65, "Nothing");
+    RadioButton7 = PlaceOption(this, "RadioButton7", 296, 65, "Explorer");
+    RadioButton8 = PlaceOption(this, "RadioButton8", 200, 73, "RBM from");
+    Edit3 = PlaceEdit(this, "Edit3", 400, 196, 121, MaxPathLength, QStringLiteral("gp:\\"));
+    Edit4 = PlaceEdit(this, "Edit4", 568, 148, 73, MaxNameLength);
+    Edit5 = PlaceEdit(this, "Edit5", 568, 172, 73, MaxNameLength);
+    Edit6 = PlaceEdit(this, "Edit6", 568, 196, 73, MaxNameLength);
+    RadioButton6->setChecked(true);
+    // Explorer is chosen through its icon only.
+    RadioButton7->setEnabled(false);
+}
+
+void TForm1::CreateOptions()
+{
+    CheckBox1 = PlaceCheck(this, "CheckBox1", 336, 48, 129, "Load icons from FXEs");
+    Label1 = PlaceLabel(this, "Label1", 528, 152, QStringLiteral("Name :"));
+    Label2 = PlaceLabel(this, "Label2", 528, 176, QStringLiteral("Name :"));
+    Label3 = PlaceLabel(this, "Label3", 528, 200, QStringLiteral("Name :"));
+    Button1 = PlaceButton(this, "Button1", 344, 320, "Change");
+    Label4 = PlaceLabel(this, "Label4", 320, 8, QStringLiteral("General options"));
+    CheckBox3 =
+        PlaceCheck(this, "CheckBox3", 336, 72, 209, "Load gp:\\gpetc\\boot.gif as background");
+    Image10 = PlaceIcon(this, "Image10", 256, 264, skYafl);
+    Image11 = PlaceIcon(this, "Image11", 288, 240, skPacrom);
+    Image12 = PlaceIcon(this, "Image12", 288, 192, skMenu);
+    Image13 = PlaceIcon(this, "Image13", 256, 216, skEuroFw);
+    Image14 = PlaceIcon(this, "Image14", 288, 288, skExplorer);
+    Image15 = PlaceIcon(this, "Image15", 288, 144, skFxe);
+    Image16 = PlaceIcon(this, "Image16", 256, 168, skBin);
+    Image17 = PlaceTile(this, "Image17", 0, 216);
+    Image17->SetTransparent(false);
+    Image17->hide(); // the master of every tile, never shown
+    CheckBox2 = PlaceCheck(this, "CheckBox2", 320, 24, 249,
+                           "Initialize the SMC on boot (slow down the boot)");
+    Button2 = PlaceButton(this, "Button2", 80, 320, "Save as");
+    Label5 = PlaceLabel(this, "Label5", 8, 264, QStringLiteral("ZIR eruvu v1.0"));
+    Label6 = PlaceLabel(this, "Label6", 8, 280, QStringLiteral("(c) 2026 ZIR team"));
+    Label7 = PlaceLabel(this, "Label7", 8, 296, QStringLiteral("www.example.org"));
+    CheckBox1->setEnabled(false);
+    CheckBox3->setEnabled(false);
+
+    SaveDialog1 = new QFileDialog(this);
+    SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
+    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDialog1->setNameFilters(
+        {QStringLiteral("RBM file (*.rbm)"), QStringLiteral("All files (*.*)")});
+    SaveDialog1->setDefaultSuffix(QStringLiteral("rbm"));
+    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
+    SaveDialog1->setOption(QFileDialog::DontUseNativeDialog);
+
+    Kinds = {{
+        {skNothing, RadioButton6, nullptr, nullptr, nullptr},
+        {skFxe, RadioButton1, Edit1, Edit4, Image15},
+        {skBin, RadioButton2, Edit2, Edit5, Image16},
+        {skMenu, RadioButton8, Edit3, Edit6, Image12},
+        {skEuroFw, RadioButton3, nullptr, nullptr, Image13},
+        {skPacrom, RadioButton4, nullptr, nullptr, Image11},
+        {skYafl, RadioButton5, nullptr, nullptr, Image10},
+        {skExplorer, RadioButton7, nullptr, nullptr, Image14},
+    }};
+    FollowCheckedOption();
+}
+
+void TForm1::ConnectHandlers()
+{
+    const std::array<TImage *, SlotCount> tiles = {Image1, Image2, Image3, Image4, Image5,
+                                                   Image6, Image7, Image8, Image9};
+    const std::array<void (TForm1::*)(), SlotCount> tileClicks = {
+        &TForm1::Image1Click, &TForm1::Image2Click, &TForm1::Image3Click,
+        &TForm1::Image4Click, &TForm1::Image5Click, &TForm1::Image6Click,
+        &TForm1::Image7Click, &TForm1::Image8Click, &TForm1::Image9Click};
+    for (int i = 0; i < SlotCount; ++i)
+        connect(tiles[i], &TImage::Clicked, this,
+                Guarded([this, h = tileClicks[i]] { (this->*h)(); }));
+
+    connect(Image10, &TImage::Clicked, this, Guarded([this] { Image10Click(); }));
+    connect(Image11, &TImage::Clicked, this, Guarded([this] { Image11Click(); }));
+    connect(Image12, &TImage::Clicked, this, Guarded([this] { Image12Click(); }));
+    connect(Image13, &TImage::Clicked, this, Guarded([this] { Image13Click(); }));
+    connect(Image14, &TImage::Clicked, this, Guarded([this] { Image14Click(); }));
+    connect(Image15, &TImage::Clicked, this, Guarded([this] { Image15Click(); }));
+    connect(Image16, &TImage::Clicked, this, Guarded([this] { Image16Click(); }));
+    connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
+    connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
+    connect(CheckBox2, &QCheckBox::toggled, this, Guarded([this] { CheckBox2Click(); }));
+
+    // Not a handler of the program: keeps the Tab stop on the checked option.
+    for (const TKindControls &kind : Kinds)
+        connect(kind.Option, &QRadioButton::toggled, this, &TForm1::FollowCheckedOption);
+}
+
+void TForm1::FormCreate()
+{
+    BootMenu.SelectSlot(1);
+}
+
+void TForm1::SelectTile(int n)
+{
+    BootMenu.SelectSlot(n);
+    for (int i = 1; i <= SlotCount; ++i)
+        SlotTile(i)->SetTransparent(i != n);
+}
+
+void TForm1::Image15Click()
+{
+    RadioButton1->setChecked(true);
+}
+void TForm1::Image16Click()
+{
+    RadioButton2->setChecked(true);
+}
+void TForm1::Image12Click()
+{
+    RadioButton8->setChecked(true);
+}
+void TForm1::Image13Click()
+{
+    RadioButton3->setChecked(true);
+}
+void TForm1::Image11Click()
+{
+    RadioButton4->setChecked(true);
+}
+void TForm1::Image10Click()
+{
+    RadioButton5->setChecked(true);
+}
+void TForm1::Image14Click()
+{
+    RadioButton7->setChecked(true);
+}
+
+// A ticked sub-option keeps its tick while greyed; only the SMC option makes it count.
+void TForm1::CheckBox2Click()
+{
+    CheckBox1->setEnabled(CheckBox2->isChecked());
+    CheckBox3->setEnabled(CheckBox2->isChecked());
+}
+
+void TForm1::Button1Click()
+{
+    const TKindControls &kind = CheckedKind();
+    if (kind.PathBox)
+        BootMenu.ChangeSlot(kind.Kind, ToAnsi(kind.PathBox->text()), ToAnsi(kind.NameBox->text()));
+    else
+        BootMenu.ChangeSlot(kind.Kind);
+    const QImage icon = kind.Icon ? kind.Icon->Picture() : QImage();
+    ComposeTile(SlotTile(BootMenu.SelectedSlot())->Canvas(), Image17->Picture(), icon);
+}
+
+void TForm1::Button2Click()
+{
+    if (!ExecuteSaveDialog(SaveDialog1))
+        return;
+    const QString fileName = SaveDialog1->selectedFiles().value(0);
+    // Propose the same file again at the next save of this run.
+    SaveDialog1->selectFile(fileName);
+    BootMenu.InitSmcOnBoot = CheckBox2->isChecked();
+    BootMenu.LoadFxeIcons = CheckBox1->isChecked();
+    BootMenu.LoadBootGif = CheckBox3->isChecked();
+    WriteBootMenu(BootMenu, fileName);
+}
+
+// Exactly one option is checked at any time, so exactly one kind is found.
+const TForm1::TKindControls &TForm1::CheckedKind() const
+{
+    for (const TKindControls &kind : Kinds) {
+        if (kind.Option->isChecked())
+            return kind;
+    }
+    return Kinds[0];
+}
+
+TImage *TForm1::SlotTile(int n) const
+{
+    const std::array<TImage *, SlotCount> tiles = {Image1, Image2, Image3, Image4, Image5,
+                                                   Image6, Image7, Image8, Image9};
+    return tiles[n - 1];
+}
+
+// Only the checked option is a Tab stop, so Tab reaches the group once, at its choice. Qt's own
+// rule would follow the focus history instead, which breaks while the greyed Explorer is checked.
+void TForm1::FollowCheckedOption()
+{
+    for (const TKindControls &kind : Kinds)
+        kind.Option->setFocusPolicy(kind.Option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!Placed) {
+        Placed = true;
+        CentreOnDesktop();
+    }
+}
+
+// The first activation puts the focus in the first path box with its text selected, ready to
+// be typed over, as a Tab into it would.
+bool TForm1::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate && !FocusedOnce) {
+        FocusedOnce = true;
+        Edit1->setFocus(Qt::TabFocusReason);
+        Edit1->selectAll();
+    }
+    return handled;
+}
+
+// Centred on the whole desktop, all screens together, never off its top-left edge.
+void TForm1::CentreOnDesktop()
+{
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    const QRect desktop = screen->virtualGeometry();
+    const QSize outer = frameGeometry().size();
+    const int left = std::max(0, (desktop.width() - outer.width()) / 2);
+    const int top = std::max(0, (desktop.height() - outer.height()) / 2);
+    move(desktop.left() + left, desktop.top() + top);
+}

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "BootMenu.h"
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QFileDialog;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class TImage;
+
+// The one window: nine slot tiles, the kinds with their options, icons, path and name boxes, the
+// boot options, "Change" and "Save as". It owns the boot menu being designed; the controls hold
+// the user's pending choices, which only "Change" and "Save as" carry into the menu.
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+
+    TImage *Image1, *Image2, *Image3, *Image4, *Image5, *Image6, *Image7, *Image8, *Image9;
+    QLineEdit *Edit1;
+    QRadioButton *RadioButton1;
+    QLineEdit *Edit2;
+    QRadioButton *RadioButton2, *RadioButton3, *RadioButton4, *RadioButton5, *RadioButton6,
+        *RadioButton7, *RadioButton8;
+    QLineEdit *Edit3, *Edit4, *Edit5, *Edit6;
+    QCheckBox *CheckBox1;
+    QLabel *Label1, *Label2, *Label3;
+    QPushButton *Button1;
+    QLabel *Label4;
+    QCheckBox *CheckBox3;
+    TImage *Image10, *Image11, *Image12, *Image13, *Image14, *Image15, *Image16, *Image17;
+    QCheckBox *CheckBox2;
+    QPushButton *Button2;
+    QLabel *Label5, *Label6, *Label7;
+    QFileDialog *SaveDialog1;
+
+    void Image1Click() { SelectTile(1); }
+    void Image2Click() { SelectTile(2); }
+    void Image3Click() { SelectTile(3); }
+    void Image4Click() { SelectTile(4); }
+    void Image5Click() { SelectTile(5); }
+    void Image6Click() { SelectTile(6); }
+    void Image7Click() { SelectTile(7); }
+    void Image8Click() { SelectTile(8); }
+    void Image9Click() { SelectTile(9); }
+    void Button1Click();
+    void Image15Click();
+    void Image16Click();
+    void Image12Click();
+    void Image13Click();
+    void Image11Click();
+    void Image10Click();
+    void Image14Click();
+    void FormCreate();
+    void CheckBox2Click();
+    void Button2Click();
+
+    const TBootMenu &Menu() const { return BootMenu; }
+
+    // Runs the save dialog and tells whether the user accepted it. Tests replace it so that they
+    // never wait on a modal dialog.
+    std::function<bool(QFileDialog *)> ExecuteSaveDialog;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    // The controls that belong to one kind of slot; null where the kind has none.
+    struct TKindControls
+    {
+        TSlotKind Kind;
+        QRadioButton *Option;
+        QLineEdit *PathBox;
+        QLineEdit *NameBox;
+        TImage *Icon;
+    };
+
+    void CreateControls();
+    void CreateSlotTiles();
+    void CreateKindControls();
+    void CreateOptions();
+    void ConnectHandlers();
+    void SelectTile(int n);
+    void FollowCheckedOption();
+    const TKindControls &CheckedKind() const;
+    TImage *SlotTile(int n) const;
+    void CentreOnDesktop();
+
+    TBootMenu BootMenu;
+    std::array<TKindControls, 8> Kinds{};
+    bool Placed = false;
+    bool FocusedOnce = false;
+};
+
+// The program's one window, set by the start-up.
+extern TForm1 *Form1;
