@@ -1,0 +1,189 @@
+#include "BootMenu.h"
+
+#include <QTest>
+
+namespace {
+
+TMenuSlot Slot(TSlotKind kind, const QByteArray &path, const QByteArray &name)
+{
+    TMenuSlot slot;
+    slot.Kind = kind;
+    slot.Path = path;
+    slot.Name = name;
+    return slot;
+}
+
+// Every slot holds something different, so a change that lands in the wrong slot shows.
+TBootMenu DistinctMenu()
+{
+    TBootMenu menu;
+    for (int n = 1; n <= SlotCount; ++n) {
+        menu.Slots[n] = Slot(TSlotKind(n % 8), "gp:\\dir" + QByteArray::number(n),
+                             "name" + QByteArray::number(n));
+    }
+    return menu;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TMenuSlot)
+
+namespace QTest {
+template <> char *toString(const TMenuSlot &slot)
+{
+    return qstrdup(QByteArray("{kind " + QByteArray::number(int(slot.Kind)) + ", path \"" +
+                              slot.Path + "\", name \"" + slot.Name + "\"}")
+                       .constData());
+}
+} // namespace QTest
+
+class TestBootMenu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newMenuIsEmpty();
+    void changeSlotFollowsTheKind_data();
+    void changeSlotFollowsTheKind();
+    void changeSlotTouchesOnlyTheSelectedSlot_data();
+    void changeSlotTouchesOnlyTheSelectedSlot();
+    void selectSlotChangesNothingElse();
+    void changeAfterReselectStoresTheGivenTexts();
+    void subOptionsWithoutSmcAreKept();
+};
+
+void TestBootMenu::newMenuIsEmpty()
+{
+    const TBootMenu menu;
+    QCOMPARE(menu.SelectedSlot(), 1);
+    QVERIFY(!menu.InitSmcOnBoot);
+    QVERIFY(!menu.LoadFxeIcons);
+    QVERIFY(!menu.LoadBootGif);
+    for (int n = 1; n <= SlotCount; ++n) {
+        QCOMPARE(int(menu.Slots[n].Kind), 0);
+        QVERIFY(menu.Slots[n].Path.isEmpty());
+        QVERIFY(menu.Slots[n].Name.isEmpty());
+    }
+}
+
+void TestBootMenu::changeSlotFollowsTheKind_data()
+{
+    QTest::addColumn<TMenuSlot>("first");
+    QTest::addColumn<TMenuSlot>("second");
+    QTest::addColumn<TMenuSlot>("expected");
+
+    const QByteArray path40 = "gp:\\gpmm\\abcdefghijklmnopqrstuvwxyz0123";
+    QTest::newRow("FXE then Nothing keeps the path")
+        << Slot(skFxe, "gp:\\gpmm\\", "") << Slot(skNothing, "gp:\\other\\", "Other")
+        << Slot(skNothing, "gp:\\gpmm\\", "");
+    QTest::newRow("BIN then Pacrom keeps path and name")
+        << Slot(skBin, "gp:\\roms\\game.bin", "Game") << Slot(skPacrom, "gp:\\x", "X")
+        << Slot(skPacrom, "gp:\\roms\\game.bin", "Game");
+    QTest::newRow("Explorer keeps path and name")
+        << Slot(skMenu, "gp:\\sub.rbm", "Sub") << Slot(skExplorer, "", "")
+        << Slot(skExplorer, "gp:\\sub.rbm", "Sub");
+    QTest::newRow("RBM with empty name empties the name")
+        << Slot(skFxe, "gp:\\gpmm\\a.fxe", "Old") << Slot(skMenu, "gp:\\b.rbm", "")
+        << Slot(skMenu, "gp:\\b.rbm", "");
+    QTest::newRow("FXE with empty texts empties both")
+        << Slot(skBin, "gp:\\x.bin", "X") << Slot(skFxe, "", "") << Slot(skFxe, "", "");
+    QTest::newRow("fixed kind on a new slot keeps empty texts")
+        << Slot(skNothing, "ignored", "ignored") << Slot(skEuroFw, "gp:\\y", "Y")
+        << Slot(skEuroFw, "", "");
+    QTest::newRow("texts stored exactly as typed")
+        << Slot(skNothing, "", "") << Slot(skBin, " GP:/Odd Path ", " n ")
+        << Slot(skBin, " GP:/Odd Path ", " n ");
+    QTest::newRow("no length limit in the document")
+        << Slot(skNothing, "", "") << Slot(skMenu, path40, "twelvechars!")
+        << Slot(skMenu, path40, "twelvechars!");
+}
+
+void TestBootMenu::changeSlotFollowsTheKind()
+{
+    QFETCH(TMenuSlot, first);
+    QFETCH(TMenuSlot, second);
+    QFETCH(TMenuSlot, expected);
+
+    TBootMenu menu;
+    menu.ChangeSlot(first.Kind, first.Path, first.Name);
+    menu.ChangeSlot(second.Kind, second.Path, second.Name);
+
+    QCOMPARE(menu.Slots[1], expected);
+    for (int n = 2; n <= SlotCount; ++n)
+        QCOMPARE(menu.Slots[n], TMenuSlot());
+}
+
+void TestBootMenu::changeSlotTouchesOnlyTheSelectedSlot_data()
+{
+    QTest::addColumn<int>("selected");
+    for (int n = 1; n <= SlotCount; ++n)
+        QTest::addRow("slot %d", n) << n;
+}
+
+void TestBootMenu::changeSlotTouchesOnlyTheSelectedSlot()
+{
+    QFETCH(int, selected);
+
+    const TBootMenu before = DistinctMenu();
+    TBootMenu menu = before;
+    menu.SelectSlot(selected);
+    menu.ChangeSlot(skFxe, "gp:\\gpmm\\new.fxe", "New");
+
+    QCOMPARE(menu.SelectedSlot(), selected);
+    for (int n = 1; n <= SlotCount; ++n) {
+        if (n == selected)
+            QCOMPARE(menu.Slots[n], Slot(skFxe, "gp:\\gpmm\\new.fxe", "New"));
+        else
+            QCOMPARE(menu.Slots[n], before.Slots[n]);
+    }
+}
+
+void TestBootMenu::selectSlotChangesNothingElse()
+{
+    TBootMenu menu = DistinctMenu();
+    menu.InitSmcOnBoot = true;
+    menu.LoadBootGif = true;
+    const TBootMenu before = menu;
+
+    menu.SelectSlot(9);
+    QCOMPARE(menu.SelectedSlot(), 9);
+    menu.SelectSlot(5);
+    QCOMPARE(menu.SelectedSlot(), 5);
+
+    QVERIFY(menu.Slots == before.Slots);
+    QCOMPARE(menu.InitSmcOnBoot, true);
+    QCOMPARE(menu.LoadFxeIcons, false);
+    QCOMPARE(menu.LoadBootGif, true);
+}
+
+void TestBootMenu::changeAfterReselectStoresTheGivenTexts()
+{
+    // Selecting a slot reads nothing back: a later change stores what it is given.
+    TBootMenu menu;
+    menu.SelectSlot(4);
+    menu.ChangeSlot(skFxe, "gp:\\gpmm\\old.fxe", "Old");
+    menu.SelectSlot(2);
+    menu.SelectSlot(4);
+    menu.ChangeSlot(skFxe, "gp:\\gpmm\\", "");
+
+    QCOMPARE(menu.Slots[4], Slot(skFxe, "gp:\\gpmm\\", ""));
+    QCOMPARE(menu.Slots[2], TMenuSlot());
+}
+
+void TestBootMenu::subOptionsWithoutSmcAreKept()
+{
+    // The check boxes keep their ticks while disabled, so this state is a normal one.
+    TBootMenu menu;
+    menu.LoadFxeIcons = true;
+    menu.LoadBootGif = true;
+    menu.SelectSlot(3);
+    menu.ChangeSlot(skBin, "gp:\\a.bin", "A");
+
+    QCOMPARE(menu.InitSmcOnBoot, false);
+    QCOMPARE(menu.LoadFxeIcons, true);
+    QCOMPARE(menu.LoadBootGif, true);
+    QCOMPARE(menu.Slots[3], Slot(skBin, "gp:\\a.bin", "A"));
+}
+
+QTEST_APPLESS_MAIN(TestBootMenu)
+#include "tst_bootmenu.moc"
