@@ -1,0 +1,89 @@
+#include "ContactSheet.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QStringList>
+
+namespace {
+
+const QRgb SheetGrey = qRgb(128, 128, 128);
+// The usual window background, on which unselected tiles are seen.
+const QRgb WindowGrey = qRgb(239, 239, 239);
+const int Enlarge = 6;
+const int Cell = 360;
+const int CellHeight = 380;
+
+const QStringList Names{"BlankTile.bmp", "KindFxe.bmp",      "KindBin.bmp",
+                        "KindMenu.bmp",  "KindEuroFw.bmp",   "KindPacrom.bmp",
+                        "KindYafl.bmp",  "KindExplorer.bmp", "MainIcon.ico"};
+
+} // namespace
+
+QImage TContactSheet::enlarged(const QImage &image, int factor)
+{
+    return image.convertToFormat(QImage::Format_RGB32)
+        .scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+QImage TContactSheet::compose(const QImage &blank, const QImage &icon)
+{
+    // As the window does it: the blank tile, then the icon at (11, 10) with its
+    // exact-white pixels left out.
+    QImage tile = blank.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x) {
+            const QRgb c = icon.pixel(x, y) | 0xFF000000;
+            if (c != 0xFFFFFFFF)
+                tile.setPixel(x + 11, y + 10, c);
+        }
+    return tile;
+}
+
+QImage TContactSheet::seeThrough(const QImage &tile, QRgb background)
+{
+    QImage shown = tile.convertToFormat(QImage::Format_RGB32);
+    const QRgb key = shown.pixel(0, shown.height() - 1);
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) == key)
+                shown.setPixel(x, y, background);
+    return shown;
+}
+
+QImage TContactSheet::build(const QString &folder)
+{
+    QList<QImage> pictures;
+    for (const QString &name : Names) {
+        QImage picture(QDir(folder).filePath(name));
+        if (picture.isNull())
+            return {};
+        pictures.append(picture);
+    }
+
+    const int tilesTop = 3 * CellHeight;
+    QImage sheet(3 * Cell, tilesTop + 3 * 200, QImage::Format_RGB32);
+    sheet.fill(SheetGrey);
+    QPainter p(&sheet);
+    p.setPen(Qt::white);
+    for (int i = 0; i < pictures.size(); ++i) {
+        const int left = (i % 3) * Cell + 12;
+        const int top = (i / 3) * CellHeight + 12;
+        p.drawImage(left, top, enlarged(pictures[i], Enlarge));
+        p.drawImage(left + pictures[i].width() * Enlarge + 8, top, pictures[i]);
+        p.drawText(left, top + pictures[i].height() * Enlarge + 18, Names[i]);
+    }
+
+    // The tiles as the window shows them: opaque when selected, see-through otherwise.
+    p.fillRect(0, tilesTop, sheet.width(), 600, WindowGrey);
+    for (int i = 0; i < 8; ++i) {
+        const QImage tile = i == 0 ? pictures[0] : compose(pictures[0], pictures[i]);
+        const int left = 12 + i * 132;
+        p.drawImage(left, tilesTop + 12, enlarged(seeThrough(tile, WindowGrey), 2));
+        p.drawImage(left, tilesTop + 130, enlarged(tile, 2));
+        p.drawImage(left, tilesTop + 250, seeThrough(tile, WindowGrey));
+        p.drawImage(left + 60, tilesTop + 250, tile);
+        p.drawImage(left, tilesTop + 320, seeThrough(tile, SheetGrey));
+        p.drawImage(left, tilesTop + 390, enlarged(seeThrough(tile, qRgb(64, 64, 64)), 2));
+    }
+    return sheet;
+}

@@ -1,0 +1,304 @@
+#include "KindIconArt.h"
+
+#include "IconCanvas.h"
+#include "PaletteBuilder.h"
+#include "PixelFont.h"
+
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr QRgb White = 0xFFFFFFFF;
+
+QImage whiteBackground()
+{
+    return TIconCanvas::filled(White);
+}
+
+} // namespace
+
+QImage TKindIconArt::withoutWhite(QImage image)
+{
+    // These icons cover the tile's bubble completely, so a white pixel would
+    // punch a hole into it; a highlight stays just short of white.
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) | 0xFF000000) == White)
+                image.setPixel(x, y, qRgb(252, 252, 252));
+    return image;
+}
+
+QImage TKindIconArt::fxe()
+{
+    TIconCanvas canvas;
+    QPainter *p = canvas.painter();
+    // The window: dark frame, blue title bar, dark client area like a game screen.
+    p->setBrush(QColor(36, 48, 86));
+    p->drawRoundedRect(QRectF(1, 3, 30, 26), 2.5, 2.5);
+    QLinearGradient bar(0, 4, 0, 9);
+    bar.setColorAt(0, QColor(96, 150, 236));
+    bar.setColorAt(1, QColor(40, 86, 190));
+    p->setBrush(bar);
+    p->drawRect(QRectF(2, 4, 28, 5));
+    p->setBrush(QColor(226, 72, 56));
+    p->drawRect(QRectF(25, 5, 3, 3));
+    QLinearGradient screen(0, 10, 0, 28);
+    screen.setColorAt(0, QColor(28, 40, 84));
+    screen.setColorAt(1, QColor(12, 18, 44));
+    p->setBrush(screen);
+    p->drawRect(QRectF(2, 10, 28, 18));
+    QImage image = canvas.flatten(TIconCanvas::filled(LightBackground));
+
+    const QString label = "FXE";
+    const int left = (32 - TPixelFont::width(label, TPixelFont::Large)) / 2;
+    TPixelFont::draw(image, left + 1, 13, label, QColor(120, 60, 0), TPixelFont::Large);
+    TPixelFont::draw(image, left, 12, label, QColor(255, 200, 40), TPixelFont::Large);
+    for (int x = 6; x < 26; x += 3)
+        image.setPixel(x, 24, qRgb(90, 200, 120));
+    return withoutWhite(image);
+}
+
+QImage TKindIconArt::bin()
+{
+    TIconCanvas canvas;
+    QPainter *p = canvas.painter();
+    const QPointF centre(16, 14);
+    p->setBrush(QColor(110, 116, 130));
+    p->drawEllipse(centre, 13.5, 13.5);
+    QConicalGradient sheen(centre, 30);
+    sheen.setColorAt(0.00, QColor(214, 220, 232));
+    sheen.setColorAt(0.15, QColor(170, 220, 240));
+    sheen.setColorAt(0.30, QColor(236, 236, 244));
+    sheen.setColorAt(0.45, QColor(238, 196, 226));
+    sheen.setColorAt(0.60, QColor(196, 204, 220));
+    sheen.setColorAt(0.75, QColor(242, 236, 176));
+    sheen.setColorAt(0.90, QColor(186, 226, 214));
+    sheen.setColorAt(1.00, QColor(214, 220, 232));
+    p->setBrush(sheen);
+    p->drawEllipse(centre, 12.5, 12.5);
+    p->setBrush(QColor(170, 176, 190));
+    p->drawEllipse(centre, 4.5, 4.5);
+    p->setBrush(QColor(120, 126, 140));
+    p->drawEllipse(centre, 2.5, 2.5);
+    p->setCompositionMode(QPainter::CompositionMode_Clear);
+    p->drawEllipse(centre, 1.6, 1.6);
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // The tag that says "binary".
+    p->setBrush(QColor(24, 34, 52));
+    p->drawRoundedRect(QRectF(7, 22, 18, 9), 1.5, 1.5);
+    QImage image = canvas.flatten(TIconCanvas::filled(LightBackground));
+    TPixelFont::draw(image, 9, 24, "0101", QColor(96, 236, 132), TPixelFont::Small);
+    return withoutWhite(image);
+}
+
+QImage TKindIconArt::menu()
+{
+    TIconCanvas canvas;
+    QPainter *p = canvas.painter();
+    // A sheet with a folded top-right corner.
+    QPainterPath sheet;
+    sheet.moveTo(4.5, 1.5);
+    sheet.lineTo(21.5, 1.5);
+    sheet.lineTo(27.5, 7.5);
+    sheet.lineTo(27.5, 30.5);
+    sheet.lineTo(4.5, 30.5);
+    sheet.closeSubpath();
+    p->setPen(QPen(QColor(96, 100, 116), 1));
+    p->setBrush(QColor(250, 250, 240));
+    p->drawPath(sheet);
+    QPainterPath fold;
+    fold.moveTo(21.5, 1.5);
+    fold.lineTo(21.5, 7.5);
+    fold.lineTo(27.5, 7.5);
+    fold.closeSubpath();
+    p->setBrush(QColor(214, 214, 204));
+    p->drawPath(fold);
+    p->setPen(Qt::NoPen);
+    const QColor bullets[] = {QColor(220, 70, 60), QColor(250, 250, 240), QColor(60, 170, 80),
+                              QColor(230, 160, 30), QColor(130, 90, 200)};
+    for (int row = 0; row < 5; ++row) {
+        const int y = 10 + row * 4;
+        if (row == 1) {
+            p->setBrush(QColor(60, 110, 210));
+            p->drawRect(QRectF(6, y - 1, 20, 4));
+        }
+        p->setBrush(bullets[row]);
+        p->drawRect(QRectF(8, y, 2, 2));
+        p->setBrush(row == 1 ? QColor(226, 236, 252) : QColor(150, 154, 166));
+        p->drawRect(QRectF(12, y, row % 2 ? 12 : 10, 2));
+    }
+    const QImage flat = canvas.flatten(whiteBackground());
+
+    // Two table entries hold white; the background uses both, in a checker.
+    QImage indexed = TPaletteBuilder({White, White}).quantise(flat);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            if (indexed.pixelIndex(x, y) == 0 && (x + y) % 2)
+                indexed.setPixel(x, y, 1);
+    return indexed;
+}
+
+QList<QRgb> TKindIconArt::trailShades()
+{
+    return {qRgb(224, 224, 224), qRgb(226, 226, 228), qRgb(228, 228, 232), qRgb(230, 230, 234),
+            qRgb(232, 232, 236), qRgb(234, 234, 240), qRgb(236, 236, 242), qRgb(238, 238, 244),
+            qRgb(240, 240, 246), qRgb(240, 240, 248), qRgb(242, 242, 248), qRgb(244, 244, 248),
+            qRgb(246, 246, 248), qRgb(248, 248, 248)};
+}
+
+void TKindIconArt::drawTrail(QImage &image)
+{
+    // A band from the chip's lower-left corner to the picture's corner, darkest
+    // at the chip, lighter along and across it. The corner pixel sits on the
+    // band's middle line at full length, which gives it shade 9: (240,240,248).
+    const QList<QRgb> shades = trailShades();
+    const QPointF from(11.5, 19.5);
+    const QPointF to(0.5, 31.5);
+    const QPointF along = to - from;
+    const double length2 = QPointF::dotProduct(along, along);
+    const double halfWidth = 5.0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const QPointF d = QPointF(x + 0.5, y + 0.5) - from;
+            const double t = QPointF::dotProduct(d, along) / length2;
+            const double across =
+                std::abs(d.x() * along.y() - d.y() * along.x()) / std::sqrt(length2);
+            if (t < 0 || across > halfWidth)
+                continue;
+            const int level = std::clamp(int(std::lround(9 * t + 7 * across / halfWidth)), 0, 13);
+            image.setPixel(x, y, shades[level]);
+        }
+}
+
+QImage TKindIconArt::euroFw()
+{
+    TIconCanvas canvas;
+    QPainter *p = canvas.painter();
+    // Pins on all four sides, then the blue body with a ring of gold stars.
+    p->setBrush(QColor(150, 154, 166));
+    for (int i = 0; i < 4; ++i) {
+        const double at = 13.5 + i * 4;
+        p->drawRect(QRectF(at, 1, 2, 3));
+        p->drawRect(QRectF(at, 19, 2, 3));
+        p->drawRect(QRectF(10, at - 10, 3, 2));
+        p->drawRect(QRectF(28, at - 10, 3, 2));
+    }
+    QLinearGradient body(0, 3, 0, 20);
+    body.setColorAt(0, QColor(48, 80, 180));
+    body.setColorAt(1, QColor(20, 40, 120));
+    p->setBrush(body);
+    p->setPen(QPen(QColor(14, 22, 70), 1));
+    p->drawRoundedRect(QRectF(12.5, 3.5, 16, 16), 1.5, 1.5);
+    p->setPen(Qt::NoPen);
+    p->setBrush(QColor(255, 214, 40));
+    const QPointF centre(20.5, 11.5);
+    for (int i = 0; i < 12; ++i) {
+        const double angle = i * M_PI / 6;
+        p->drawEllipse(centre + QPointF(5 * std::cos(angle), 5 * std::sin(angle)), 0.9, 0.9);
+    }
+    QImage background = whiteBackground();
+    drawTrail(background);
+    QImage flat = canvas.flatten(background);
+
+    QList<QRgb> fixed{White};
+    fixed.append(trailShades());
+    return TPaletteBuilder(fixed).quantise(flat);
+}
+
+QImage TKindIconArt::pacrom()
+{
+    TIconCanvas canvas;
+    QPainter *p = canvas.painter();
+    const QPointF centre(14, 16);
+    QRadialGradient fill(centre + QPointF(-4, -5), 16);
+    fill.setColorAt(0, QColor(255, 240, 110));
+    fill.setColorAt(1, QColor(232, 160, 0));
+    p->setBrush(fill);
+    p->setPen(QPen(QColor(130, 74, 0), 1));
+    QPainterPath body;
+    body.moveTo(centre);
+    body.arcTo(QRectF(centre - QPointF(13, 13), QSizeF(26, 26)), 35, 290);
+    body.closeSubpath();
+    p->drawPath(body);
+    p->setPen(Qt::NoPen);
+    p->setBrush(QColor(240, 120, 90));
+    p->drawEllipse(QPointF(24, 16), 1.6, 1.6);
+    p->drawEllipse(QPointF(29.5, 16), 1.6, 1.6);
+    // The eye: white enclosed by the body, drawn crisp so that it stays white.
+    p->setRenderHint(QPainter::Antialiasing, false);
+    p->setBrush(QColor(White));
+    p->drawRect(13, 6, 4, 4);
+    p->setBrush(QColor(20, 20, 30));
+    p->drawRect(15, 7, 2, 2);
+    const QImage flat = canvas.flatten(whiteBackground());
+    return TPaletteBuilder({White}).quantise(flat);
+}
+
+QImage TKindIconArt::yafl()
+{
+    TIconCanvas canvas;
+    QPainter *p = canvas.painter();
+    p->setBrush(Qt::black);
+    // A toy's wind-up key: a shaft with a collar and a two-lobed bow.
+    p->drawRect(QRectF(14, 14, 4, 16));
+    p->drawRect(QRectF(11, 14, 10, 3));
+    p->drawRect(QRectF(12, 26, 8, 2));
+    QPainterPath bow;
+    bow.addEllipse(QPointF(9, 8), 7.5, 6.5);
+    bow.addEllipse(QPointF(23, 8), 7.5, 6.5);
+    bow.addRect(QRectF(13, 5, 6, 10));
+    QPainterPath holes;
+    holes.addEllipse(QPointF(8.5, 8), 3.5, 3);
+    holes.addEllipse(QPointF(23.5, 8), 3.5, 3);
+    p->drawPath(bow.subtracted(holes));
+    const QImage flat = canvas.flatten(whiteBackground());
+
+    QImage indexed(32, 32, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(0, 0, 0), White});
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            indexed.setPixel(x, y, qGray(flat.pixel(x, y)) >= 128 ? 1 : 0);
+    return indexed;
+}
+
+QImage TKindIconArt::explorer()
+{
+    TIconCanvas canvas;
+    QPainter *p = canvas.painter();
+    const QPointF centre(16, 16);
+    QRadialGradient ocean(centre + QPointF(-5, -6), 22);
+    ocean.setColorAt(0, QColor(120, 196, 250));
+    ocean.setColorAt(1, QColor(16, 60, 160));
+    p->setBrush(ocean);
+    p->setPen(QPen(QColor(16, 34, 90), 1));
+    p->drawEllipse(centre, 15.5, 15.5);
+    p->setPen(Qt::NoPen);
+    QPainterPath land;
+    land.moveTo(7, 8);
+    land.cubicTo(12, 4, 17, 8, 15, 12);
+    land.cubicTo(13, 16, 17, 18, 14, 23);
+    land.cubicTo(11, 26, 9, 19, 6, 16);
+    land.closeSubpath();
+    land.moveTo(20, 6);
+    land.cubicTo(25, 6, 29, 12, 27, 15);
+    land.cubicTo(25, 18, 22, 14, 23, 20);
+    land.cubicTo(24, 26, 19, 27, 19, 22);
+    land.cubicTo(18, 16, 17, 9, 20, 6);
+    land.closeSubpath();
+    QPainterPath disc;
+    disc.addEllipse(centre, 14.8, 14.8);
+    p->setBrush(QColor(64, 168, 72));
+    p->drawPath(land.intersected(disc));
+    // A crisp white glint in the glass, away from the border.
+    p->setRenderHint(QPainter::Antialiasing, false);
+    p->setBrush(QColor(White));
+    p->drawRect(8, 6, 3, 2);
+    p->drawRect(7, 8, 2, 2);
+    const QImage flat = canvas.flatten(whiteBackground());
+    return TPaletteBuilder({White}).quantise(flat);
+}

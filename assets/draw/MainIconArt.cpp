@@ -1,0 +1,68 @@
+#include "MainIconArt.h"
+
+#include <QPainter>
+#include <QRadialGradient>
+#include <QtMath>
+#include <cmath>
+
+QList<QRgb> TMainIconArt::windowsPalette()
+{
+    return {qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+            qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+            qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+            qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
+}
+
+QImage TMainIconArt::drawFullColour()
+{
+    QImage image(32, 32, QImage::Format_RGB32);
+    image.fill(qRgb(0, 0, 128));
+    QPainter p(&image);
+    p.setPen(QPen(QColor(0, 0, 255), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(0, 0, 31, 31);
+    p.setPen(Qt::NoPen);
+
+    auto bubble = [&p](QPointF centre, double radius, QColor body) {
+        p.setBrush(QColor(128, 128, 128));
+        p.drawEllipse(centre, radius, radius);
+        p.setBrush(body);
+        p.drawEllipse(centre - QPointF(0.5, 0.5), radius - 1, radius - 1);
+        p.setBrush(QColor(255, 255, 255));
+        p.drawRect(QRectF(centre.x() - radius / 2 - 0.5, centre.y() - radius / 2 - 0.5, 1, 1));
+    };
+    const QPointF centre(16, 16);
+    for (int i = 0; i < 8; ++i) {
+        const double angle = -M_PI / 2 - i * M_PI / 4; // from the top, anticlockwise
+        bubble(centre + QPointF(11 * std::cos(angle), 11 * std::sin(angle)), 3.6,
+               QColor(0, 255, 255));
+    }
+    bubble(centre, 5, QColor(255, 255, 0));
+    return image;
+}
+
+QImage TMainIconArt::draw()
+{
+    const QImage full = drawFullColour();
+    const QList<QRgb> palette = windowsPalette();
+    QImage indexed(32, 32, QImage::Format_Indexed8);
+    indexed.setColorTable(palette);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            const QRgb c = full.pixel(x, y);
+            int best = 0;
+            int bestDistance = INT_MAX;
+            for (int i = 0; i < palette.size(); ++i) {
+                const int dr = qRed(palette[i]) - qRed(c);
+                const int dg = qGreen(palette[i]) - qGreen(c);
+                const int db = qBlue(palette[i]) - qBlue(c);
+                const int distance = dr * dr + dg * dg + db * db;
+                if (distance < bestDistance) {
+                    best = i;
+                    bestDistance = distance;
+                }
+            }
+            indexed.setPixel(x, y, uint(best));
+        }
+    return indexed;
+}
