@@ -62,24 +62,24 @@ QRgb TBlankTileArt::shade(double px, double py)
     const double dy = (py - Centre) / Radius;
     const double r = std::sqrt(dx * dx + dy * dy);
 
-    // Body: a pale green glass, lit from the top left, deeper towards the bottom.
-    const double light = std::clamp(0.5 - 0.35 * dx - 0.45 * dy, 0.0, 1.0);
-    TRgbF colour = mix(fromRgb(qRgb(200, 214, 204)), fromRgb(qRgb(236, 246, 236)), light);
+    // Body: a pale green glass, lit from the top left, deeper towards the bottom right.
+    const double light = std::clamp(0.5 - 0.40 * dx - 0.50 * dy, 0.0, 1.0);
+    TRgbF colour = mix(fromRgb(qRgb(186, 204, 192)), fromRgb(qRgb(234, 246, 236)), light);
 
-    // A faint glow along the lower inside of the glass, as light passes through it.
-    const double glowAngle = std::clamp(0.6 * dy + 0.3 * dx, 0.0, 1.0);
-    colour = mix(colour, fromRgb(qRgb(232, 244, 234)), smooth(0.62, 0.84, r) * glowAngle * 0.7);
+    // A glow along the lower inside of the glass, as light passes through it.
+    const double glowAngle = std::clamp(0.7 * dy + 0.3 * dx, 0.0, 1.0);
+    colour = mix(colour, fromRgb(qRgb(236, 248, 238)), smooth(0.55, 0.82, r) * glowAngle * 0.85);
 
     // The rim: grey, light at the top left and dark at the bottom right.
     const double rimLight = std::clamp(0.5 - 0.5 * (dx + dy) / std::max(r, 0.01), 0.0, 1.0);
-    const TRgbF rim = mix(fromRgb(qRgb(96, 102, 98)), fromRgb(qRgb(196, 202, 198)), rimLight);
-    colour = mix(colour, rim, smooth(0.80, 0.96, r));
+    const TRgbF rim = mix(fromRgb(qRgb(88, 94, 90)), fromRgb(qRgb(176, 182, 178)), rimLight);
+    colour = mix(colour, rim, smooth(0.80, 0.97, r));
 
-    // The specular highlight: a soft oval up and to the left.
-    const double hx = (dx + 0.36) / 0.30;
-    const double hy = (dy + 0.44) / 0.20;
+    // The specular highlight: a bright oval up and to the left, with a soft edge.
+    const double hx = (dx + 0.34) / 0.32;
+    const double hy = (dy + 0.46) / 0.20;
     const double h = std::sqrt(hx * hx + hy * hy);
-    colour = mix(colour, fromRgb(Lightest), 1.0 - smooth(0.25, 1.0, h));
+    colour = mix(colour, fromRgb(Lightest), 1.0 - smooth(0.45, 1.0, h));
     return toRgb(colour);
 }
 

@@ -10,7 +10,7 @@ const QRgb SheetGrey = qRgb(128, 128, 128);
 // The usual window background, on which unselected tiles are seen.
 const QRgb WindowGrey = qRgb(239, 239, 239);
 const int Enlarge = 6;
-const int Cell = 360;
+const int Cell = 400;
 const int CellHeight = 380;
 
 const QStringList Names{"BlankTile.bmp", "KindFxe.bmp",      "KindBin.bmp",

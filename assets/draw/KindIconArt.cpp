@@ -161,7 +161,7 @@ void TKindIconArt::drawTrail(QImage &image)
     const QPointF to(0.5, 31.5);
     const QPointF along = to - from;
     const double length2 = QPointF::dotProduct(along, along);
-    const double halfWidth = 5.0;
+    const double halfWidth = 4.0;
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
             const QPointF d = QPointF(x + 0.5, y + 0.5) - from;
@@ -244,18 +244,24 @@ QImage TKindIconArt::yafl()
     TIconCanvas canvas;
     QPainter *p = canvas.painter();
     p->setBrush(Qt::black);
-    // A toy's wind-up key: a shaft with a collar and a two-lobed bow.
-    p->drawRect(QRectF(14, 14, 4, 16));
-    p->drawRect(QRectF(11, 14, 10, 3));
-    p->drawRect(QRectF(12, 26, 8, 2));
+    // A toy's wind-up key: a bow of two wings that widen outwards, each with a
+    // hole, on a hub; below it a collar and the shaft.
     QPainterPath bow;
-    bow.addEllipse(QPointF(9, 8), 7.5, 6.5);
-    bow.addEllipse(QPointF(23, 8), 7.5, 6.5);
-    bow.addRect(QRectF(13, 5, 6, 10));
-    QPainterPath holes;
-    holes.addEllipse(QPointF(8.5, 8), 3.5, 3);
-    holes.addEllipse(QPointF(23.5, 8), 3.5, 3);
-    p->drawPath(bow.subtracted(holes));
+    for (int side : {-1, 1}) {
+        QPainterPath wing;
+        wing.moveTo(16, 7.5);
+        wing.lineTo(16 + side * 10, 1.5);
+        wing.quadTo(16 + side * 16.5, 9, 16 + side * 10, 16.5);
+        wing.closeSubpath();
+        QPainterPath hole;
+        hole.addEllipse(QPointF(16 + side * 9.5, 9), 2.2, 2.6);
+        bow = bow.united(wing.subtracted(hole));
+    }
+    bow.addEllipse(QPointF(16, 9), 4, 4);
+    p->drawPath(bow.simplified());
+    p->drawRect(QRectF(14, 12, 4, 18));
+    p->drawRoundedRect(QRectF(11, 15, 10, 3), 1, 1);
+    p->drawRect(QRectF(12, 28, 8, 2));
     const QImage flat = canvas.flatten(whiteBackground());
 
     QImage indexed(32, 32, QImage::Format_Indexed8);
@@ -272,28 +278,25 @@ QImage TKindIconArt::explorer()
     QPainter *p = canvas.painter();
     const QPointF centre(16, 16);
     QRadialGradient ocean(centre + QPointF(-5, -6), 22);
-    ocean.setColorAt(0, QColor(120, 196, 250));
-    ocean.setColorAt(1, QColor(16, 60, 160));
+    ocean.setColorAt(0, QColor(110, 190, 250));
+    ocean.setColorAt(1, QColor(14, 56, 150));
     p->setBrush(ocean);
     p->setPen(QPen(QColor(16, 34, 90), 1));
     p->drawEllipse(centre, 15.5, 15.5);
     p->setPen(Qt::NoPen);
-    QPainterPath land;
-    land.moveTo(7, 8);
-    land.cubicTo(12, 4, 17, 8, 15, 12);
-    land.cubicTo(13, 16, 17, 18, 14, 23);
-    land.cubicTo(11, 26, 9, 19, 6, 16);
-    land.closeSubpath();
-    land.moveTo(20, 6);
-    land.cubicTo(25, 6, 29, 12, 27, 15);
-    land.cubicTo(25, 18, 22, 14, 23, 20);
-    land.cubicTo(24, 26, 19, 27, 19, 22);
-    land.cubicTo(18, 16, 17, 9, 20, 6);
-    land.closeSubpath();
     QPainterPath disc;
     disc.addEllipse(centre, 14.8, 14.8);
-    p->setBrush(QColor(64, 168, 72));
-    p->drawPath(land.intersected(disc));
+    p->setBrush(QColor(70, 170, 66));
+    p->drawPath(land().intersected(disc));
+    // Meridians and parallels, faint, so that the ball reads as a globe.
+    p->setBrush(Qt::NoBrush);
+    p->setPen(QPen(QColor(200, 230, 255, 70), 1));
+    p->drawEllipse(centre, 6.5, 14.8);
+    p->drawLine(QPointF(16, 1.5), QPointF(16, 30.5));
+    p->drawLine(QPointF(1.5, 16), QPointF(30.5, 16));
+    p->drawLine(QPointF(4, 9), QPointF(28, 9));
+    p->drawLine(QPointF(4, 23), QPointF(28, 23));
+    p->setPen(Qt::NoPen);
     // A crisp white glint in the glass, away from the border.
     p->setRenderHint(QPainter::Antialiasing, false);
     p->setBrush(QColor(White));
@@ -301,4 +304,28 @@ QImage TKindIconArt::explorer()
     p->drawRect(7, 8, 2, 2);
     const QImage flat = canvas.flatten(whiteBackground());
     return TPaletteBuilder({White}).quantise(flat);
+}
+
+QPainterPath TKindIconArt::land()
+{
+    // Two continents, roughly the Americas on the left and Africa on the right.
+    QPainterPath land;
+    land.moveTo(4, 8);
+    land.cubicTo(7, 4, 13, 4, 14, 7);
+    land.cubicTo(15, 10, 11, 11, 10, 14);
+    land.cubicTo(13, 16, 14, 19, 12, 23);
+    land.cubicTo(11, 26, 9, 28, 8, 27);
+    land.cubicTo(8, 22, 6, 19, 5, 16);
+    land.cubicTo(3, 14, 2, 11, 4, 8);
+    land.closeSubpath();
+    land.moveTo(19, 5);
+    land.cubicTo(22, 3, 27, 5, 28, 8);
+    land.cubicTo(26, 9, 23, 9, 21, 10);
+    land.cubicTo(24, 11, 28, 12, 27, 16);
+    land.cubicTo(26, 20, 24, 22, 23, 26);
+    land.cubicTo(21, 27, 20, 24, 20, 21);
+    land.cubicTo(20, 18, 17, 16, 18, 12);
+    land.cubicTo(18, 9, 17, 7, 19, 5);
+    land.closeSubpath();
+    return land;
 }

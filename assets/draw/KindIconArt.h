@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QPainterPath>
 
 // The seven 32x32 kind icons, each in the form in which it is stored:
 // full colour (RGB32) for the 24-bit ones, indexed for the others.
@@ -28,4 +29,5 @@ public:
 private:
     static QImage withoutWhite(QImage image);
     static void drawTrail(QImage &image);
+    static QPainterPath land();
 };

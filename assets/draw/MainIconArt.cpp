@@ -18,26 +18,30 @@ QImage TMainIconArt::drawFullColour()
     QImage image(32, 32, QImage::Format_RGB32);
     image.fill(qRgb(0, 0, 128));
     QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(0, 0, 255), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(0, 0, 31, 31);
     p.setPen(Qt::NoPen);
 
-    auto bubble = [&p](QPointF centre, double radius, QColor body) {
-        p.setBrush(QColor(128, 128, 128));
+    // Glossy bubbles; the nearest of the 16 colours turns the smooth shading
+    // into a white glint, a body colour and a darker shade.
+    auto bubble = [&p](QPointF centre, double radius, QColor light, QColor body, QColor dark) {
+        QRadialGradient shading(centre - QPointF(radius / 2.5, radius / 2.5), radius * 1.6);
+        shading.setColorAt(0, light);
+        shading.setColorAt(0.25, body);
+        shading.setColorAt(0.7, body);
+        shading.setColorAt(1, dark);
+        p.setBrush(shading);
         p.drawEllipse(centre, radius, radius);
-        p.setBrush(body);
-        p.drawEllipse(centre - QPointF(0.5, 0.5), radius - 1, radius - 1);
-        p.setBrush(QColor(255, 255, 255));
-        p.drawRect(QRectF(centre.x() - radius / 2 - 0.5, centre.y() - radius / 2 - 0.5, 1, 1));
     };
     const QPointF centre(16, 16);
     for (int i = 0; i < 8; ++i) {
         const double angle = -M_PI / 2 - i * M_PI / 4; // from the top, anticlockwise
-        bubble(centre + QPointF(11 * std::cos(angle), 11 * std::sin(angle)), 3.6,
-               QColor(0, 255, 255));
+        bubble(centre + QPointF(11 * std::cos(angle), 11 * std::sin(angle)), 3.8, Qt::white,
+               QColor(0, 255, 255), QColor(0, 128, 128));
     }
-    bubble(centre, 5, QColor(255, 255, 0));
+    bubble(centre, 5.2, Qt::white, QColor(255, 255, 0), QColor(128, 128, 0));
     return image;
 }
 
