@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 #include <QtMath>
+#include <climits>
 #include <cmath>
 
 QList<QRgb> TMainIconArt::windowsPalette()

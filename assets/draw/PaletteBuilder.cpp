@@ -2,7 +2,7 @@
 
 #include <QHash>
 #include <algorithm>
-#include <array>
+#include <climits>
 #include <stdexcept>
 
 namespace {
