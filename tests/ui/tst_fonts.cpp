@@ -1,0 +1,237 @@
+// No caption is clipped: measured with the window's font and the style's own metrics, every
+// caption fits the control that shows it at the window's fixed sizes. The window's font must be
+// the one we chose, really found on the system, so that a fallback font cannot pass by accident.
+
+#include "TApplication.h"
+#include "Unit1.h"
+
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QtTest>
+
+namespace {
+
+QString Describe(const QWidget *widget, qreal needed, int available, const char *what)
+{
+    return QStringLiteral("%1 \"%2\": %3 needs %4 px, has %5")
+        .arg(widget->objectName(), widget->property("text").toString(), QLatin1String(what))
+        .arg(needed, 0, 'f', 1)
+        .arg(available);
+}
+
+// The room that the style takes before the caption of an option button or a check box: the
+// indicator and the gap between it and the text.
+int IndicatorRoom(const QWidget *widget)
+{
+    QStyleOption option;
+    option.initFrom(widget);
+    const QStyle *style = widget->style();
+    if (qobject_cast<const QRadioButton *>(widget))
+        return style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, widget) +
+               style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, widget);
+    return style->pixelMetric(QStyle::PM_IndicatorWidth, &option, widget) +
+           style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, widget);
+}
+
+int IndicatorHeight(const QWidget *widget)
+{
+    QStyleOption option;
+    option.initFrom(widget);
+    const QStyle *style = widget->style();
+    return style->pixelMetric(qobject_cast<const QRadioButton *>(widget)
+                                  ? QStyle::PM_ExclusiveIndicatorHeight
+                                  : QStyle::PM_IndicatorHeight,
+                              &option, widget);
+}
+
+// What a push button puts round its caption: the style's margin and its frame on both sides.
+int ButtonMargins(const QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QStyle *style = button->style();
+    return style->pixelMetric(QStyle::PM_ButtonMargin, &option, button) +
+           2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
+}
+
+// How far the caption's ink reaches from where it is drawn: its advance less the blank right
+// bearing of its last glyph, which is no text and may fall outside the control.
+qreal TextExtent(const QFont &font, const QString &text)
+{
+    const QFontMetricsF metrics(font);
+    return metrics.horizontalAdvance(text) - qMax<qreal>(0, metrics.rightBearing(text.back()));
+}
+
+// Renders the control 40 pixels wider than it is: if it then draws anything past its own width,
+// that part of its caption is cut off at its real size.
+int DrawnPastWidth(QWidget *control)
+{
+    const QSize own = control->size();
+    control->resize(own.width() + 40, own.height());
+    QImage wide(control->size(), QImage::Format_RGB32);
+    wide.fill(Qt::magenta);
+    control->render(&wide);
+    control->resize(own);
+    int columns = 0;
+    for (int x = own.width(); x < wide.width() - 1; ++x) {
+        for (int y = 0; y < wide.height(); ++y) {
+            if (wide.pixel(x, y) != wide.pixel(wide.width() - 1, y)) {
+                ++columns;
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+} // namespace
+
+class TestFonts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowFontIsLiberationSansAt11Pixels();
+    void everyControlTakesTheWindowFont();
+    void captionsFit_data();
+    void captionsFit();
+    void captionsAreNotCutOff_data();
+    void captionsAreNotCutOff();
+    void editBoxesHoldALineOfText();
+
+private:
+    TForm1 *Form = nullptr;
+};
+
+void TestFonts::init()
+{
+    Form = new TForm1;
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form));
+}
+
+void TestFonts::cleanup()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        window->close();
+    delete Form;
+    Form = nullptr;
+}
+
+void TestFonts::windowFontIsLiberationSansAt11Pixels()
+{
+    const QFontInfo info(Form->font());
+    QCOMPARE(info.family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(info.pixelSize(), 11);
+    QVERIFY(!info.bold());
+    QVERIFY(!info.italic());
+}
+
+// No control has a font of its own, so all of them show the window's.
+void TestFonts::everyControlTakesTheWindowFont()
+{
+    int controls = 0;
+    for (QWidget *control : Form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (control->isWindow())
+            continue; // the save dialog is a window of its own, not a control
+        ++controls;
+        QVERIFY2(!control->testAttribute(Qt::WA_SetFont), qPrintable(control->objectName()));
+        QVERIFY2(control->font() == Form->font(), qPrintable(control->objectName()));
+        QCOMPARE(QFontInfo(control->font()).family(), QStringLiteral("Liberation Sans"));
+    }
+    QCOMPARE(controls, 43);
+}
+
+void TestFonts::captionsFit_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name :
+         {"RadioButton6", "RadioButton1", "RadioButton2", "RadioButton8", "RadioButton3",
+          "RadioButton4", "RadioButton5", "RadioButton7", "CheckBox2",    "CheckBox1",
+          "CheckBox3",    "Button1",      "Button2",      "Label1",       "Label2",
+          "Label3",       "Label4",       "Label5",       "Label6",       "Label7"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestFonts::captionsFit()
+{
+    QFETCH(QString, name);
+    auto *control = Form->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+    QVERIFY(control);
+    const QFontMetrics metrics(control->font());
+    const QString caption = control->property("text").toString();
+    QVERIFY(!caption.isEmpty());
+    qreal neededWidth = TextExtent(control->font(), caption);
+    int neededHeight = metrics.height();
+    QRect room = control->rect();
+    if (qobject_cast<QRadioButton *>(control) || qobject_cast<QCheckBox *>(control)) {
+        neededWidth += IndicatorRoom(control);
+        QVERIFY2(IndicatorHeight(control) <= room.height(),
+                 qPrintable(Describe(control, IndicatorHeight(control), room.height(),
+                                     "indicator height")));
+    } else if (auto *button = qobject_cast<QPushButton *>(control)) {
+        neededWidth += ButtonMargins(button);
+        neededHeight += ButtonMargins(button);
+    } else {
+        room = control->contentsRect();
+    }
+    QVERIFY2(neededWidth <= room.width(),
+             qPrintable(Describe(control, neededWidth, room.width(), "width")));
+    QVERIFY2(neededHeight <= room.height(),
+             qPrintable(Describe(control, neededHeight, room.height(), "height")));
+}
+
+// The push buttons centre their captions, so they have no tail to cut off; the metrics above
+// cover them.
+void TestFonts::captionsAreNotCutOff_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name :
+         {"RadioButton6", "RadioButton1", "RadioButton2", "RadioButton8", "RadioButton3",
+          "RadioButton4", "RadioButton5", "RadioButton7", "CheckBox2", "CheckBox1", "CheckBox3",
+          "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// What the metrics promise, seen in the pixels: given more room, a control draws nothing
+// beyond its own width.
+void TestFonts::captionsAreNotCutOff()
+{
+    QFETCH(QString, name);
+    auto *control = Form->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+    QVERIFY(control);
+    const int past = DrawnPastWidth(control);
+    QVERIFY2(past == 0, qPrintable(Describe(control, control->width() + past, control->width(),
+                                            "drawn width")));
+}
+
+// A box of height 21 shows a whole line of its font with the style's frame.
+void TestFonts::editBoxesHoldALineOfText()
+{
+    const QList<QLineEdit *> edits = {Form->Edit1, Form->Edit2, Form->Edit3,
+                                      Form->Edit4, Form->Edit5, Form->Edit6};
+    for (QLineEdit *edit : edits) {
+        QVERIFY2(
+            edit->minimumSizeHint().height() <= edit->height(),
+            qPrintable(Describe(edit, edit->minimumSizeHint().height(), edit->height(), "height")));
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    TApplication app(argc, argv);
+    TestFonts test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_fonts.moc"
