@@ -4,6 +4,7 @@
 
 #include <QIcon>
 #include <QMessageBox>
+#include <QSettings>
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
@@ -12,6 +13,16 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
     setApplicationVersion(QStringLiteral("1.0.0.0"));
     setDesktopFileName(QStringLiteral("zir-eruvu"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/MainIcon.ico")));
+    KeepNoSettings();
+}
+
+// The program keeps no settings, but Qt's own file dialog stores its history in the user's
+// configuration when it is destroyed. Point the user-scope settings at a place that cannot exist
+// (a folder under a device file), so nothing is read from or written to the user's files.
+void TApplication::KeepNoSettings()
+{
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null/zir-eruvu"));
 }
 
 QString TApplication::Title()

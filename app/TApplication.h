@@ -21,4 +21,7 @@ public:
 
     // The safety net for an exception that leaves any event handler not wrapped as a handler.
     bool notify(QObject *receiver, QEvent *event) override;
+
+private:
+    static void KeepNoSettings();
 };

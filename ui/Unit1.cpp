@@ -2,6 +2,7 @@
 
 #include "Ansi.h"
 #include "AnsiValidator.h"
+#include "CompactStyle.h"
 #include "ComposeTile.h"
 #include "ErrorReport.h"
 #include "MenuFile.h"
@@ -60,10 +61,22 @@ QLineEdit *PlaceEdit(QWidget *parent, const char *name, int left, int top, int w
     return edit;
 }
 
+// One style serves all option buttons and check boxes of the window; it is created with the first.
+QStyle *CaptionStyle(QWidget *window)
+{
+    auto *style = window->findChild<TCompactStyle *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!style) {
+        style = new TCompactStyle;
+        style->setParent(window);
+    }
+    return style;
+}
+
 QRadioButton *PlaceOption(QWidget *parent, const char *name, int top, int width,
                           const char *caption)
 {
     auto *option = Place<QRadioButton>(parent, name, 328, top, width, 17);
+    option->setStyle(CaptionStyle(parent));
     option->setText(QLatin1String(caption));
     return option;
 }
@@ -72,6 +85,7 @@ QCheckBox *PlaceCheck(QWidget *parent, const char *name, int left, int top, int 
                       const char *caption)
 {
     auto *check = Place<QCheckBox>(parent, name, left, top, width, 17);
+    check->setStyle(CaptionStyle(parent));
     check->setText(QLatin1String(caption));
     return check;
 }
