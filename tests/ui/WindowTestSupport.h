@@ -1,0 +1,268 @@
+#pragma once
+
+// Helpers for driving the real main window as a user would: mouse clicks on its controls, typing
+// into its edit boxes, and saving through the real file dialog without waiting on it modally.
+
+#include "TImage.h"
+#include "Unit1.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace WindowTest {
+
+// The window as the start-up makes it: the one Form1, shown and active.
+inline std::unique_ptr<TForm1> ShowForm()
+{
+    auto form = std::make_unique<TForm1>();
+    Form1 = form.get();
+    form->show();
+    form->activateWindow();
+    if (!QTest::qWaitForWindowActive(form.get()))
+        qWarning("the main window did not become active");
+    return form;
+}
+
+inline void CloseForm(std::unique_ptr<TForm1> &form)
+{
+    if (!form)
+        return;
+    form->close();
+    Form1 = nullptr;
+    form.reset();
+}
+
+inline std::array<TImage *, 9> Tiles(const TForm1 &form)
+{
+    return {form.Image1, form.Image2, form.Image3, form.Image4, form.Image5,
+            form.Image6, form.Image7, form.Image8, form.Image9};
+}
+
+inline TImage *Tile(const TForm1 &form, int slot)
+{
+    return Tiles(form)[slot - 1];
+}
+
+// A click in the middle of a picture or a push button.
+inline void Click(QWidget *widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+// A click on the indicator of an option button or a check box, where a user aims.
+inline void ClickIndicator(QAbstractButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(7, button->height() / 2));
+}
+
+// Types text over the whole content of an edit box: a click into it, Ctrl+A, then the keys.
+// QTest::keyClicks knows the keys of ASCII only, so any other character (é, €) is sent as a key
+// event that carries the character as its text, as a keyboard layout delivers it.
+inline void TypeInto(QLineEdit *edit, const QString &text)
+{
+    QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, edit->rect().center());
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClicks(edit, QString(c));
+        else
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// Presses the dialog's Save: QFileDialog's own accept() runs (it is protected there, public in
+// QDialog), so its default suffix and its overwrite rule apply as they do on screen.
+inline bool PressSave(QFileDialog *dialog)
+{
+    // The result of an earlier run stays until the next close; clear it so that an accept()
+    // that refuses (and leaves the dialog open) is not taken for an OK.
+    dialog->setResult(QDialog::Rejected);
+    static_cast<QDialog *>(dialog)->accept();
+    return dialog->result() == QDialog::Accepted;
+}
+
+// What a user does in the save dialog: names the file and presses Save.
+inline bool AcceptDialogWith(QFileDialog *dialog, const QString &path)
+{
+    dialog->selectFile(path);
+    return PressSave(dialog);
+}
+
+// "Save as" with the dialog accepted on the given path; gives the bytes of the file then found.
+inline QByteArray SaveAs(TForm1 &form, const QString &path)
+{
+    form.ExecuteSaveDialog = [&](QFileDialog *d) { return AcceptDialogWith(d, path); };
+    Click(form.Button2);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+// Whether two pictures hold the same colour at every pixel.
+inline bool SamePixels(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int x = 0; x < a.width(); ++x) {
+        for (int y = 0; y < a.height(); ++y) {
+            if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The tile that a kind's icon should give: the blank tile with the icon's non-white pixels put
+// at column 11, row 10. A null icon gives the blank tile.
+inline QImage ExpectedTile(const QImage &blank, const QImage &icon)
+{
+    QImage tile = blank.convertToFormat(QImage::Format_RGB32);
+    if (icon.isNull())
+        return tile;
+    for (int x = 0; x < 32; ++x) {
+        for (int y = 0; y < 32; ++y) {
+            const QRgb c = icon.pixel(x, y) & 0xFFFFFF;
+            if (c != 0xFFFFFF)
+                tile.setPixel(x + 11, y + 10, 0xFF000000 | c);
+        }
+    }
+    return tile;
+}
+
+// The state of every control that holds a pending choice, to compare before and after.
+struct TControlState
+{
+    QList<bool> Checked;
+    QList<bool> Enabled;
+    QStringList Texts;
+
+    bool operator==(const TControlState &) const = default;
+};
+
+inline TControlState ControlState(const TForm1 &form)
+{
+    TControlState state;
+    const QList<QAbstractButton *> buttons = {
+        form.RadioButton1, form.RadioButton2, form.RadioButton3, form.RadioButton4,
+        form.RadioButton5, form.RadioButton6, form.RadioButton7, form.RadioButton8,
+        form.CheckBox1,    form.CheckBox2,    form.CheckBox3};
+    for (const QAbstractButton *button : buttons) {
+        state.Checked.append(button->isChecked());
+        state.Enabled.append(button->isEnabled());
+    }
+    for (const QLineEdit *edit :
+         {form.Edit1, form.Edit2, form.Edit3, form.Edit4, form.Edit5, form.Edit6})
+        state.Texts.append(edit->text());
+    return state;
+}
+
+inline bool SameDocument(const TBootMenu &a, const TBootMenu &b)
+{
+    return a.Slots == b.Slots && a.SelectedSlot() == b.SelectedSlot() &&
+           a.InitSmcOnBoot == b.InitSmcOnBoot && a.LoadFxeIcons == b.LoadFxeIcons &&
+           a.LoadBootGif == b.LoadBootGif;
+}
+
+// Counts the paint events that reach the watched widgets.
+class TPaintCounter : public QObject
+{
+public:
+    explicit TPaintCounter(const QList<QWidget *> &widgets)
+    {
+        for (QWidget *w : widgets) {
+            Counts.insert(w, 0);
+            w->installEventFilter(this);
+        }
+    }
+
+    int Count(QWidget *w) const { return Counts.value(w); }
+    int Total() const
+    {
+        int total = 0;
+        for (int n : Counts)
+            total += n;
+        return total;
+    }
+    void Reset()
+    {
+        for (auto it = Counts.begin(); it != Counts.end(); ++it)
+            it.value() = 0;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++Counts[static_cast<QWidget *>(watched)];
+        return false;
+    }
+
+private:
+    QHash<QWidget *, int> Counts;
+};
+
+// What a modal message box showed while an action ran.
+struct TSeenBox
+{
+    bool Seen = false;
+    QString Title;
+    QString Text;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons Buttons;
+    int ButtonCount = 0;
+    QWidget *Parent = nullptr;
+    bool Modal = false;
+};
+
+// Runs an action that may open modal message boxes. Each box that appears is recorded and then
+// closed by a click on its first button, so the action can never hang on one.
+inline QList<TSeenBox> WatchMessageBoxes(const std::function<void()> &action)
+{
+    QList<TSeenBox> seen;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box->property("zirSeen").toBool())
+            return;
+        box->setProperty("zirSeen", true);
+        TSeenBox record;
+        record.Seen = true;
+        record.Title = box->windowTitle();
+        record.Text = box->text();
+        record.Icon = box->icon();
+        record.Buttons = box->standardButtons();
+        record.ButtonCount = int(box->buttons().size());
+        record.Parent = box->parentWidget();
+        record.Modal = box->isModal();
+        seen.append(record);
+        QAbstractButton *ok = box->button(QMessageBox::Ok);
+        if (!ok && !box->buttons().isEmpty())
+            ok = box->buttons().first();
+        if (ok)
+            QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
+        else
+            box->done(0);
+    });
+    poll.start();
+    action();
+    poll.stop();
+    return seen;
+}
+
+} // namespace WindowTest
