@@ -6,6 +6,7 @@
 #include "ComposeTile.h"
 #include "ErrorReport.h"
 #include "MenuFile.h"
+#include "SaveDialog.h"
 #include "TImage.h"
 #include "TilePictures.h"
 
@@ -206,14 +207,7 @@ void TForm1::CreateOptions()
     CheckBox1->setEnabled(false);
     CheckBox3->setEnabled(false);
 
-    SaveDialog1 = new QFileDialog(this);
-    SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
-    SaveDialog1->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDialog1->setNameFilters(
-        {QStringLiteral("RBM file (*.rbm)"), QStringLiteral("All files (*.*)")});
-    SaveDialog1->setDefaultSuffix(QStringLiteral("rbm"));
-    SaveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
-    SaveDialog1->setOption(QFileDialog::DontUseNativeDialog);
+    SaveDialog1 = new TSaveDialog(this);
 
     Kinds = {{
         {skNothing, RadioButton6, nullptr, nullptr, nullptr},
@@ -317,15 +311,12 @@ void TForm1::Button1Click()
 
 void TForm1::Button2Click()
 {
-    if (!ExecuteSaveDialog(SaveDialog1))
+    if (!SaveDialog1->Execute(ExecuteSaveDialog))
         return;
-    const QString fileName = SaveDialog1->selectedFiles().value(0);
-    // Propose the same file again at the next save of this run.
-    SaveDialog1->selectFile(fileName);
     BootMenu.InitSmcOnBoot = CheckBox2->isChecked();
     BootMenu.LoadFxeIcons = CheckBox1->isChecked();
     BootMenu.LoadBootGif = CheckBox3->isChecked();
-    WriteBootMenu(BootMenu, fileName);
+    WriteBootMenu(BootMenu, SaveDialog1->FileName);
 }
 
 // Exactly one option is checked at any time, so exactly one kind is found.

@@ -13,6 +13,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class TImage;
+class TSaveDialog;
 
 // The one window: nine slot tiles, the kinds with their options, icons, path and name boxes, the
 // boot options, "Change" and "Save as". It owns the boot menu being designed; the controls hold
@@ -40,7 +41,7 @@ public:
     QCheckBox *CheckBox2;
     QPushButton *Button2;
     QLabel *Label5, *Label6, *Label7;
-    QFileDialog *SaveDialog1;
+    TSaveDialog *SaveDialog1;
 
     void Image1Click() { SelectTile(1); }
     void Image2Click() { SelectTile(2); }

@@ -5,6 +5,7 @@
 #include "TApplication.h"
 #include "TImage.h"
 #include "TilePictures.h"
+#include "SaveDialog.h"
 #include "Unit1.h"
 
 #include <QCheckBox>
@@ -247,7 +248,7 @@ void TestLayout::components_data()
     AddLabel("Label7", 8, 296,
              QStringLiteral("^(https?://)?[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)+(/\\S*)?$"));
 
-    AddRow("SaveDialog1", "QFileDialog", QRect(None, None, None, None), QString(), true, false,
+    AddRow("SaveDialog1", "TSaveDialog", QRect(None, None, None, None), QString(), true, false,
            None, None, None);
 }
 

@@ -177,7 +177,6 @@ void TestSave::cancelledNameIsNotProposed()
     };
     Click(Form->Button2);
     QCOMPARE(Entries(Dir->path()), QStringList{QStringLiteral("first.rbm")});
-    QEXPECT_FAIL("", "the one dialog keeps the text of a cancelled run in its name box", Abort);
     QCOMPARE(proposed, QStringList{first});
 }
 
@@ -221,10 +220,6 @@ void TestSave::nameWithoutExtensionGetsRbm()
 
     // QFileDialog decides whether the typed name is a folder by looking it up relative to the
     // process's working folder instead of the dialog's folder, and then adds no extension.
-    QEXPECT_FAIL("same name as a folder where the program runs",
-                 "the dialog adds no extension when the working folder holds a folder of the "
-                 "typed name",
-                 Abort);
     QCOMPARE(Entries(Dir->path()), QStringList{written});
     const QByteArray file = ReadFile(Dir->filePath(written));
     QCOMPARE(file.size(), 372);
