@@ -1,25 +1,8 @@
 #include "BmpEncoder.h"
 
-#include <QtEndian>
+#include "LittleEndian.h"
+
 #include <stdexcept>
-
-namespace {
-
-void putU16(QByteArray &bytes, quint16 value)
-{
-    char raw[2];
-    qToLittleEndian(value, raw);
-    bytes.append(raw, 2);
-}
-
-void putU32(QByteArray &bytes, quint32 value)
-{
-    char raw[4];
-    qToLittleEndian(value, raw);
-    bytes.append(raw, 4);
-}
-
-} // namespace
 
 int TBmpEncoder::rowStride(int width, int bitsPerPixel)
 {

@@ -1,25 +1,8 @@
 #include "IcoEncoder.h"
 
-#include <QtEndian>
+#include "LittleEndian.h"
+
 #include <stdexcept>
-
-namespace {
-
-void putU16(QByteArray &bytes, quint16 value)
-{
-    char raw[2];
-    qToLittleEndian(value, raw);
-    bytes.append(raw, 2);
-}
-
-void putU32(QByteArray &bytes, quint32 value)
-{
-    char raw[4];
-    qToLittleEndian(value, raw);
-    bytes.append(raw, 4);
-}
-
-} // namespace
 
 QByteArray TIcoEncoder::encode4(const QImage &indexed)
 {
