@@ -222,28 +222,37 @@ void TForm1::CreateOptions()
     FollowCheckedOption();
 }
 
+namespace {
+
+// Connects a control's event to a handler of the window through the guard that reports errors.
+template <class Sender, class Signal>
+void Bind(TForm1 *form, Sender *sender, Signal signal, void (TForm1::*handler)())
+{
+    QObject::connect(sender, signal, form, Guarded([form, handler] { (form->*handler)(); }));
+}
+
+} // namespace
+
 void TForm1::ConnectHandlers()
 {
-    const std::array<TImage *, SlotCount> tiles = {Image1, Image2, Image3, Image4, Image5,
-                                                   Image6, Image7, Image8, Image9};
     const std::array<void (TForm1::*)(), SlotCount> tileClicks = {
         &TForm1::Image1Click, &TForm1::Image2Click, &TForm1::Image3Click,
         &TForm1::Image4Click, &TForm1::Image5Click, &TForm1::Image6Click,
         &TForm1::Image7Click, &TForm1::Image8Click, &TForm1::Image9Click};
-    for (int i = 0; i < SlotCount; ++i)
-        connect(tiles[i], &TImage::Clicked, this,
-                Guarded([this, h = tileClicks[i]] { (this->*h)(); }));
+    for (int n = 1; n <= SlotCount; ++n)
+        Bind(this, SlotTile(n), &TImage::Clicked, tileClicks[n - 1]);
 
-    connect(Image10, &TImage::Clicked, this, Guarded([this] { Image10Click(); }));
-    connect(Image11, &TImage::Clicked, this, Guarded([this] { Image11Click(); }));
-    connect(Image12, &TImage::Clicked, this, Guarded([this] { Image12Click(); }));
-    connect(Image13, &TImage::Clicked, this, Guarded([this] { Image13Click(); }));
-    connect(Image14, &TImage::Clicked, this, Guarded([this] { Image14Click(); }));
-    connect(Image15, &TImage::Clicked, this, Guarded([this] { Image15Click(); }));
-    connect(Image16, &TImage::Clicked, this, Guarded([this] { Image16Click(); }));
-    connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
-    connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
-    connect(CheckBox2, &QCheckBox::toggled, this, Guarded([this] { CheckBox2Click(); }));
+    Bind(this, Image10, &TImage::Clicked, &TForm1::Image10Click);
+    Bind(this, Image11, &TImage::Clicked, &TForm1::Image11Click);
+    Bind(this, Image12, &TImage::Clicked, &TForm1::Image12Click);
+    Bind(this, Image13, &TImage::Clicked, &TForm1::Image13Click);
+    Bind(this, Image14, &TImage::Clicked, &TForm1::Image14Click);
+    Bind(this, Image15, &TImage::Clicked, &TForm1::Image15Click);
+    Bind(this, Image16, &TImage::Clicked, &TForm1::Image16Click);
+    Bind(this, Button1, &QPushButton::clicked, &TForm1::Button1Click);
+    Bind(this, Button2, &QPushButton::clicked, &TForm1::Button2Click);
+    // Runs after every change of the tick, by mouse, keyboard or program.
+    Bind(this, CheckBox2, &QCheckBox::toggled, &TForm1::CheckBox2Click);
 
     // Not a handler of the program: keeps the Tab stop on the checked option.
     for (const TKindControls &kind : Kinds)
