@@ -1,0 +1,237 @@
+# shellcheck shell=bash
+# Shared by the end-to-end tests of the real program: a private X server (Xvfb) with openbox as
+# window manager, the program started in an empty working folder with an empty home, and small
+# helpers to find its windows, look at the screen and act with real X input (xdotool).
+#
+# A test script sources this file, calls e2e_init with the program's path and the folder where
+# screenshots are kept, then e2e_start_desktop and e2e_start_program.
+
+set -euo pipefail
+
+SCREEN_WIDTH=1280
+SCREEN_HEIGHT=1024
+MAIN_TITLE='ZIR eruvu'
+
+E2E_PIDS=()
+APP_PID=""
+
+e2e_log() { echo "[$(date +%T)] $*"; }
+
+fail()
+{
+    echo "FAIL: $*" >&2
+    if [[ -n "${WORK:-}" && -s "$WORK/app.err" ]]; then
+        echo "--- program's standard error:" >&2
+        cat "$WORK/app.err" >&2
+    fi
+    if [[ -n "${DISPLAY:-}" && -n "${SHOT_DIR:-}" ]]; then
+        import -window root "$SHOT_DIR/e2e-$TEST_NAME-failure.png" 2>/dev/null &&
+            echo "screen at the failure: $SHOT_DIR/e2e-$TEST_NAME-failure.png" >&2
+    fi
+    exit 1
+}
+
+e2e_cleanup()
+{
+    local pid
+    if [[ -n "$APP_PID" ]] && kill -0 "$APP_PID" 2>/dev/null; then
+        kill "$APP_PID" 2>/dev/null || true
+    fi
+    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+        pid=${E2E_PIDS[i]}
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    [[ -n "${WORK:-}" ]] && rm -rf "$WORK"
+}
+
+# e2e_init PROGRAM SHOT_DIR: checks the tools, makes the private folders, arms the clean-up.
+e2e_init()
+{
+    PROGRAM=$(realpath "$1")
+    SHOT_DIR=$(realpath "$2")
+    TEST_NAME=$(basename "$0" .sh)
+    rm -f "$SHOT_DIR/e2e-$TEST_NAME-failure.png"
+    [[ -x "$PROGRAM" ]] || fail "no program at $PROGRAM"
+    local tool
+    for tool in Xvfb openbox xdotool xwininfo xprop import convert timeout; do
+        command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/install-deps)"
+    done
+    # The unit tests run offscreen; this program must talk to the real X server.
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY DISPLAY
+    WORK=$(mktemp -d "${TMPDIR:-/tmp}/zir-e2e-$TEST_NAME.XXXXXX")
+    trap e2e_cleanup EXIT
+    APP_HOME=$WORK/home
+    APP_CWD=$WORK/cwd
+    APP_RUNTIME=$WORK/runtime
+    mkdir -p "$APP_HOME" "$APP_CWD" "$APP_RUNTIME" "$WORK/wm"
+    chmod 700 "$APP_RUNTIME"
+}
+
+# wait_for SECONDS WHAT COMMAND...: retries COMMAND every 0.1 s until it succeeds.
+wait_for()
+{
+    local seconds=$1 what=$2
+    shift 2
+    local deadline=$((SECONDS + seconds))
+    until "$@" >/dev/null 2>&1; do
+        ((SECONDS < deadline)) || fail "timed out after ${seconds}s waiting for $what"
+        sleep 0.1
+    done
+}
+
+# An X server of its own on a free display, chosen by the server itself, and openbox on it.
+e2e_start_desktop()
+{
+    Xvfb -displayfd 3 -screen 0 "${SCREEN_WIDTH}x${SCREEN_HEIGHT}x24" -nolisten tcp \
+        3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_for 15 "Xvfb to report its display" grep -q '[0-9]' "$WORK/display"
+    DISPLAY=":$(head -n1 "$WORK/display")"
+    export DISPLAY
+    HOME=$WORK/wm XDG_CONFIG_HOME=$WORK/wm XDG_CACHE_HOME=$WORK/wm openbox --sm-disable \
+        >"$WORK/openbox.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_for 15 "openbox to manage the screen" e2e_wm_is_running
+    e2e_log "desktop on DISPLAY=$DISPLAY"
+}
+
+e2e_wm_is_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+
+# Starts the program in its empty working folder, with an empty home and no settings of the
+# user's; APP_PID is the program's own process.
+e2e_start_program()
+{
+    (
+        cd "$APP_CWD"
+        exec env HOME="$APP_HOME" XDG_CONFIG_HOME="$APP_HOME/.config" \
+            XDG_CACHE_HOME="$APP_HOME/.cache" XDG_DATA_HOME="$APP_HOME/.local/share" \
+            XDG_RUNTIME_DIR="$APP_RUNTIME" "$PROGRAM" >"$WORK/app.out" 2>"$WORK/app.err"
+    ) &
+    APP_PID=$!
+}
+
+# Every file and folder below the program's home and working folder.
+e2e_written_files() { (cd "$WORK" && find home cwd -mindepth 1 | sort); }
+
+# The visible top-level windows called exactly TITLE, one id a line.
+visible_windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
+
+count_visible_windows() { visible_windows "$1" | grep -c . || true; }
+
+# Waits until the main window is mapped, framed by the window manager and active; sets WIN.
+e2e_find_main_window()
+{
+    WIN=$(timeout 20 xdotool search --sync --onlyvisible --name "^$MAIN_TITLE\$" | head -n1) ||
+        fail "no window titled \"$MAIN_TITLE\" appeared"
+    [[ -n "$WIN" ]] || fail "no window titled \"$MAIN_TITLE\" appeared"
+    wait_for 10 "the window manager to frame the window" e2e_has_frame "$WIN"
+    wait_for 10 "the window to become active" e2e_is_active "$WIN"
+    e2e_read_geometry
+    # The first paint follows the map; tile 1's white corner shows that it has happened.
+    wait_for 10 "the window to be painted" e2e_pixel_is "$CLIENT_X" "$CLIENT_Y" 96 96 FFFFFF
+}
+
+e2e_has_frame() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '='; }
+e2e_is_active() { [[ "$(xdotool getactivewindow 2>/dev/null)" == "$1" ]]; }
+
+# CLIENT_X, CLIENT_Y, CLIENT_W, CLIENT_H: the client area of WIN on the screen;
+# FRAME_LEFT, FRAME_RIGHT, FRAME_TOP, FRAME_BOTTOM: the window manager's decoration.
+e2e_read_geometry()
+{
+    local info
+    info=$(xwininfo -id "$WIN")
+    CLIENT_X=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+    CLIENT_Y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+    CLIENT_W=$(awk '/^ *Width:/ {print $2}' <<<"$info")
+    CLIENT_H=$(awk '/^ *Height:/ {print $2}' <<<"$info")
+    read -r FRAME_LEFT FRAME_RIGHT FRAME_TOP FRAME_BOTTOM < <(xprop -id "$WIN" _NET_FRAME_EXTENTS |
+        sed -n 's/.*= *//p' | tr -d ',')
+}
+
+# pixel_at SHOT X Y: the colour of one screen pixel as RRGGBB.
+pixel_at()
+{
+    convert "$1" -crop "1x1+$2+$3" +repage -depth 8 txt:- |
+        sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr a-f A-F
+}
+
+# client_pixel SHOT X Y: the colour at client coordinates of the main window.
+client_pixel() { pixel_at "$1" $((CLIENT_X + $2)) $((CLIENT_Y + $3)); }
+
+e2e_pixel_is()
+{
+    local shot=$WORK/probe.png
+    import -window root "$shot"
+    [[ "$(pixel_at "$shot" $(($1 + $3)) $(($2 + $4)))" == "$5" ]]
+}
+
+screenshot() { import -window root "$1" || fail "cannot take a screenshot"; }
+
+# The main window with its frame, cut out of a screen shot, for a developer to look at.
+save_window_picture()
+{
+    convert "$1" -crop "$((CLIENT_W + FRAME_LEFT + FRAME_RIGHT))x$((CLIENT_H + FRAME_TOP + FRAME_BOTTOM))+$((CLIENT_X - FRAME_LEFT))+$((CLIENT_Y - FRAME_TOP))" \
+        +repage "$2"
+    e2e_log "window picture: $2"
+}
+
+# move_pointer X Y: screen coordinates. `mousemove --sync` waits for a motion, so it would hang
+# when the pointer is there already.
+move_pointer()
+{
+    # shellcheck disable=SC2034 # set by the eval
+    local X Y SCREEN WINDOW
+    eval "$(xdotool getmouselocation --shell)"
+    [[ "$X,$Y" == "$1,$2" ]] || timeout 10 xdotool mousemove --sync "$1" "$2" ||
+        fail "cannot move the pointer to $1,$2"
+}
+
+# save_window_shot WINDOW FILE: a picture of one window's client area, taken from the screen.
+save_window_shot()
+{
+    local shot=$WORK/window-shot.png geometry
+    screenshot "$shot"
+    geometry=$(xwininfo -id "$1" | awk '/^ *Width:/ {w = $2} /^ *Height:/ {h = $2}
+        /Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+        END {print w "x" h "+" x "+" y}')
+    convert "$shot" -crop "$geometry" +repage "$2"
+    e2e_log "window picture: $2"
+}
+
+# click X Y [COUNT]: moves the pointer to client coordinates of the main window and clicks.
+click()
+{
+    move_pointer $((CLIENT_X + $1)) $((CLIENT_Y + $2))
+    xdotool click --repeat "${3:-1}" --delay 60 1
+    sleep 0.15
+}
+
+# Types text into the focused control, as from the keyboard.
+type_text() { xdotool type --delay 15 -- "$1"; }
+
+key() { xdotool key "$@"; }
+
+# wait_for_exit SECONDS: waits for the program to end; sets EXIT_CODE.
+# shellcheck disable=SC2034 # EXIT_CODE is read by the test scripts
+wait_for_exit()
+{
+    local deadline=$((SECONDS + $1))
+    while kill -0 "$APP_PID" 2>/dev/null; do
+        if ((SECONDS >= deadline)); then
+            fail "the program was still running ${1}s after the close request"
+        fi
+        sleep 0.1
+    done
+    EXIT_CODE=0
+    wait "$APP_PID" || EXIT_CODE=$?
+    APP_PID=""
+}
+
+# region_pixels SHOT X Y W H: "x,y RRGGBB" for every pixel of a client-area rectangle, the
+# coordinates counted from the rectangle's top-left corner.
+region_pixels()
+{
+    convert "$1" -crop "$4x$5+$((CLIENT_X + $2))+$((CLIENT_Y + $3))" +repage -depth 8 txt:- |
+        sed -n 's/^\([0-9]*,[0-9]*\):.*#\([0-9A-Fa-f]\{6\}\).*/\1 \2/p' | tr a-f A-F
+}
