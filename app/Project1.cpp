@@ -3,23 +3,35 @@
 #include "TApplication.h"
 #include "Unit1.h"
 
+#include <QStringList>
+
 #include <cstdio>
 #include <unistd.h>
 
 namespace {
 
-// Without a display the toolkit ends the process with an abort from inside the application's
-// constructor. Turn that into one clear line and the exit code that the program promises.
+// What the toolkit says while the application object is being built. Without a display that
+// ends in a fatal message and an abort; the first complaint names the real cause.
+QStringList StartupMessages;
+
+// Turns the toolkit's abort into one clear line and the exit code that the program promises.
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
-    if (type != QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", qPrintable(message));
+    StartupMessages << message.section(QLatin1Char('\n'), 0, 0).trimmed();
+    if (type != QtFatalMsg)
         return;
-    }
     std::fprintf(stderr, "zir-eruvu: cannot open the window: %s\n",
-                 qPrintable(message.section(QLatin1Char('\n'), 0, 0)));
+                 qPrintable(StartupMessages.first()));
     std::fflush(stderr);
     _exit(1);
+}
+
+// Messages of a start-up that succeeded are passed on as usual.
+void ReleaseStartupMessages()
+{
+    for (const QString &message : std::as_const(StartupMessages))
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    StartupMessages.clear();
 }
 
 } // namespace
@@ -29,6 +41,7 @@ int main(int argc, char *argv[])
     const QtMessageHandler previous = qInstallMessageHandler(StartupMessageHandler);
     TApplication application(argc, argv);
     qInstallMessageHandler(previous);
+    ReleaseStartupMessages();
 
     try {
         TForm1 window;

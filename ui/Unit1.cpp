@@ -369,6 +369,9 @@ bool TForm1::event(QEvent *event)
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::WindowActivate && !FocusedOnce) {
         FocusedOnce = true;
+        // The window manager's frame is known only once the window is up: centre it again
+        // with its real outer size.
+        CentreOnDesktop();
         Edit1->setFocus(Qt::TabFocusReason);
         Edit1->selectAll();
     }

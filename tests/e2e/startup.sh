@@ -23,10 +23,8 @@ e2e_log "client ${CLIENT_W}x${CLIENT_H} at $CLIENT_X,$CLIENT_Y;" \
 [[ "$CLIENT_W" == 651 && "$CLIENT_H" == 355 ]] ||
     fail "client area is ${CLIENT_W}x${CLIENT_H}, expected 651x355"
 
-# Centring. The program places the window before the window manager has framed it, when the
-# frame's size is not known yet, so the client area is what gets centred (to the pixel, half a
-# pixel dropped). The outer frame is then off-centre by half the decoration that the window
-# manager adds (openbox: a 20-pixel caption bar, so 10 pixels). That is allowed here, and no more.
+# Centring: the outer frame, caption bar included, stands in the middle of the screen, half a
+# pixel dropped. The program centres again once the window manager has framed the window.
 outer_w=$((CLIENT_W + FRAME_LEFT + FRAME_RIGHT))
 outer_h=$((CLIENT_H + FRAME_TOP + FRAME_BOTTOM))
 outer_x=$((CLIENT_X - FRAME_LEFT))
@@ -34,14 +32,7 @@ outer_y=$((CLIENT_Y - FRAME_TOP))
 dx=$((outer_x - (SCREEN_WIDTH - outer_w) / 2))
 dy=$((outer_y - (SCREEN_HEIGHT - outer_h) / 2))
 e2e_log "outer frame ${outer_w}x${outer_h} at $outer_x,$outer_y: off-centre by $dx,$dy"
-((${dx#-} <= (FRAME_LEFT + FRAME_RIGHT + 1) / 2 + 1)) ||
-    fail "frame is $dx pixels off-centre horizontally"
-((${dy#-} <= (FRAME_TOP + FRAME_BOTTOM + 1) / 2 + 1)) ||
-    fail "frame is $dy pixels off-centre vertically"
-client_dx=$((CLIENT_X - (SCREEN_WIDTH - CLIENT_W) / 2))
-client_dy=$((CLIENT_Y - (SCREEN_HEIGHT - CLIENT_H) / 2))
-((${client_dx#-} <= 1 && ${client_dy#-} <= 1)) ||
-    fail "client area is off-centre by $client_dx,$client_dy"
+((${dx#-} <= 1 && ${dy#-} <= 1)) || fail "frame is off-centre by $dx,$dy"
 
 # A fixed-size window: no resizing, no maximising; closable, and listed on the task bar.
 hints=$(xprop -id "$WIN" WM_NORMAL_HINTS)
