@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 TForm1 *Form1 = nullptr;
 
@@ -356,10 +357,24 @@ void TForm1::FollowCheckedOption()
 void TForm1::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!Placed) {
-        Placed = true;
+    if (!Shown) {
+        Shown = true;
         CentreOnDesktop();
+        CentreWhenFramed(80);
     }
+}
+
+// The window manager frames the window only after it is shown, and tells no event when it has;
+// until then the window is centred with its bare size. So look for the frame for a moment
+// (every 25 ms, for up to two seconds) and centre once more when it is there.
+void TForm1::CentreWhenFramed(int triesLeft)
+{
+    if (frameGeometry().size() != size()) {
+        CentreOnDesktop();
+        return;
+    }
+    if (triesLeft > 0)
+        QTimer::singleShot(25, this, [this, triesLeft] { CentreWhenFramed(triesLeft - 1); });
 }
 
 // The first activation puts the focus in the first path box with its text selected, ready to
@@ -369,9 +384,6 @@ bool TForm1::event(QEvent *event)
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::WindowActivate && !FocusedOnce) {
         FocusedOnce = true;
-        // The window manager's frame is known only once the window is up: centre it again
-        // with its real outer size.
-        CentreOnDesktop();
         Edit1->setFocus(Qt::TabFocusReason);
         Edit1->selectAll();
     }
@@ -381,12 +393,14 @@ bool TForm1::event(QEvent *event)
 // Centred on the whole desktop, all screens together, never off its top-left edge.
 void TForm1::CentreOnDesktop()
 {
-    const QScreen *screen = this->screen();
-    if (!screen)
+    QWindow *window = windowHandle();
+    if (!window || !window->screen())
         return;
-    const QRect desktop = screen->virtualGeometry();
-    const QSize outer = frameGeometry().size();
+    const QRect desktop = window->screen()->virtualGeometry();
+    const QMargins frame = window->frameMargins();
+    const QSize outer = size().grownBy(frame);
     const int left = std::max(0, (desktop.width() - outer.width()) / 2);
     const int top = std::max(0, (desktop.height() - outer.height()) / 2);
-    move(desktop.left() + left, desktop.top() + top);
+    // Placed by its client area, which means the same to every window manager.
+    window->setPosition(desktop.left() + left + frame.left(), desktop.top() + top + frame.top());
 }

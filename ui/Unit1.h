@@ -95,10 +95,11 @@ private:
     const TKindControls &CheckedKind() const;
     TImage *SlotTile(int n) const;
     void CentreOnDesktop();
+    void CentreWhenFramed(int triesLeft);
 
     TBootMenu BootMenu;
     std::array<TKindControls, 8> Kinds{};
-    bool Placed = false;
+    bool Shown = false;
     bool FocusedOnce = false;
 };
 

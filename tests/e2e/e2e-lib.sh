@@ -127,9 +127,19 @@ e2e_find_main_window()
     [[ -n "$WIN" ]] || fail "no window titled \"$MAIN_TITLE\" appeared"
     wait_for 10 "the window manager to frame the window" e2e_has_frame "$WIN"
     wait_for 10 "the window to become active" e2e_is_active "$WIN"
-    e2e_read_geometry
+    # The program centres the window once more when it sees the frame: wait until it stays put.
+    wait_for 10 "the window to settle in its place" e2e_geometry_settled
     # The first paint follows the map; tile 1's white corner shows that it has happened.
     wait_for 10 "the window to be painted" e2e_pixel_is "$CLIENT_X" "$CLIENT_Y" 96 96 FFFFFF
+}
+
+e2e_geometry_settled()
+{
+    e2e_read_geometry
+    local before="$CLIENT_X,$CLIENT_Y"
+    sleep 0.3
+    e2e_read_geometry
+    [[ "$CLIENT_X,$CLIENT_Y" == "$before" ]]
 }
 
 e2e_has_frame() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '='; }
