@@ -1,0 +1,128 @@
+// The picture control as it reaches the screen: opaque it draws every pixel of its picture,
+// see-through it leaves out the pixels of the picture's bottom-left colour and the window's face
+// shows there, worked out anew after the picture has been drawn into.
+
+#include "ComposeTile.h"
+#include "TImage.h"
+#include "TilePictures.h"
+
+#include <QApplication>
+#include <QtTest>
+
+namespace {
+
+const QColor Face(0x40, 0x80, 0xC0);
+
+// A 6x4 picture: red everywhere, its bottom-left pixel and one more pixel green.
+QImage SmallPicture()
+{
+    QImage picture(6, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    picture.setPixel(0, 3, qRgb(0, 255, 0));
+    picture.setPixel(4, 1, qRgb(0, 255, 0));
+    return picture;
+}
+
+} // namespace
+
+class TestImage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void looksOfASlotTile();
+    void seeThroughFollowsTheNewContent();
+    void clickIsAReleaseOverTheControl();
+
+private:
+    QImage Screen();
+
+    QWidget *Window = nullptr;
+    TImage *Image = nullptr;
+};
+
+void TestImage::init()
+{
+    Window = new QWidget;
+    Window->setFixedSize(80, 80);
+    QPalette palette = Window->palette();
+    palette.setColor(QPalette::Window, Face);
+    Window->setPalette(palette);
+    Window->setAutoFillBackground(true);
+    Image = new TImage(Window);
+    Image->setGeometry(10, 10, TileSize, TileSize);
+    Image->SetPicture(LoadBlankTile());
+    Window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Window));
+}
+
+void TestImage::cleanup()
+{
+    delete Window;
+    Window = nullptr;
+}
+
+QImage TestImage::Screen()
+{
+    return Window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void TestImage::looksOfASlotTile()
+{
+    QImage tile = LoadBlankTile();
+    ComposeTile(tile, LoadBlankTile(), LoadKindIcon(skPacrom));
+    Image->SetPicture(tile);
+
+    Image->SetTransparent(false);
+    QImage screen = Screen();
+    QCOMPARE(screen.pixel(10, 10), qRgb(255, 255, 255)); // white corner
+    QCOMPARE(screen.pixel(10, 63), qRgb(255, 255, 255));
+    QCOMPARE(screen.pixel(36, 36), tile.pixel(26, 26)); // bubble and icon
+    QCOMPARE(screen.pixel(9, 9), Face.rgb());           // outside the control
+
+    Image->SetTransparent(true);
+    screen = Screen();
+    for (int y = 0; y < TileSize; ++y) {
+        for (int x = 0; x < TileSize; ++x) {
+            const QRgb own = tile.pixel(x, y);
+            const QRgb expected = own == qRgb(255, 255, 255) ? Face.rgb() : own;
+            QCOMPARE(screen.pixel(10 + x, 10 + y), expected);
+        }
+    }
+}
+
+// The see-through colour is the bottom-left pixel's: drawing a new colour there changes which
+// pixels the window shows through.
+void TestImage::seeThroughFollowsTheNewContent()
+{
+    Image->SetPicture(SmallPicture());
+    Image->SetTransparent(true);
+    QImage screen = Screen();
+    QCOMPARE(screen.pixel(10, 13), Face.rgb());
+    QCOMPARE(screen.pixel(14, 11), Face.rgb());
+    QCOMPARE(screen.pixel(11, 11), QColor(Qt::red).rgb());
+
+    Image->Canvas().setPixel(0, 3, QColor(Qt::red).rgb());
+    screen = Screen();
+    QCOMPARE(screen.pixel(11, 11), Face.rgb());      // red is now the see-through colour
+    QCOMPARE(screen.pixel(14, 11), qRgb(0, 255, 0)); // and green is drawn
+}
+
+void TestImage::clickIsAReleaseOverTheControl()
+{
+    QSignalSpy clicks(Image, &TImage::Clicked);
+    QTest::mouseClick(Image, Qt::LeftButton, {}, QPoint(20, 20));
+    QCOMPARE(clicks.count(), 1);
+    QTest::mouseClick(Image, Qt::RightButton, {}, QPoint(20, 20));
+    QCOMPARE(clicks.count(), 1);
+    // Pressed on the control but released outside it: no click, as with a button.
+    QTest::mousePress(Image, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseRelease(Image, Qt::LeftButton, {}, QPoint(70, 70));
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(Image->focusPolicy(), Qt::NoFocus);
+}
+
+QTEST_MAIN(TestImage)
+#include "tst_image.moc"
