@@ -150,7 +150,8 @@ private:
     // Makes the rename itself durable; a folder that cannot be synced is no reason to fail.
     void SyncFolder() const
     {
-        const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(Target)).absolutePath());
+        const QByteArray folder =
+            QFile::encodeName(QFileInfo(QFile::decodeName(Target)).absolutePath());
         const int dirFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (dirFd >= 0) {
             ::fsync(dirFd);
@@ -175,7 +176,9 @@ void WriteBootMenu(const TBootMenu &menu, const QString &fileName)
     const QString target = FollowLinks(fileName);
     const QByteArray native = QFile::encodeName(target);
 
-    struct stat old {};
+    struct stat old
+    {
+    };
     const bool exists = ::stat(native.constData(), &old) == 0;
     if (!exists && errno != ENOENT)
         throw EInOutError(errno, fileName);

@@ -6,10 +6,10 @@
 enum TSlotKind : quint8
 {
     skNothing = 0,
-    skFxe = 1,      // an FXE program at the slot's path
-    skBin = 2,      // a BIN image at the slot's path
-    skMenu = 3,     // a further menu file at the slot's path
-    skEuroFw = 4,   // the fixed targets of the boot loader: no path
+    skFxe = 1,    // an FXE program at the slot's path
+    skBin = 2,    // a BIN image at the slot's path
+    skMenu = 3,   // a further menu file at the slot's path
+    skEuroFw = 4, // the fixed targets of the boot loader: no path
     skPacrom = 5,
     skYafl = 6,
     skExplorer = 7,

@@ -2,10 +2,10 @@
 // name, place, size, caption, starting state and declared order, and the window itself, the save
 // dialog's settings, the pictures in the picture controls and the empty document.
 
+#include "SaveDialog.h"
 #include "TApplication.h"
 #include "TImage.h"
 #include "TilePictures.h"
-#include "SaveDialog.h"
 #include "Unit1.h"
 
 #include <QCheckBox>
