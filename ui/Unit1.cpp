@@ -360,19 +360,21 @@ void TForm1::showEvent(QShowEvent *event)
     if (!Shown) {
         Shown = true;
         CentreOnDesktop();
-        CentreWhenFramed(80);
+        CentreWhenFramed(200);
     }
 }
 
-// The window manager frames the window only after it is shown, and tells no event when it has;
-// until then the window is centred with its bare size. So look for the frame for a moment
-// (every 25 ms, for up to two seconds) and centre once more when it is there.
+// The window manager frames the window only after it is shown, tells no event when it has, and
+// may place the window by its own rules meanwhile; until then the window is centred with its
+// bare size. So for a moment (every 25 ms, for up to five seconds) look for the frame, and centre
+// once more until the framed window stands in the middle. After that its place is the user's.
 void TForm1::CentreWhenFramed(int triesLeft)
 {
-    if (frameGeometry().size() != size()) {
-        CentreOnDesktop();
+    const bool framed = frameGeometry().size() != size();
+    if (framed && frameGeometry().topLeft() == CentredFramePosition())
         return;
-    }
+    if (framed)
+        CentreOnDesktop();
     if (triesLeft > 0)
         QTimer::singleShot(25, this, [this, triesLeft] { CentreWhenFramed(triesLeft - 1); });
 }
@@ -391,16 +393,17 @@ bool TForm1::event(QEvent *event)
 }
 
 // Centred on the whole desktop, all screens together, never off its top-left edge.
+QPoint TForm1::CentredFramePosition() const
+{
+    const QRect desktop = screen()->virtualGeometry();
+    const QSize outer = frameGeometry().size();
+    return {desktop.left() + std::max(0, (desktop.width() - outer.width()) / 2),
+            desktop.top() + std::max(0, (desktop.height() - outer.height()) / 2)};
+}
+
+// Placed by its client area, which means the same to every window manager.
 void TForm1::CentreOnDesktop()
 {
-    QWindow *window = windowHandle();
-    if (!window || !window->screen())
-        return;
-    const QRect desktop = window->screen()->virtualGeometry();
-    const QMargins frame = window->frameMargins();
-    const QSize outer = size().grownBy(frame);
-    const int left = std::max(0, (desktop.width() - outer.width()) / 2);
-    const int top = std::max(0, (desktop.height() - outer.height()) / 2);
-    // Placed by its client area, which means the same to every window manager.
-    window->setPosition(desktop.left() + left + frame.left(), desktop.top() + top + frame.top());
+    const QPoint frame = CentredFramePosition();
+    windowHandle()->setPosition(frame + (geometry().topLeft() - frameGeometry().topLeft()));
 }

@@ -94,6 +94,7 @@ private:
     void FollowCheckedOption();
     const TKindControls &CheckedKind() const;
     TImage *SlotTile(int n) const;
+    QPoint CentredFramePosition() const;
     void CentreOnDesktop();
     void CentreWhenFramed(int triesLeft);
 

@@ -24,6 +24,13 @@ fail()
         echo "--- program's standard error:" >&2
         cat "$WORK/app.err" >&2
     fi
+    local log
+    for log in xvfb openbox; do
+        if [[ -n "${WORK:-}" && -s "$WORK/$log.log" ]]; then
+            echo "--- $log.log:" >&2
+            tail -n 20 "$WORK/$log.log" >&2
+        fi
+    done
     if [[ -n "${DISPLAY:-}" && -n "${SHOT_DIR:-}" ]]; then
         import -window root "$SHOT_DIR/e2e-$TEST_NAME-failure.png" 2>/dev/null &&
             echo "screen at the failure: $SHOT_DIR/e2e-$TEST_NAME-failure.png" >&2
@@ -80,20 +87,59 @@ wait_for()
     done
 }
 
+# poll SECONDS COMMAND...: retries COMMAND every 0.1 s; fails quietly when time runs out.
+poll()
+{
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
 # An X server of its own on a free display, chosen by the server itself, and openbox on it.
+# A display number that another test has just given up can still lose its socket to that
+# test's server as it exits, so a desktop that does not come up is started afresh.
 e2e_start_desktop()
 {
+    local attempt
+    for attempt in 1 2 3; do
+        try_start_desktop && return
+        e2e_log "desktop attempt $attempt failed; starting afresh"
+        stop_desktop
+    done
+    fail "no desktop came up in three attempts"
+}
+
+try_start_desktop()
+{
+    : >"$WORK/display"
     Xvfb -displayfd 3 -screen 0 "${SCREEN_WIDTH}x${SCREEN_HEIGHT}x24" -nolisten tcp \
         3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-    E2E_PIDS+=($!)
-    wait_for 15 "Xvfb to report its display" grep -q '[0-9]' "$WORK/display"
+    XVFB_PID=$!
+    E2E_PIDS+=($XVFB_PID)
+    poll 15 grep -q '^[0-9][0-9]*$' "$WORK/display" || return 1
     DISPLAY=":$(head -n1 "$WORK/display")"
     export DISPLAY
+    poll 5 xprop -root || return 1
     HOME=$WORK/wm XDG_CONFIG_HOME=$WORK/wm XDG_CACHE_HOME=$WORK/wm openbox --sm-disable \
         >"$WORK/openbox.log" 2>&1 &
-    E2E_PIDS+=($!)
-    wait_for 15 "openbox to manage the screen" e2e_wm_is_running
+    OPENBOX_PID=$!
+    E2E_PIDS+=($OPENBOX_PID)
+    poll 15 e2e_wm_is_running || return 1
     e2e_log "desktop on DISPLAY=$DISPLAY"
+}
+
+stop_desktop()
+{
+    local pid
+    for pid in "${OPENBOX_PID:-}" "${XVFB_PID:-}"; do
+        [[ -n "$pid" ]] || continue
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    unset DISPLAY
 }
 
 e2e_wm_is_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }

@@ -24,14 +24,22 @@ e2e_log "client ${CLIENT_W}x${CLIENT_H} at $CLIENT_X,$CLIENT_Y;" \
     fail "client area is ${CLIENT_W}x${CLIENT_H}, expected 651x355"
 
 # Centring: the outer frame, caption bar included, stands in the middle of the screen, half a
-# pixel dropped. The program centres again once the window manager has framed the window.
-outer_w=$((CLIENT_W + FRAME_LEFT + FRAME_RIGHT))
-outer_h=$((CLIENT_H + FRAME_TOP + FRAME_BOTTOM))
-outer_x=$((CLIENT_X - FRAME_LEFT))
-outer_y=$((CLIENT_Y - FRAME_TOP))
-dx=$((outer_x - (SCREEN_WIDTH - outer_w) / 2))
-dy=$((outer_y - (SCREEN_HEIGHT - outer_h) / 2))
-e2e_log "outer frame ${outer_w}x${outer_h} at $outer_x,$outer_y: off-centre by $dx,$dy"
+# pixel dropped. The program centres again once the window manager has framed the window, so
+# give it a moment to get there.
+frame_offset()
+{
+    e2e_read_geometry
+    local outer_w=$((CLIENT_W + FRAME_LEFT + FRAME_RIGHT)) outer_h=$((CLIENT_H + FRAME_TOP + FRAME_BOTTOM))
+    dx=$((CLIENT_X - FRAME_LEFT - (SCREEN_WIDTH - outer_w) / 2))
+    dy=$((CLIENT_Y - FRAME_TOP - (SCREEN_HEIGHT - outer_h) / 2))
+}
+frame_is_centred() { frame_offset && ((${dx#-} <= 1 && ${dy#-} <= 1)); }
+for ((i = 0; i < 80; i++)); do
+    frame_is_centred && break
+    sleep 0.1
+done
+frame_offset
+e2e_log "frame off-centre by $dx,$dy"
 ((${dx#-} <= 1 && ${dy#-} <= 1)) || fail "frame is off-centre by $dx,$dy"
 
 # A fixed-size window: no resizing, no maximising; closable, and listed on the task bar.
@@ -67,7 +75,7 @@ for tile in "96 8" "32 32" "8 96" "32 160" "96 184" "160 160" "184 96" "160 32";
 done
 
 # The close box of the frame, at the right end of the caption bar.
-move_pointer $((outer_x + outer_w - 11)) $((outer_y + FRAME_TOP / 2))
+move_pointer $((CLIENT_X + CLIENT_W + FRAME_RIGHT - 11)) $((CLIENT_Y - FRAME_TOP / 2))
 xdotool click 1
 wait_for_exit 10
 [[ "$EXIT_CODE" == 0 ]] || fail "exit code $EXIT_CODE after the close box, expected 0"
