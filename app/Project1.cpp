@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include <cstdio>
-#include <unistd.h>
+#include <cstdlib>
 
 namespace {
 
@@ -23,7 +23,7 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext &, const QSt
     std::fprintf(stderr, "zir-eruvu: cannot open the window: %s\n",
                  qPrintable(StartupMessages.first()));
     std::fflush(stderr);
-    _exit(1);
+    std::_Exit(1);
 }
 
 // Messages of a start-up that succeeded are passed on as usual.
