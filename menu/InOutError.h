@@ -3,12 +3,19 @@
 #include <QString>
 #include <stdexcept>
 
+// What the program was doing with the file when the system refused.
+enum class TFileAccess
+{
+    Save,
+    Open,
+};
+
 // A failed input or output operation on a file. Carries the operating system's error code; the
 // message names the file and gives the system's description of the error.
 class EInOutError : public std::runtime_error
 {
 public:
-    EInOutError(int errorCode, const QString &fileName);
+    EInOutError(int errorCode, const QString &fileName, TFileAccess access = TFileAccess::Save);
 
     int ErrorCode() const { return Code; }
     QString FileName() const { return File; }

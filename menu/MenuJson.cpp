@@ -1,0 +1,172 @@
+#include "MenuJson.h"
+
+#include "Ansi.h"
+#include "MenuFormatError.h"
+#include "SlotText.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+#include <algorithm>
+
+namespace {
+
+const char *const OptionKeys[] = {"initSmcOnBoot", "loadFxeIcons", "loadBootGif"};
+
+QString Quoted(const QString &text)
+{
+    return u'"' + text + u'"';
+}
+
+// Reads one menu description, throwing at the first thing that is wrong with it.
+class TJsonMenuReader
+{
+public:
+    explicit TJsonMenuReader(const QString &fileName) : FileName(fileName) {}
+
+    TBootMenu Read(const QByteArray &json)
+    {
+        QJsonParseError parse{};
+        const QJsonDocument document = QJsonDocument::fromJson(json, &parse);
+        if (parse.error != QJsonParseError::NoError)
+            Fail(QStringLiteral("malformed JSON at offset %1: %2")
+                     .arg(parse.offset)
+                     .arg(parse.errorString()));
+        if (!document.isObject())
+            Fail(QStringLiteral("malformed menu: the top level must be a JSON object"));
+        return ReadMenu(document.object());
+    }
+
+private:
+    TBootMenu ReadMenu(const QJsonObject &root)
+    {
+        RefuseUnknown(root, {"initSmcOnBoot", "loadFxeIcons", "loadBootGif", "slots"}, {});
+        TBootMenu menu;
+        menu.InitSmcOnBoot = Option(root, OptionKeys[0]);
+        menu.LoadFxeIcons = Option(root, OptionKeys[1]);
+        menu.LoadBootGif = Option(root, OptionKeys[2]);
+        const QJsonValue list = root.value(QLatin1String("slots"));
+        if (!list.isArray() || list.toArray().size() != SlotCount)
+            Fail(QStringLiteral("\"slots\": must be an array of %1 slots").arg(SlotCount));
+        const QJsonArray entries = list.toArray();
+        for (int n = 1; n <= SlotCount; ++n)
+            menu.Slots[n] = ReadSlot(n, entries.at(n - 1));
+        return menu;
+    }
+
+    TMenuSlot ReadSlot(int n, const QJsonValue &value)
+    {
+        const QString where = QStringLiteral("slot %1").arg(n);
+        if (!value.isObject())
+            Fail(where + QStringLiteral(": must be a JSON object"));
+        const QJsonObject entry = value.toObject();
+        RefuseUnknown(entry, {"slot", "place", "kind", "path", "name"}, where);
+        const QJsonValue number = entry.value(QLatin1String("slot"));
+        if (!number.isUndefined() && number != QJsonValue(n))
+            Fail(where +
+                 QStringLiteral(", \"slot\": must be %1, the entry's place in \"slots\"").arg(n));
+        TMenuSlot slot;
+        slot.Kind = Kind(entry, where);
+        slot.Path = Text(entry, "path", MaxPathLength, where);
+        slot.Name = Text(entry, "name", MaxNameLength, where);
+        return slot;
+    }
+
+    bool Option(const QJsonObject &root, const char *key)
+    {
+        const QJsonValue value = root.value(QLatin1String(key));
+        if (!value.isBool())
+            Fail(Quoted(QLatin1String(key)) + QStringLiteral(": must be true or false"));
+        return value.toBool();
+    }
+
+    TSlotKind Kind(const QJsonObject &entry, const QString &where)
+    {
+        const QJsonValue value = entry.value(QLatin1String("kind"));
+        const std::optional<TSlotKind> kind = KindFromKeyword(value.toString());
+        if (!value.isString() || !kind)
+            Fail(where + QStringLiteral(", \"kind\": unknown kind %1; known are %2")
+                             .arg(KindText(value), KnownKinds()));
+        return *kind;
+    }
+
+    QByteArray Text(const QJsonObject &entry, const char *key, int width, const QString &where)
+    {
+        const QString field = where + QStringLiteral(", ") + Quoted(QLatin1String(key));
+        const QJsonValue value = entry.value(QLatin1String(key));
+        if (value.isUndefined())
+            return {};
+        if (!value.isString())
+            Fail(field + QStringLiteral(": must be a string"));
+        const QString text = value.toString();
+        for (const char32_t c : text.toUcs4()) {
+            if (c == 0)
+                Fail(field + QStringLiteral(": holds a zero character, which would end it"));
+            if (c > 0xFFFF || !IsAnsiChar(QChar(char16_t(c))))
+                Fail(field + QStringLiteral(": holds U+%1, a character outside Windows-1252")
+                                 .arg(QString::number(uint(c), 16).toUpper(), 4, QLatin1Char('0')));
+        }
+        if (text.size() > width)
+            Fail(field + QStringLiteral(": %1 bytes, at most %2 fit").arg(text.size()).arg(width));
+        return ToAnsi(text);
+    }
+
+    void RefuseUnknown(const QJsonObject &object, std::initializer_list<const char *> known,
+                       const QString &where)
+    {
+        for (const QString &key : object.keys()) {
+            if (std::none_of(known.begin(), known.end(),
+                             [&key](const char *k) { return key == QLatin1String(k); }))
+                Fail((where.isEmpty() ? QString() : where + QStringLiteral(": ")) +
+                     QStringLiteral("unknown field ") + Quoted(key));
+        }
+    }
+
+    static QString KindText(const QJsonValue &value)
+    {
+        if (value.isString())
+            return Quoted(value.toString());
+        return value.isUndefined() ? QStringLiteral("(none given)")
+                                   : QStringLiteral("(not a string)");
+    }
+
+    static QString KnownKinds()
+    {
+        QStringList words;
+        for (int code = skNothing; code <= skExplorer; ++code)
+            words << KindKeyword(TSlotKind(code));
+        return words.join(QStringLiteral(", "));
+    }
+
+    [[noreturn]] void Fail(const QString &reason) const
+    {
+        throw EMenuFormatError(FileName, reason);
+    }
+
+    QString FileName;
+};
+
+} // namespace
+
+QJsonObject BootMenuToJson(const TBootMenu &menu)
+{
+    QJsonArray list;
+    for (int n = 1; n <= SlotCount; ++n) {
+        const TMenuSlot &slot = menu.Slots[n];
+        list.append(QJsonObject{{QStringLiteral("slot"), n},
+                                {QStringLiteral("place"), SlotPlace(n)},
+                                {QStringLiteral("kind"), KindKeyword(slot.Kind)},
+                                {QStringLiteral("path"), FromAnsi(slot.Path)},
+                                {QStringLiteral("name"), FromAnsi(slot.Name)}});
+    }
+    return {{QLatin1String(OptionKeys[0]), menu.InitSmcOnBoot},
+            {QLatin1String(OptionKeys[1]), menu.LoadFxeIcons},
+            {QLatin1String(OptionKeys[2]), menu.LoadBootGif},
+            {QStringLiteral("slots"), list}};
+}
+
+TBootMenu BootMenuFromJson(const QByteArray &json, const QString &fileName)
+{
+    return TJsonMenuReader(fileName).Read(json);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "BootMenu.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+// A menu as JSON, for reading and writing menus with scripts:
+//   {"initSmcOnBoot": true, "loadFxeIcons": false, "loadBootGif": false,
+//    "slots": [{"slot": 1, "place": "centre", "kind": "fxe", "path": "gp:\\a.fxe", "name": "A"},
+//              ... nine in all, slot 1 first]}
+// Texts are Unicode here and Windows-1252 in the menu.
+QJsonObject BootMenuToJson(const TBootMenu &menu);
+
+// The inverse of BootMenuToJson. Everything that would not survive the trip into a menu file
+// unchanged is refused with an EMenuFormatError naming fileName and the field: malformed JSON,
+// a missing or unknown field, an unknown kind, a path over 32 or a name over 8 bytes, a zero
+// character or a character outside Windows-1252. "slot" and "place" may be left out; where
+// given, "slot" must be the entry's number. Path and name default to empty.
+TBootMenu BootMenuFromJson(const QByteArray &json, const QString &fileName);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "BootMenu.h"
+
+#include <QString>
+#include <optional>
+
+// Words for what a menu holds, shared by the window's tooltips and the command-line tool.
+
+// Where slot n sits in the ring as the user sees it: "centre", "top", "upper left" ...
+QString SlotPlace(int n);
+
+// The kind as the window's options call it: "Nothing", "FXE", "BIN", "RBM", "Euro Fw" ...
+QString KindCaption(TSlotKind kind);
+
+// The kind as one lower-case word, for menu descriptions in JSON: "nothing", "fxe", "euroFw" ...
+QString KindKeyword(TSlotKind kind);
+std::optional<TSlotKind> KindFromKeyword(const QString &keyword);
+
+// One line on what slot n boots, for example
+// "Slot 3, upper left: FXE from gp:\gpmm\game.fxe, named GAME" or "Slot 1, centre: Nothing".
+QString DescribeSlot(int n, const TMenuSlot &slot);
