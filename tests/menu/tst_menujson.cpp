@@ -1,0 +1,211 @@
+#include "MenuFormatError.h"
+#include "MenuJson.h"
+#include "SlotText.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTest>
+
+Q_DECLARE_METATYPE(TBootMenu)
+Q_DECLARE_METATYPE(TMenuSlot)
+
+namespace {
+
+TBootMenu SampleMenu()
+{
+    TBootMenu menu;
+    menu.InitSmcOnBoot = true;
+    menu.LoadBootGif = true;
+    menu.Slots[1] = {skFxe, "gp:\\gpmm\\caf\xE9.fxe", "\x80uro"};
+    menu.Slots[3] = {skMenu, QByteArray(32, 'm'), QByteArray(8, 'n')};
+    menu.Slots[7] = {skYafl, "gp:\\kept", "Kept"};
+    menu.Slots[9] = {skExplorer, {}, {}};
+    return menu;
+}
+
+QByteArray ToText(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson();
+}
+
+// A valid description with one field of one slot replaced.
+QByteArray WithSlotField(int n, const char *key, const QJsonValue &value)
+{
+    QJsonObject root = BootMenuToJson(TBootMenu());
+    QJsonArray list = root.value(QLatin1String("slots")).toArray();
+    QJsonObject entry = list.at(n - 1).toObject();
+    entry.insert(QLatin1String(key), value);
+    list.replace(n - 1, entry);
+    root.insert(QLatin1String("slots"), list);
+    return ToText(root);
+}
+
+QByteArray WithRootField(const char *key, const QJsonValue &value)
+{
+    QJsonObject root = BootMenuToJson(TBootMenu());
+    if (value.isUndefined())
+        root.remove(QLatin1String(key));
+    else
+        root.insert(QLatin1String(key), value);
+    return ToText(root);
+}
+
+} // namespace
+
+class TestMenuJson : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writesOptionsAndNineSlots();
+    void readsBackWhatItWrites();
+    void slotAndPlaceMayBeLeftOut();
+    void refusesWhatTheFileCannotHold_data();
+    void refusesWhatTheFileCannotHold();
+    void describesSlots_data();
+    void describesSlots();
+};
+
+void TestMenuJson::writesOptionsAndNineSlots()
+{
+    const QJsonObject root = BootMenuToJson(SampleMenu());
+    QCOMPARE(root.value(QLatin1String("initSmcOnBoot")), QJsonValue(true));
+    QCOMPARE(root.value(QLatin1String("loadFxeIcons")), QJsonValue(false));
+    QCOMPARE(root.value(QLatin1String("loadBootGif")), QJsonValue(true));
+    const QJsonArray list = root.value(QLatin1String("slots")).toArray();
+    QCOMPARE(list.size(), 9);
+    QCOMPARE(list.at(0).toObject(),
+             (QJsonObject{{"slot", 1},
+                          {"place", "centre"},
+                          {"kind", "fxe"},
+                          {"path", QStringLiteral(u"gp:\\gpmm\\caf\u00E9.fxe")},
+                          {"name", QStringLiteral(u"\u20ACuro")}}));
+    QCOMPARE(list.at(2).toObject().value(QLatin1String("place")), QJsonValue("upper left"));
+    QCOMPARE(list.at(6).toObject().value(QLatin1String("kind")), QJsonValue("yafl"));
+    QCOMPARE(list.at(6).toObject().value(QLatin1String("path")), QJsonValue("gp:\\kept"));
+    QCOMPARE(list.at(8).toObject().value(QLatin1String("kind")), QJsonValue("explorer"));
+    QCOMPARE(list.at(8).toObject().value(QLatin1String("place")), QJsonValue("upper right"));
+}
+
+void TestMenuJson::readsBackWhatItWrites()
+{
+    const TBootMenu menu = SampleMenu();
+    const TBootMenu back = BootMenuFromJson(ToText(BootMenuToJson(menu)), QStringLiteral("m.json"));
+    QCOMPARE(back.Slots, menu.Slots);
+    QCOMPARE(back.InitSmcOnBoot, true);
+    QCOMPARE(back.LoadFxeIcons, false);
+    QCOMPARE(back.LoadBootGif, true);
+}
+
+void TestMenuJson::slotAndPlaceMayBeLeftOut()
+{
+    QByteArray json = R"({"initSmcOnBoot": false, "loadFxeIcons": true, "loadBootGif": false,
+        "slots": [{"kind": "bin", "path": "gp:\\x.bin"}, {"kind": "nothing"},
+                  {"kind": "nothing"}, {"kind": "nothing"}, {"kind": "pacrom"},
+                  {"kind": "nothing"}, {"kind": "nothing"}, {"kind": "nothing"},
+                  {"kind": "euroFw", "name": "E"}]})";
+    const TBootMenu menu = BootMenuFromJson(json, QStringLiteral("m.json"));
+    QCOMPARE(menu.LoadFxeIcons, true);
+    QCOMPARE(menu.Slots[1], (TMenuSlot{skBin, "gp:\\x.bin", ""}));
+    QCOMPARE(menu.Slots[5], (TMenuSlot{skPacrom, "", ""}));
+    QCOMPARE(menu.Slots[9], (TMenuSlot{skEuroFw, "", "E"}));
+}
+
+void TestMenuJson::refusesWhatTheFileCannotHold_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("malformed JSON")
+        << QByteArray("{\"slots\": [") << "malformed JSON at offset 11: unterminated array";
+    QTest::newRow("not an object")
+        << QByteArray("[1, 2]") << "malformed menu: the top level must be a JSON object";
+    QTest::newRow("option missing") << WithRootField("loadBootGif", QJsonValue::Undefined)
+                                    << "\"loadBootGif\": must be true or false";
+    QTest::newRow("option as number")
+        << WithRootField("initSmcOnBoot", 1) << "\"initSmcOnBoot\": must be true or false";
+    QTest::newRow("unknown top field") << WithRootField("title", "x") << "unknown field \"title\"";
+    QTest::newRow("eight slots") << WithRootField("slots", QJsonArray{1, 2, 3, 4, 5, 6, 7, 8})
+                                 << "\"slots\": must be an array of 9 slots";
+    QTest::newRow("slot not an object")
+        << WithRootField("slots", QJsonArray{1, 2, 3, 4, 5, 6, 7, 8, 9})
+        << "slot 1: must be a JSON object";
+    QTest::newRow("unknown kind") << WithSlotField(4, "kind", "game")
+                                  << "slot 4, \"kind\": unknown kind \"game\"; known are nothing, "
+                                     "fxe, bin, menu, euroFw, pacrom, yafl, explorer";
+    QTest::newRow("kind as number") << WithSlotField(2, "kind", 1)
+                                    << "slot 2, \"kind\": unknown kind (not a string); known are "
+                                       "nothing, fxe, bin, menu, euroFw, pacrom, yafl, explorer";
+    QTest::newRow("path of 33 bytes") << WithSlotField(3, "path", QString(33, u'p'))
+                                      << "slot 3, \"path\": 33 bytes, at most 32 fit";
+    QTest::newRow("name of 9 bytes") << WithSlotField(9, "name", QStringLiteral("ninechars"))
+                                     << "slot 9, \"name\": 9 bytes, at most 8 fit";
+    QTest::newRow("Greek letter") << WithSlotField(1, "name", QStringLiteral(u"\u03A9mega"))
+                                  << "slot 1, \"name\": holds U+03A9, a character outside "
+                                     "Windows-1252";
+    QTest::newRow("character beyond 16 bits")
+        << WithSlotField(2, "path", QStringLiteral(u"gp:\\\U0001F600"))
+        << "slot 2, \"path\": holds U+1F600, a character outside Windows-1252";
+    QTest::newRow("unassigned code 0x81")
+        << WithSlotField(2, "path", QStringLiteral(u"gp:\\\u0081"))
+        << "slot 2, \"path\": holds U+0081, a character outside Windows-1252";
+    QTest::newRow("zero character")
+        << WithSlotField(5, "path", QStringLiteral(u"gp:\\a\u0000b"))
+        << "slot 5, \"path\": holds a zero character, which would end it";
+    QTest::newRow("path as number")
+        << WithSlotField(6, "path", 7) << "slot 6, \"path\": must be a string";
+    QTest::newRow("wrong slot number")
+        << WithSlotField(7, "slot", 8)
+        << "slot 7, \"slot\": must be 7, the entry's place in \"slots\"";
+    QTest::newRow("misspelt field")
+        << WithSlotField(8, "nmae", "x") << "slot 8: unknown field \"nmae\"";
+}
+
+void TestMenuJson::refusesWhatTheFileCannotHold()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, reason);
+    try {
+        BootMenuFromJson(json, QStringLiteral("menu.json"));
+        QFAIL("a faulty description was accepted");
+    } catch (const EMenuFormatError &error) {
+        QCOMPARE(error.Reason(), reason);
+        QCOMPARE(error.FileName(), QStringLiteral("menu.json"));
+    }
+}
+
+void TestMenuJson::describesSlots_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<TMenuSlot>("slot");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("FXE with name")
+        << 3 << TMenuSlot{skFxe, "gp:\\gpmm\\game.fxe", "GAME"}
+        << "Slot 3, upper left: FXE from gp:\\gpmm\\game.fxe, named GAME";
+    QTest::newRow("nothing") << 1 << TMenuSlot{} << "Slot 1, centre: Nothing";
+    QTest::newRow("nothing keeps no words for old texts")
+        << 2 << TMenuSlot{skNothing, "gp:\\old", "Old"} << "Slot 2, top: Nothing";
+    QTest::newRow("BIN without name")
+        << 4 << TMenuSlot{skBin, "gp:\\a.bin", ""} << "Slot 4, left: BIN from gp:\\a.bin";
+    QTest::newRow("menu, Windows-1252 text")
+        << 5 << TMenuSlot{skMenu, "gp:\\caf\xE9.rbm", "\x80"}
+        << QStringLiteral(u"Slot 5, lower left: RBM from gp:\\caf\u00E9.rbm, named \u20AC");
+    QTest::newRow("Euro Fw") << 6 << TMenuSlot{skEuroFw, "gp:\\x", "X"}
+                             << "Slot 6, bottom: Euro Fw";
+    QTest::newRow("Pacrom") << 7 << TMenuSlot{skPacrom, {}, {}} << "Slot 7, lower right: Pacrom";
+    QTest::newRow("Yafl") << 8 << TMenuSlot{skYafl, {}, {}} << "Slot 8, right: Yafl / Wind-ups";
+    QTest::newRow("Explorer") << 9 << TMenuSlot{skExplorer, {}, {}}
+                              << "Slot 9, upper right: Explorer";
+}
+
+void TestMenuJson::describesSlots()
+{
+    QFETCH(int, n);
+    QFETCH(TMenuSlot, slot);
+    QFETCH(QString, text);
+    QCOMPARE(DescribeSlot(n, slot), text);
+}
+
+QTEST_GUILESS_MAIN(TestMenuJson)
+#include "tst_menujson.moc"
