@@ -1,9 +1,11 @@
 // Start-up: the application object, the one window, the event loop.
 
+#include "ErrorReport.h"
 #include "TApplication.h"
 #include "Unit1.h"
 
 #include <QStringList>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -43,10 +45,24 @@ int main(int argc, char *argv[])
     qInstallMessageHandler(previous);
     ReleaseStartupMessages();
 
+    // One argument at most: a menu file to open, as a file manager passes it.
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.size() > 1) {
+        std::fprintf(stderr, "zir-eruvu: give at most one menu file to open\n"
+                             "usage: zir-eruvu [MENU.rbm]\n");
+        return 2;
+    }
+
     try {
         TForm1 window;
         Form1 = &window;
         window.show();
+        // Opened from the event loop, so that an error box stands over the window.
+        if (!arguments.isEmpty()) {
+            QTimer::singleShot(0, &window, Guarded([&window, fileName = arguments.first()] {
+                                   window.OpenMenu(fileName);
+                               }));
+        }
         const int code = application.exec();
         Form1 = nullptr;
         return code;

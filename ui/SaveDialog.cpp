@@ -7,7 +7,7 @@ TSaveDialog::TSaveDialog(QWidget *parent) : QFileDialog(parent)
 {
     setObjectName(QStringLiteral("SaveDialog1"));
     setAcceptMode(QFileDialog::AcceptSave);
-    setNameFilters({QStringLiteral("RBM file (*.rbm)"), QStringLiteral("All files (*.*)")});
+    setNameFilters(MenuFileTypes());
     setDefaultSuffix(QStringLiteral("rbm"));
     setOption(QFileDialog::DontConfirmOverwrite);
     // Qt's own dialog, the same on every desktop, rather than whatever the platform offers.
@@ -38,6 +38,11 @@ void TSaveDialog::Propose()
     // The dialog ignores an empty name, so clear its name box directly.
     if (auto *nameBox = findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
         nameBox->clear();
+}
+
+QStringList MenuFileTypes()
+{
+    return {QStringLiteral("RBM file (*.rbm)"), QStringLiteral("All files (*.*)")};
 }
 
 QString WithDefaultSuffix(const QString &fileName, const QString &suffix)

@@ -27,5 +27,8 @@ private:
     QString NameFilter;
 };
 
+// The file types that the window offers wherever a menu file is chosen.
+QStringList MenuFileTypes();
+
 // The name with ".<suffix>" added when its file name has no extension of its own.
 QString WithDefaultSuffix(const QString &fileName, const QString &suffix);

@@ -6,18 +6,27 @@
 #include "ComposeTile.h"
 #include "ErrorReport.h"
 #include "MenuFile.h"
+#include "MenuReader.h"
+#include "OpenDialog.h"
 #include "SaveDialog.h"
+#include "SlotText.h"
 #include "TImage.h"
 #include "TilePictures.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 
@@ -101,6 +110,25 @@ QLabel *PlaceLabel(QWidget *parent, const char *name, int left, int top, const Q
     return label;
 }
 
+// Runs a file dialog modally and tells whether the user accepted it.
+bool RunModal(QFileDialog *dialog)
+{
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    // The file name completer may stay open after Enter and swallow the next click.
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    return accepted;
+}
+
+// The one local file that a drag carries, or an empty name for anything else.
+QString DraggedFile(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1)
+        return {};
+    const QUrl url = data->urls().first();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
 QPushButton *PlaceButton(QWidget *parent, const char *name, int left, int top, const char *caption)
 {
     auto *button = Place<QPushButton>(parent, name, left, top, 75, 25);
@@ -123,15 +151,12 @@ TForm1::TForm1(QWidget *parent)
     font.setPixelSize(11);
     setFont(font);
 
-    ExecuteSaveDialog = [](QFileDialog *dialog) {
-        const bool accepted = dialog->exec() == QDialog::Accepted;
-        // The file name completer may stay open after Enter and swallow the next click.
-        if (QWidget *popup = QApplication::activePopupWidget())
-            popup->close();
-        return accepted;
-    };
+    ExecuteSaveDialog = RunModal;
+    ExecuteOpenDialog = RunModal;
+    setAcceptDrops(true);
 
     CreateControls();
+    NameControls();
     ConnectHandlers();
     FormCreate();
 }
@@ -258,6 +283,31 @@ void TForm1::ConnectHandlers()
     // Not a handler of the program: keeps the Tab stop on the checked option.
     for (const TKindControls &kind : Kinds)
         connect(kind.Option, &QRadioButton::toggled, this, &TForm1::FollowCheckedOption);
+
+    auto *open = new QShortcut(QKeySequence::Open, this);
+    connect(open, &QShortcut::activated, this, Guarded([this] { OpenMenuWithDialog(); }));
+}
+
+// Names for screen readers, taken from the captions the user sees; a tile says what it holds.
+void TForm1::NameControls()
+{
+    for (QAbstractButton *button : std::initializer_list<QAbstractButton *>{
+             CheckBox1, CheckBox2, CheckBox3, Button1, Button2})
+        button->setAccessibleName(button->text());
+    for (const TKindControls &kind : Kinds) {
+        kind.Option->setAccessibleName(kind.Option->text());
+        if (kind.Icon)
+            kind.Icon->setAccessibleName(kind.Option->text());
+        if (kind.PathBox) {
+            kind.PathBox->setAccessibleName(KindCaption(kind.Kind) + QStringLiteral(" path"));
+            kind.NameBox->setAccessibleName(KindCaption(kind.Kind) + QStringLiteral(" name"));
+            // A file dropped on a path box opens, as it does anywhere else on the window.
+            kind.PathBox->installEventFilter(this);
+            kind.NameBox->installEventFilter(this);
+        }
+    }
+    for (int n = 1; n <= SlotCount; ++n)
+        DescribeSlot(n);
 }
 
 void TForm1::FormCreate()
@@ -315,8 +365,7 @@ void TForm1::Button1Click()
         BootMenu.ChangeSlot(kind.Kind, ToAnsi(kind.PathBox->text()), ToAnsi(kind.NameBox->text()));
     else
         BootMenu.ChangeSlot(kind.Kind);
-    const QImage icon = kind.Icon ? kind.Icon->Picture() : QImage();
-    ComposeTile(SlotTile(BootMenu.SelectedSlot())->Canvas(), Image17->Picture(), icon);
+    ShowSlot(BootMenu.SelectedSlot());
 }
 
 void TForm1::Button2Click()
@@ -327,6 +376,45 @@ void TForm1::Button2Click()
     BootMenu.LoadFxeIcons = CheckBox1->isChecked();
     BootMenu.LoadBootGif = CheckBox3->isChecked();
     WriteBootMenu(BootMenu, SaveDialog1->FileName);
+}
+
+void TForm1::OpenMenu(const QString &fileName)
+{
+    const TBootMenu opened = ReadBootMenu(fileName);
+    BootMenu.Slots = opened.Slots;
+    BootMenu.InitSmcOnBoot = opened.InitSmcOnBoot;
+    BootMenu.LoadFxeIcons = opened.LoadFxeIcons;
+    BootMenu.LoadBootGif = opened.LoadBootGif;
+    for (int n = 1; n <= SlotCount; ++n)
+        ShowSlot(n);
+    CheckBox2->setChecked(opened.InitSmcOnBoot);
+    CheckBox1->setChecked(opened.LoadFxeIcons);
+    CheckBox3->setChecked(opened.LoadBootGif);
+    CheckBox2Click(); // the tick may not have changed, so its handler may not have run
+    SaveDialog1->FileName = QFileInfo(fileName).absoluteFilePath();
+}
+
+void TForm1::OpenMenuWithDialog()
+{
+    TOpenDialog dialog(this, SaveDialog1->FileName);
+    const QString fileName = dialog.Execute(ExecuteOpenDialog);
+    if (!fileName.isEmpty())
+        OpenMenu(fileName);
+}
+
+// Draws slot n's tile from the kind it holds and tells what it holds.
+void TForm1::ShowSlot(int n)
+{
+    const TImage *icon = Kinds.at(BootMenu.Slots[n].Kind).Icon;
+    ComposeTile(SlotTile(n)->Canvas(), Image17->Picture(), icon ? icon->Picture() : QImage());
+    DescribeSlot(n);
+}
+
+void TForm1::DescribeSlot(int n)
+{
+    const QString text = ::DescribeSlot(n, BootMenu.Slots[n]);
+    SlotTile(n)->setToolTip(text);
+    SlotTile(n)->setAccessibleName(text);
 }
 
 // Exactly one option is checked at any time, so exactly one kind is found.
@@ -390,6 +478,47 @@ bool TForm1::event(QEvent *event)
         Edit1->selectAll();
     }
     return handled;
+}
+
+// A drag that carries one local file may be dropped anywhere on the window, path boxes included;
+// the boxes keep taking dropped text.
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        if (DraggedFile(static_cast<QDropEvent *>(event)->mimeData()).isEmpty())
+            break;
+        QWidget::event(event);
+        return true;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!DraggedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!DraggedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+// The file opens once the drop is over, so that an error box does not hold up the program that
+// the file was dragged from.
+void TForm1::dropEvent(QDropEvent *event)
+{
+    const QString fileName = DraggedFile(event->mimeData());
+    if (fileName.isEmpty())
+        return;
+    event->acceptProposedAction();
+    QTimer::singleShot(0, this, Guarded([this, fileName] { OpenMenu(fileName); }));
 }
 
 // Centred on the whole desktop, all screens together, never off its top-left edge.

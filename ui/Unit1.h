@@ -66,13 +66,26 @@ public:
 
     const TBootMenu &Menu() const { return BootMenu; }
 
-    // Runs the save dialog and tells whether the user accepted it. Tests replace it so that they
-    // never wait on a modal dialog.
+    // Replaces the nine slots and the three ticks with the menu in the file, which the next
+    // "Save as" proposes. The selected slot and the pending choices stay. A file that is not a
+    // menu raises an error and changes nothing.
+    void OpenMenu(const QString &fileName);
+
+    // Ctrl+O: the file is chosen in a dialog; cancelling it changes nothing.
+    void OpenMenuWithDialog();
+
+    // Run the save and open dialogs and tell whether the user accepted them. Tests replace them
+    // so that they never wait on a modal dialog.
     std::function<bool(QFileDialog *)> ExecuteSaveDialog;
+    std::function<bool(QFileDialog *)> ExecuteOpenDialog;
 
 protected:
     void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     // The controls that belong to one kind of slot; null where the kind has none.
@@ -90,6 +103,9 @@ private:
     void CreateKindControls();
     void CreateOptions();
     void ConnectHandlers();
+    void NameControls();
+    void ShowSlot(int n);
+    void DescribeSlot(int n);
     void SelectTile(int n);
     void FollowCheckedOption();
     const TKindControls &CheckedKind() const;
