@@ -1,0 +1,383 @@
+#include "RbmTool.h"
+
+#include "Ansi.h"
+#include "MenuFile.h"
+#include "MenuFormatError.h"
+#include "MenuJson.h"
+#include "MenuReader.h"
+#include "SlotText.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <exception>
+#include <stdexcept>
+
+namespace {
+
+const QString Show = QStringLiteral("show");
+const QString Build = QStringLiteral("build");
+const QString Check = QStringLiteral("check");
+
+// The name under which the menu description read from standard input appears in messages.
+const QString StandardInputName = QStringLiteral("<stdin>");
+
+// A menu description takes a few kilobytes; reading stops well beyond that, so that a device
+// without end cannot fill the memory.
+constexpr qint64 MaxDescriptionSize = 1024 * 1024;
+
+const char *const Overview = "Shows, builds and checks the boot menu files (.rbm) of ZIR eruvu.\n"
+                             "\n"
+                             "Commands:\n"
+                             "  show [--json] FILE...       each menu file as a table, or as JSON\n"
+                             "  build MENU.json -o OUT.rbm  a menu file from its JSON description\n"
+                             "  check FILE...               one line for each file that is no "
+                             "menu file\n"
+                             "\n"
+                             "Exit codes: 0 ok, 1 bad input or failed write, 2 wrong usage.\n"
+                             "\"rbmtool COMMAND --help\" tells more about a command.";
+
+const char *const ShowHelp =
+    "Shows each menu file: a line with the file's name, its three options, and its nine slots\n"
+    "with their place in the ring, kind, path and name. Control codes in a path or name show\n"
+    "as U+FFFD. With --json, the menu as JSON instead: one object for one file, an array of\n"
+    "objects for several files, in the form that \"build\" reads.\n"
+    "\n"
+    "Exit codes: 0 all shown, 1 a file could not be read or is no menu file, 2 wrong usage.";
+
+const char *const BuildHelp =
+    "Writes the menu file OUT.rbm from its JSON description, replacing any file of that name\n"
+    "atomically. A description that would not survive the trip into a menu file unchanged is\n"
+    "refused with a message naming the field, and nothing is written then. MENU.json \"-\"\n"
+    "reads the description from standard input.\n"
+    "\n"
+    "Exit codes: 0 written, 1 refused or failed, 2 wrong usage.";
+
+const char *const CheckHelp =
+    "Reads each file as a menu file and prints one line for each that is not, with the reason.\n"
+    "Good files print nothing.\n"
+    "\n"
+    "Exit codes: 0 all are menu files, 1 one or more are not, 2 wrong usage.";
+
+QCommandLineOption HelpOption()
+{
+    return QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                              QStringLiteral("Shows this help."));
+}
+
+QCommandLineOption VersionOption()
+{
+    return QCommandLineOption(QStringLiteral("version"), QStringLiteral("Shows the version."));
+}
+
+// The overview names the command that an option belongs to; a command's own help need not.
+QString OptionText(const char *text, const QString &command)
+{
+    return QString::fromUtf8(text) +
+           (command.isEmpty() ? QStringLiteral(".") : QStringLiteral(" (%1).").arg(command));
+}
+
+QCommandLineOption JsonOption(const QString &command)
+{
+    return QCommandLineOption(
+        QStringLiteral("json"),
+        OptionText("The menus as JSON, one object for one file, an array for several", command));
+}
+
+QCommandLineOption OutputOption(const QString &command)
+{
+    return QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
+                              OptionText("The menu file to write", command),
+                              QStringLiteral("OUT.rbm"));
+}
+
+// The options and operands of one command, or of the whole program when command is empty. The
+// whole program knows the options of every command, so that an option's value is taken as such
+// before the command is known.
+void SetUp(QCommandLineParser &parser, const QString &command)
+{
+    parser.addOption(HelpOption());
+    parser.addOption(VersionOption());
+    if (command.isEmpty()) {
+        parser.setApplicationDescription(QString::fromUtf8(Overview));
+        parser.addOption(JsonOption(Show));
+        parser.addOption(OutputOption(Build));
+        parser.addPositionalArgument(QStringLiteral("command"),
+                                     QStringLiteral("show, build or check."));
+        parser.addPositionalArgument(QStringLiteral("operands"),
+                                     QStringLiteral("The files the command works on."),
+                                     QStringLiteral("[operands...]"));
+    } else if (command == Show) {
+        parser.setApplicationDescription(QString::fromUtf8(ShowHelp));
+        parser.addOption(JsonOption(QString()));
+        parser.addPositionalArgument(Show, QStringLiteral("The command."));
+        parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A menu file."),
+                                     QStringLiteral("FILE..."));
+    } else if (command == Build) {
+        parser.setApplicationDescription(QString::fromUtf8(BuildHelp));
+        parser.addOption(OutputOption(QString()));
+        parser.addPositionalArgument(Build, QStringLiteral("The command."),
+                                     QStringLiteral("build -o OUT.rbm"));
+        parser.addPositionalArgument(
+            QStringLiteral("MENU.json"),
+            QStringLiteral("The menu as JSON, in the form \"show --json\" prints; - reads "
+                           "standard input."));
+    } else if (command == Check) {
+        parser.setApplicationDescription(QString::fromUtf8(CheckHelp));
+        parser.addPositionalArgument(Check, QStringLiteral("The command."));
+        parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A menu file."),
+                                     QStringLiteral("FILE..."));
+    }
+}
+
+// Qt's help begins "Usage: " with the program's path as it was started; the name reads better.
+QString HelpText(const QCommandLineParser &parser, const QString &programPath)
+{
+    QString text = parser.helpText();
+    const QString usage = QStringLiteral("Usage: ") + programPath;
+    if (text.startsWith(usage))
+        text.replace(0, usage.size(), QStringLiteral("Usage: rbmtool"));
+    return text;
+}
+
+QString YesNo(bool value)
+{
+    return value ? QStringLiteral("yes") : QStringLiteral("no");
+}
+
+// A text of the menu as the terminal may show it: control codes, which would break the table or
+// drive the terminal, become U+FFFD.
+QString Printable(const QByteArray &ansi)
+{
+    QString text = FromAnsi(ansi);
+    for (QChar &c : text) {
+        if (c.category() == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
+// Rows of cells as lines with the columns aligned, each line indented by indent. Trailing padding
+// is left out.
+QStringList Aligned(const QList<QStringList> &rows, const QString &indent)
+{
+    QList<qsizetype> widths;
+    for (const QStringList &row : rows) {
+        for (qsizetype i = 0; i < row.size(); ++i) {
+            if (i == widths.size())
+                widths.append(0);
+            widths[i] = qMax(widths[i], row[i].size());
+        }
+    }
+    QStringList lines;
+    for (const QStringList &row : rows) {
+        qsizetype last = row.size() - 1;
+        while (last > 0 && row[last].isEmpty())
+            --last;
+        QString line = indent;
+        for (qsizetype i = 0; i <= last; ++i)
+            line += i < last ? row[i].leftJustified(widths[i] + 2) : row[i];
+        lines << line;
+    }
+    return lines;
+}
+
+QString Table(const QString &fileName, const TBootMenu &menu)
+{
+    const QString indent = QStringLiteral("  ");
+    QStringList lines{fileName};
+    lines << Aligned(
+        {{QStringLiteral("Initialize the SMC on boot:"), YesNo(menu.InitSmcOnBoot)},
+         {QStringLiteral("Load icons from FXEs:"), YesNo(menu.LoadFxeIcons)},
+         {QStringLiteral("Load gp:\\gpetc\\boot.gif as background:"), YesNo(menu.LoadBootGif)}},
+        indent);
+    QList<QStringList> rows{{QStringLiteral("slot"), QStringLiteral("place"),
+                             QStringLiteral("kind"), QStringLiteral("path"),
+                             QStringLiteral("name")}};
+    for (int n = 1; n <= SlotCount; ++n) {
+        const TMenuSlot &slot = menu.Slots[n];
+        rows.append({QString::number(n), SlotPlace(n), KindCaption(slot.Kind), Printable(slot.Path),
+                     Printable(slot.Name)});
+    }
+    lines << Aligned(rows, indent);
+    return lines.join(u'\n') + u'\n';
+}
+
+class TRbmTool
+{
+public:
+    TRbmTool(QIODevice &in, QIODevice &out, QIODevice &err) : In(in), Out(out), Err(err) {}
+
+    int Run(const QStringList &arguments)
+    {
+        QCommandLineParser whole;
+        SetUp(whole, QString());
+        if (!whole.parse(arguments))
+            return UsageError(whole.errorText());
+        const QString command = whole.positionalArguments().value(0);
+        if (!command.isEmpty() && command != Show && command != Build && command != Check)
+            return UsageError(QStringLiteral("Unknown command \"%1\".").arg(command));
+        if (whole.isSet(QStringLiteral("version"))) {
+            Print(QStringLiteral("rbmtool " RBMTOOL_VERSION "\n"));
+            return RbmExit::Ok;
+        }
+        QCommandLineParser parser;
+        SetUp(parser, command);
+        if (whole.isSet(QStringLiteral("help"))) {
+            Print(HelpText(parser, QCoreApplication::arguments().value(0)));
+            return RbmExit::Ok;
+        }
+        if (command.isEmpty())
+            return UsageError(QStringLiteral("No command given."));
+        if (!parser.parse(arguments))
+            return UsageError(command + QStringLiteral(": ") + parser.errorText());
+        const QStringList operands = parser.positionalArguments().mid(1);
+        if (command == Build)
+            return BuildCommand(parser, operands);
+        if (operands.isEmpty())
+            return UsageError(command + QStringLiteral(": no menu file given."));
+        if (command == Show)
+            return parser.isSet(QStringLiteral("json")) ? ShowJson(operands) : ShowTables(operands);
+        return CheckCommand(operands);
+    }
+
+private:
+    int ShowTables(const QStringList &files)
+    {
+        int code = RbmExit::Ok;
+        bool first = true;
+        for (const QString &file : files) {
+            try {
+                const QString table = Table(file, ReadBootMenu(file));
+                Print(first ? table : u'\n' + table);
+                first = false;
+            } catch (const std::exception &e) {
+                code = Failed(e);
+            }
+        }
+        return code;
+    }
+
+    // All or nothing: a script must not take the menus of some files for those of all.
+    int ShowJson(const QStringList &files)
+    {
+        QJsonArray menus;
+        int code = RbmExit::Ok;
+        for (const QString &file : files) {
+            try {
+                menus.append(BootMenuToJson(ReadBootMenu(file)));
+            } catch (const std::exception &e) {
+                code = Failed(e);
+            }
+        }
+        if (code != RbmExit::Ok)
+            return code;
+        const QJsonDocument document =
+            files.size() == 1 ? QJsonDocument(menus.first().toObject()) : QJsonDocument(menus);
+        Out.write(document.toJson(QJsonDocument::Indented));
+        return code;
+    }
+
+    int BuildCommand(const QCommandLineParser &parser, const QStringList &operands)
+    {
+        if (operands.size() != 1)
+            return UsageError(QStringLiteral("build: give exactly one menu description (MENU.json "
+                                             "or - for standard input)."));
+        const QStringList targets = parser.values(QStringLiteral("o"));
+        if (targets.isEmpty())
+            return UsageError(QStringLiteral("build: no menu file to write; name it with -o "
+                                             "OUT.rbm."));
+        if (targets.size() > 1)
+            return UsageError(QStringLiteral("build: -o given more than once."));
+        const QString source = operands.first();
+        try {
+            const bool fromInput = source == QStringLiteral("-");
+            const QByteArray json =
+                fromInput ? ReadDescription(In, StandardInputName) : ReadWhole(source);
+            // Decoded completely before anything is written: a refused description leaves the
+            // output file as it was.
+            const TBootMenu menu = BootMenuFromJson(json, fromInput ? StandardInputName : source);
+            WriteBootMenu(menu, targets.first());
+        } catch (const std::exception &e) {
+            return Failed(e);
+        }
+        return RbmExit::Ok;
+    }
+
+    int CheckCommand(const QStringList &files)
+    {
+        int code = RbmExit::Ok;
+        for (const QString &file : files) {
+            try {
+                ReadBootMenu(file);
+            } catch (const std::exception &e) {
+                code = Failed(e);
+            }
+        }
+        return code;
+    }
+
+    static QByteArray ReadWhole(const QString &fileName)
+    {
+        QFile file(fileName);
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error(QStringLiteral("Cannot open \"%1\": %2.")
+                                         .arg(fileName, file.errorString())
+                                         .toStdString());
+        return ReadDescription(file, fileName);
+    }
+
+    static QByteArray ReadDescription(QIODevice &device, const QString &name)
+    {
+        QByteArray content(MaxDescriptionSize + 1, '\0');
+        qint64 done = 0;
+        while (done < content.size()) {
+            const qint64 n = device.read(content.data() + done, content.size() - done);
+            if (n < 0)
+                throw std::runtime_error(QStringLiteral("Cannot read \"%1\": %2.")
+                                             .arg(name, device.errorString())
+                                             .toStdString());
+            if (n == 0)
+                break;
+            done += n;
+        }
+        if (done > MaxDescriptionSize)
+            throw EMenuFormatError(name, QStringLiteral("not a menu description: more than %1 "
+                                                        "bytes")
+                                             .arg(MaxDescriptionSize));
+        content.truncate(done);
+        return content;
+    }
+
+    int Failed(const std::exception &e)
+    {
+        Error(QString::fromUtf8(e.what()));
+        return RbmExit::BadInput;
+    }
+
+    int UsageError(const QString &message)
+    {
+        Error(message + QStringLiteral(" Try \"rbmtool --help\"."));
+        return RbmExit::Usage;
+    }
+
+    void Error(const QString &message)
+    {
+        Err.write((QStringLiteral("rbmtool: ") + message + u'\n').toUtf8());
+    }
+
+    void Print(const QString &text) { Out.write(text.toUtf8()); }
+
+    QIODevice &In;
+    QIODevice &Out;
+    QIODevice &Err;
+};
+
+} // namespace
+
+int RunRbmTool(const QStringList &arguments, QIODevice &in, QIODevice &out, QIODevice &err)
+{
+    return TRbmTool(in, out, err).Run(arguments);
+}
