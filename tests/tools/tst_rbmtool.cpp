@@ -1,0 +1,689 @@
+// rbmtool as a user runs it: a separate process with arguments, standard streams and an exit
+// code, working on files in a scratch folder.
+
+#include "BootMenu.h"
+#include "MenuFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+struct TRun
+{
+    int Code = -1; // -1 when the program did not start or did not end by itself
+    QByteArray Out;
+    QByteArray Err;
+};
+
+TRun RunTool(const QStringList &arguments, const QString &workDir = QString(),
+             const QByteArray &input = QByteArray())
+{
+    QProcess process;
+    if (!workDir.isEmpty())
+        process.setWorkingDirectory(workDir);
+    process.start(QStringLiteral(RBMTOOL_PATH), arguments);
+    if (!process.waitForStarted(10000))
+        return {};
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    TRun run;
+    if (process.exitStatus() == QProcess::NormalExit)
+        run.Code = process.exitCode();
+    run.Out = process.readAllStandardOutput();
+    run.Err = process.readAllStandardError();
+    return run;
+}
+
+QList<QByteArray> Lines(const QByteArray &text)
+{
+    QList<QByteArray> lines = text.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QByteArray ReadFile(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteFile(const QString &fileName, const QByteArray &content)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+QStringList EntriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+// The menu behind most tests, in Windows-1252: "café.fxe" and "Café€" hold E9 and 80.
+TBootMenu SampleMenu()
+{
+    TBootMenu menu;
+    menu.InitSmcOnBoot = true;
+    menu.LoadBootGif = true;
+    menu.Slots[1] = {skFxe, "gp:\\gpmm\\caf\xE9.fxe", "Caf\xE9\x80"};
+    menu.Slots[3] = {skBin, "gp:\\bin\\two.bin", "Two"};
+    menu.Slots[5] = {skPacrom, "", ""};
+    menu.Slots[8] = {skMenu, "gp:\\menus\\more.rbm", "More"};
+    menu.Slots[9] = {skExplorer, "", ""};
+    return menu;
+}
+
+// The file of SampleMenu at its fixed offsets.
+void VerifySampleBytes(const QByteArray &bytes)
+{
+    QCOMPARE(bytes.size(), 372);
+    QCOMPARE(bytes.left(3), QByteArray("\1\0\1", 3));
+    QCOMPARE(bytes.mid(3, 9), QByteArray("\1\0\2\0\5\0\0\3\7", 9));
+    QCOMPARE(bytes.mid(12, 32), QByteArray("gp:\\gpmm\\caf\xE9.fxe").leftJustified(32, '\0'));
+    QCOMPARE(bytes.mid(76, 32), QByteArray("gp:\\bin\\two.bin").leftJustified(32, '\0'));
+    QCOMPARE(bytes.mid(236, 32), QByteArray("gp:\\menus\\more.rbm").leftJustified(32, '\0'));
+    QCOMPARE(bytes.mid(300, 8), QByteArray("Caf\xE9\x80\0\0\0", 8));
+    QCOMPARE(bytes.mid(316, 8), QByteArray("Two\0\0\0\0\0", 8));
+    QCOMPARE(bytes.mid(356, 8), QByteArray("More\0\0\0\0", 8));
+    // The paths and names of slots 2, 4 to 7 and 9.
+    QCOMPARE(bytes.mid(44, 32), QByteArray(32, '\0'));
+    QCOMPARE(bytes.mid(108, 128), QByteArray(128, '\0'));
+    QCOMPARE(bytes.mid(268, 32), QByteArray(32, '\0'));
+    QCOMPARE(bytes.mid(308, 8), QByteArray(8, '\0'));
+    QCOMPARE(bytes.mid(324, 32), QByteArray(32, '\0'));
+    QCOMPARE(bytes.mid(364, 8), QByteArray(8, '\0'));
+}
+
+// The table of SampleMenu saved as "menu.rbm", exactly; é and € in UTF-8.
+const QByteArray SampleTable = "menu.rbm\n"
+                               "  Initialize the SMC on boot:             yes\n"
+                               "  Load icons from FXEs:                   no\n"
+                               "  Load gp:\\gpetc\\boot.gif as background:  yes\n"
+                               "  slot  place        kind      path                name\n"
+                               "  1     centre       FXE       gp:\\gpmm\\caf\xC3\xA9.fxe   "
+                               "Caf\xC3\xA9\xE2\x82\xAC\n"
+                               "  2     top          Nothing\n"
+                               "  3     upper left   BIN       gp:\\bin\\two.bin     Two\n"
+                               "  4     left         Nothing\n"
+                               "  5     lower left   Pacrom\n"
+                               "  6     bottom       Nothing\n"
+                               "  7     lower right  Nothing\n"
+                               "  8     right        RBM       gp:\\menus\\more.rbm  More\n"
+                               "  9     upper right  Explorer\n";
+
+// A menu description whose slot n is the given JSON object and whose other slots are empty.
+QByteArray JsonWithSlot(int n, const QByteArray &slot)
+{
+    QByteArrayList entries;
+    for (int i = 1; i <= SlotCount; ++i)
+        entries << (i == n ? slot : QByteArray(R"({"kind": "nothing"})"));
+    return R"({"initSmcOnBoot": false, "loadFxeIcons": false, "loadBootGif": false, "slots": [)" +
+           entries.join(", ") + "]}";
+}
+
+// One line on standard error: "rbmtool: " and the message.
+void VerifyOneErrorLine(const TRun &run, const QByteArray &fragment)
+{
+    const QList<QByteArray> lines = Lines(run.Err);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().startsWith("rbmtool: "), run.Err.constData());
+    QVERIFY2(lines.first().contains(fragment), run.Err.constData());
+}
+
+} // namespace
+
+class TestRbmTool : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void showPrintsTheMenuAsATable();
+    void showPrintsWindowsTextsAsUtf8_data();
+    void showPrintsWindowsTextsAsUtf8();
+    void showSeparatesFilesByABlankLine();
+    void showGoesOnAfterABadFile();
+    void showJsonOfOneFileIsAnObject();
+    void showJsonOfSeveralFilesIsAnArray();
+    void showJsonWithABadFilePrintsNothing();
+
+    void buildFromShownJsonGivesTheSameBytes();
+    void buildWritesTheDescribedBytes_data();
+    void buildWritesTheDescribedBytes();
+    void buildRefusesAndWritesNothing_data();
+    void buildRefusesAndWritesNothing();
+
+    void checkIsSilentForMenuFiles();
+    void checkReportsABadFile_data();
+    void checkReportsABadFile();
+    void checkReportsEveryBadFileOnItsOwnLine();
+
+    void unreadableFilesFail_data();
+    void unreadableFilesFail();
+    void usageErrors_data();
+    void usageErrors();
+    void versionIsTheProjectVersion();
+    void help_data();
+    void help();
+
+private:
+    std::unique_ptr<QTemporaryDir> Dir;
+    QString Path(const QString &name) const { return Dir->filePath(name); }
+};
+
+void TestRbmTool::init()
+{
+    Dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(Dir->isValid());
+    WriteBootMenu(SampleMenu(), Path("menu.rbm"));
+    VerifySampleBytes(ReadFile(Path("menu.rbm")));
+    QVERIFY(WriteFile(Path("zero.rbm"), QByteArray(372, '\0')));
+}
+
+void TestRbmTool::showPrintsTheMenuAsATable()
+{
+    const TRun run = RunTool({"show", "menu.rbm"}, Dir->path());
+
+    QCOMPARE(run.Code, 0);
+    QCOMPARE(run.Out, SampleTable);
+    QCOMPARE(run.Err, QByteArray());
+}
+
+void TestRbmTool::showPrintsWindowsTextsAsUtf8_data()
+{
+    QTest::addColumn<QByteArray>("ansi");
+    QTest::addColumn<QByteArray>("utf8");  // as the table shows it
+    QTest::addColumn<QString>("jsonText"); // as --json carries it
+
+    QTest::newRow("e acute") << QByteArray("\xE9") << QByteArray("\xC3\xA9")
+                             << QStringLiteral("\u00E9");
+    QTest::newRow("euro") << QByteArray("\x80") << QByteArray("\xE2\x82\xAC")
+                          << QStringLiteral("\u20AC");
+    QTest::newRow("oe") << QByteArray("\x9C") << QByteArray("\xC5\x93") << QStringLiteral("\u0153");
+    QTest::newRow("Z caron") << QByteArray("\x8E") << QByteArray("\xC5\xBD")
+                             << QStringLiteral("\u017D");
+    QTest::newRow("y diaeresis") << QByteArray("\xFF") << QByteArray("\xC3\xBF")
+                                 << QStringLiteral("\u00FF");
+    QTest::newRow("no-break space")
+        << QByteArray("\xA0") << QByteArray("\xC2\xA0") << QString(QChar(0xA0));
+    QTest::newRow("bell") << QByteArray("\x07") << QByteArray("\xEF\xBF\xBD")
+                          << QString(QChar(0x07));
+    QTest::newRow("escape") << QByteArray("\x1B") << QByteArray("\xEF\xBF\xBD")
+                            << QString(QChar(0x1B));
+}
+
+void TestRbmTool::showPrintsWindowsTextsAsUtf8()
+{
+    QFETCH(QByteArray, ansi);
+    QFETCH(QByteArray, utf8);
+    QFETCH(QString, jsonText);
+
+    // Slot 2 boots "gp:\<c>.fxe" named "a<c>z"; the rest of the file is zero.
+    QByteArray image(372, '\0');
+    image[4] = 1;
+    const QByteArray path = "gp:\\" + ansi + ".fxe";
+    const QByteArray name = "a" + ansi + "z";
+    image.replace(44, path.size(), path);
+    image.replace(308, name.size(), name);
+    QCOMPARE(image.size(), 372);
+    QVERIFY(WriteFile(Path("text.rbm"), image));
+
+    const TRun table = RunTool({"show", Path("text.rbm")});
+    QCOMPARE(table.Code, 0);
+    const QList<QByteArray> lines = Lines(table.Out);
+    QCOMPARE(lines.size(), 14);
+    QCOMPARE(lines.at(6), "  2     top          FXE      gp:\\" + utf8 + ".fxe  a" + utf8 + "z");
+
+    const TRun json = RunTool({"show", "--json", Path("text.rbm")});
+    QCOMPARE(json.Code, 0);
+    const QJsonObject slot =
+        QJsonDocument::fromJson(json.Out).object().value("slots").toArray().at(1).toObject();
+    QCOMPARE(slot.value("path").toString(), "gp:\\" + jsonText + ".fxe");
+    QCOMPARE(slot.value("name").toString(), "a" + jsonText + "z");
+}
+
+void TestRbmTool::showSeparatesFilesByABlankLine()
+{
+    const TRun run = RunTool({"show", "menu.rbm", "zero.rbm"}, Dir->path());
+
+    QCOMPARE(run.Code, 0);
+    QCOMPARE(run.Err, QByteArray());
+    const QByteArray zeroTable = "zero.rbm\n"
+                                 "  Initialize the SMC on boot:             no\n"
+                                 "  Load icons from FXEs:                   no\n"
+                                 "  Load gp:\\gpetc\\boot.gif as background:  no\n"
+                                 "  slot  place        kind     path  name\n"
+                                 "  1     centre       Nothing\n"
+                                 "  2     top          Nothing\n"
+                                 "  3     upper left   Nothing\n"
+                                 "  4     left         Nothing\n"
+                                 "  5     lower left   Nothing\n"
+                                 "  6     bottom       Nothing\n"
+                                 "  7     lower right  Nothing\n"
+                                 "  8     right        Nothing\n"
+                                 "  9     upper right  Nothing\n";
+    QCOMPARE(run.Out, SampleTable + "\n" + zeroTable);
+}
+
+void TestRbmTool::showGoesOnAfterABadFile()
+{
+    QVERIFY(WriteFile(Path("short.rbm"), QByteArray(371, '\0')));
+
+    const TRun run = RunTool({"show", "menu.rbm", "short.rbm", "menu.rbm"}, Dir->path());
+
+    QCOMPARE(run.Code, 1);
+    QCOMPARE(run.Out, SampleTable + "\n" + SampleTable);
+    QCOMPARE(run.Err, QByteArray("rbmtool: Cannot open \"short.rbm\": not a menu file: it has "
+                                 "371 bytes, a menu file has 372.\n"));
+}
+
+void TestRbmTool::showJsonOfOneFileIsAnObject()
+{
+    const TRun run = RunTool({"show", "--json", Path("menu.rbm")});
+
+    QCOMPARE(run.Code, 0);
+    QCOMPARE(run.Err, QByteArray());
+    QVERIFY2(run.Out.startsWith("{\n    \""), run.Out.constData()); // indented
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(run.Out, &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QVERIFY(document.isObject());
+    const QJsonObject menu = document.object();
+    QCOMPARE(menu.keys(), QStringList({"initSmcOnBoot", "loadBootGif", "loadFxeIcons", "slots"}));
+    QCOMPARE(menu.value("initSmcOnBoot"), QJsonValue(true));
+    QCOMPARE(menu.value("loadFxeIcons"), QJsonValue(false));
+    QCOMPARE(menu.value("loadBootGif"), QJsonValue(true));
+    const QJsonArray entries = menu.value("slots").toArray();
+    QCOMPARE(entries.size(), 9);
+    QCOMPARE(entries.at(0).toObject(),
+             QJsonObject({{"slot", 1},
+                          {"place", "centre"},
+                          {"kind", "fxe"},
+                          {"path", QStringLiteral("gp:\\gpmm\\caf\u00E9.fxe")},
+                          {"name", QStringLiteral("Caf\u00E9\u20AC")}}));
+    QCOMPARE(entries.at(4).toObject(), QJsonObject({{"slot", 5},
+                                                    {"place", "lower left"},
+                                                    {"kind", "pacrom"},
+                                                    {"path", ""},
+                                                    {"name", ""}}));
+    QCOMPARE(entries.at(7).toObject().value("kind"), QJsonValue("menu"));
+    QCOMPARE(entries.at(7).toObject().value("path"), QJsonValue("gp:\\menus\\more.rbm"));
+    QCOMPARE(entries.at(8).toObject().value("kind"), QJsonValue("explorer"));
+    QCOMPARE(entries.at(8).toObject().value("place"), QJsonValue("upper right"));
+}
+
+void TestRbmTool::showJsonOfSeveralFilesIsAnArray()
+{
+    const TRun run = RunTool({"show", "--json", "zero.rbm", "menu.rbm"}, Dir->path());
+
+    QCOMPARE(run.Code, 0);
+    QCOMPARE(run.Err, QByteArray());
+    const QJsonDocument document = QJsonDocument::fromJson(run.Out);
+    QVERIFY(document.isArray());
+    const QJsonArray menus = document.array();
+    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus.at(0).toObject().value("initSmcOnBoot"), QJsonValue(false));
+    QCOMPARE(menus.at(0).toObject().value("slots").toArray().at(0).toObject().value("kind"),
+             QJsonValue("nothing"));
+    QCOMPARE(menus.at(1).toObject().value("initSmcOnBoot"), QJsonValue(true));
+    QCOMPARE(menus.at(1).toObject().value("slots").toArray().at(0).toObject().value("name"),
+             QJsonValue(QStringLiteral("Caf\u00E9\u20AC")));
+}
+
+void TestRbmTool::showJsonWithABadFilePrintsNothing()
+{
+    const TRun run = RunTool({"show", "--json", "menu.rbm", "missing.rbm"}, Dir->path());
+
+    QCOMPARE(run.Code, 1);
+    QCOMPARE(run.Out, QByteArray());
+    VerifyOneErrorLine(run, "\"missing.rbm\"");
+}
+
+void TestRbmTool::buildFromShownJsonGivesTheSameBytes()
+{
+    const TRun shown = RunTool({"show", "--json", "menu.rbm"}, Dir->path());
+    QCOMPARE(shown.Code, 0);
+    QVERIFY(WriteFile(Path("menu.json"), shown.Out));
+
+    const TRun built = RunTool({"build", "menu.json", "-o", "copy.rbm"}, Dir->path());
+
+    QCOMPARE(built.Code, 0);
+    QCOMPARE(built.Out, QByteArray());
+    QCOMPARE(built.Err, QByteArray());
+    const QByteArray copy = ReadFile(Path("copy.rbm"));
+    QCOMPARE(copy, ReadFile(Path("menu.rbm")));
+    VerifySampleBytes(copy);
+}
+
+void TestRbmTool::buildWritesTheDescribedBytes_data()
+{
+    QTest::addColumn<bool>("fromInput");
+
+    QTest::newRow("from a file") << false;
+    QTest::newRow("from standard input") << true;
+}
+
+void TestRbmTool::buildWritesTheDescribedBytes()
+{
+    QFETCH(bool, fromInput);
+
+    // Written by hand: "slot" and "place" left out, full-width texts, options in another order.
+    const QByteArray json = R"({
+        "loadBootGif": false, "initSmcOnBoot": true, "loadFxeIcons": true,
+        "slots": [
+            {"kind": "nothing"},
+            {"kind": "fxe", "path": "gp:\\gpmm\\the-path-of-32-byte.fxe", "name": "Eight888"},
+            {"kind": "bin", "path": "gp:\\x.bin"},
+            {"kind": "menu", "path": "gp:\\menü.rbm", "name": "Menü"},
+            {"kind": "euroFw"},
+            {"kind": "pacrom"},
+            {"kind": "yafl"},
+            {"kind": "explorer"},
+            {"kind": "nothing", "path": "kept", "name": "kept too"}
+        ]})";
+    QVERIFY(WriteFile(Path("hand.json"), json));
+    const QString source = fromInput ? QStringLiteral("-") : Path("hand.json");
+
+    const TRun run = RunTool({"build", source, "-o", Path("hand.rbm")}, QString(),
+                             fromInput ? json : QByteArray());
+
+    QCOMPARE(run.Err, QByteArray());
+    QCOMPARE(run.Code, 0);
+    const QByteArray bytes = ReadFile(Path("hand.rbm"));
+    QCOMPARE(bytes.size(), 372);
+    QCOMPARE(bytes.left(12), QByteArray("\1\1\0\0\1\2\3\4\5\6\7\0", 12));
+    QCOMPARE(bytes.mid(12, 32), QByteArray(32, '\0'));
+    QCOMPARE(bytes.mid(44, 32), QByteArray("gp:\\gpmm\\the-path-of-32-byte.fxe"));
+    QCOMPARE(bytes.mid(76, 32), QByteArray("gp:\\x.bin").leftJustified(32, '\0'));
+    QCOMPARE(bytes.mid(108, 32), QByteArray("gp:\\men\xFC.rbm").leftJustified(32, '\0'));
+    QCOMPARE(bytes.mid(140, 128), QByteArray(128, '\0'));
+    QCOMPARE(bytes.mid(268, 32), QByteArray("kept").leftJustified(32, '\0'));
+    QCOMPARE(bytes.mid(300, 8), QByteArray(8, '\0'));
+    QCOMPARE(bytes.mid(308, 8), QByteArray("Eight888"));
+    QCOMPARE(bytes.mid(316, 8), QByteArray(8, '\0'));
+    QCOMPARE(bytes.mid(324, 8), QByteArray("Men\xFC\0\0\0\0", 8));
+    QCOMPARE(bytes.mid(332, 32), QByteArray(32, '\0'));
+    QCOMPARE(bytes.mid(364, 8), QByteArray("kept too"));
+}
+
+void TestRbmTool::buildRefusesAndWritesNothing_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QByteArray>("reason");
+
+    QTest::newRow("unknown kind") << JsonWithSlot(2, R"({"kind": "boot"})")
+                                  << QByteArray(R"(slot 2, "kind": unknown kind "boot")");
+    QTest::newRow("path of 33 bytes")
+        << JsonWithSlot(1, R"({"kind": "fxe", "path": "gp:\\gpmm\\the-path-of-33-bytes.fxe"})")
+        << QByteArray(R"(slot 1, "path": 33 bytes, at most 32 fit)");
+    QTest::newRow("name of 9 bytes") << JsonWithSlot(4, R"({"kind": "bin", "name": "NineBytes"})")
+                                     << QByteArray(R"(slot 4, "name": 9 bytes, at most 8 fit)");
+    QTest::newRow("omega") << JsonWithSlot(6, "{\"kind\": \"fxe\", \"name\": \"\xCE\xA9mega\"}")
+                           << QByteArray(R"(slot 6, "name": holds U+03A9)");
+    QTest::newRow("malformed JSON")
+        << QByteArray(R"({"initSmcOnBoot": true, "slots": [)") << QByteArray("malformed JSON");
+}
+
+void TestRbmTool::buildRefusesAndWritesNothing()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QByteArray, reason);
+    QVERIFY(WriteFile(Path("bad.json"), json));
+    const QByteArray messageStart = "rbmtool: Cannot open \"" + Path("bad.json").toUtf8() + "\": ";
+
+    // No file of that name yet: none afterwards.
+    const TRun fresh = RunTool({"build", Path("bad.json"), "-o", Path("new.rbm")});
+    QCOMPARE(fresh.Code, 1);
+    QCOMPARE(fresh.Out, QByteArray());
+    VerifyOneErrorLine(fresh, reason);
+    QVERIFY2(fresh.Err.startsWith(messageStart), fresh.Err.constData());
+    QVERIFY(!QFile::exists(Path("new.rbm")));
+
+    // An existing file stays as it was.
+    const QByteArray old = ReadFile(Path("menu.rbm"));
+    const TRun existing = RunTool({"build", Path("bad.json"), "-o", Path("menu.rbm")});
+    QCOMPARE(existing.Code, 1);
+    VerifyOneErrorLine(existing, reason);
+    QCOMPARE(ReadFile(Path("menu.rbm")), old);
+    QCOMPARE(EntriesOf(Dir->path()), QStringList({"bad.json", "menu.rbm", "zero.rbm"}));
+}
+
+void TestRbmTool::checkIsSilentForMenuFiles()
+{
+    QByteArray highest(372, '\0');
+    highest.replace(0, 12, QByteArray("\1\1\1\7\7\7\7\7\7\7\7\7", 12));
+    highest.replace(12, 360, QByteArray(360, '\xFF'));
+    QVERIFY(WriteFile(Path("highest.rbm"), highest));
+
+    const TRun run = RunTool({"check", "menu.rbm", "zero.rbm", "highest.rbm"}, Dir->path());
+
+    QCOMPARE(run.Code, 0);
+    QCOMPARE(run.Out, QByteArray());
+    QCOMPARE(run.Err, QByteArray());
+}
+
+void TestRbmTool::checkReportsABadFile_data()
+{
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<QByteArray>("reason");
+
+    QTest::newRow("371 bytes") << QByteArray(371, '\0')
+                               << QByteArray("not a menu file: it has 371 bytes, a menu file has "
+                                             "372");
+    QTest::newRow("373 bytes") << QByteArray(373, '\0')
+                               << QByteArray("not a menu file: it has 373 bytes, a menu file has "
+                                             "372");
+    QTest::newRow("empty") << QByteArray()
+                           << QByteArray("not a menu file: it has 0 bytes, a menu file has 372");
+    for (int offset = 3; offset <= 11; ++offset) {
+        QByteArray image(372, '\0');
+        image[offset] = 8;
+        QTest::addRow("kind 8 at offset %d", offset)
+            << image
+            << QStringLiteral("slot %1: unknown kind 8 at offset %2")
+                   .arg(offset - 2)
+                   .arg(offset)
+                   .toUtf8();
+    }
+    const char *const options[] = {"SMC option", "FXE icons option", "background option"};
+    for (int offset = 0; offset <= 2; ++offset) {
+        QByteArray image(372, '\0');
+        image[offset] = 2;
+        QTest::addRow("option byte 2 at offset %d", offset)
+            << image
+            << QByteArray(options[offset]) + ": value 2 at offset " + QByteArray::number(offset) +
+                   ", not 0 or 1";
+    }
+}
+
+void TestRbmTool::checkReportsABadFile()
+{
+    QFETCH(QByteArray, image);
+    QFETCH(QByteArray, reason);
+    QVERIFY(WriteFile(Path("bad.rbm"), image));
+
+    const TRun run = RunTool({"check", "menu.rbm", "bad.rbm", "zero.rbm"}, Dir->path());
+
+    QCOMPARE(run.Code, 1);
+    QCOMPARE(run.Out, QByteArray());
+    QCOMPARE(run.Err, "rbmtool: Cannot open \"bad.rbm\": " + reason + ".\n");
+}
+
+void TestRbmTool::checkReportsEveryBadFileOnItsOwnLine()
+{
+    QByteArray badKind(372, '\0');
+    badKind[7] = 8;
+    QByteArray badOption(372, '\0');
+    badOption[2] = 2;
+    QVERIFY(WriteFile(Path("short.rbm"), QByteArray(371, '\0')));
+    QVERIFY(WriteFile(Path("kind.rbm"), badKind));
+    QVERIFY(WriteFile(Path("option.rbm"), badOption));
+
+    const TRun run = RunTool(
+        {"check", "short.rbm", "menu.rbm", "kind.rbm", "zero.rbm", "option.rbm"}, Dir->path());
+
+    QCOMPARE(run.Code, 1);
+    QCOMPARE(run.Out, QByteArray());
+    const QList<QByteArray> lines = Lines(run.Err);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0), "rbmtool: Cannot open \"short.rbm\": not a menu file: it has 371 "
+                          "bytes, a menu file has 372.");
+    QCOMPARE(lines.at(1), "rbmtool: Cannot open \"kind.rbm\": slot 5: unknown kind 8 at offset 7.");
+    QCOMPARE(lines.at(2), "rbmtool: Cannot open \"option.rbm\": background option: value 2 at "
+                          "offset 2, not 0 or 1.");
+}
+
+void TestRbmTool::unreadableFilesFail_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("message");
+
+    const QByteArray missing = "no-such-folder/menu.rbm";
+    QTest::newRow("show") << QStringList{"show", missing} << "Cannot open \"" + missing + "\"";
+    QTest::newRow("show --json") << QStringList{"show", "--json", missing}
+                                 << "Cannot open \"" + missing + "\"";
+    QTest::newRow("check") << QStringList{"check", missing} << "Cannot open \"" + missing + "\"";
+    QTest::newRow("build from a missing description")
+        << QStringList{"build", "no-such-folder/menu.json", "-o", "out.rbm"}
+        << QByteArray("Cannot open \"no-such-folder/menu.json\"");
+    QTest::newRow("build into a missing folder")
+        << QStringList{"build", "good.json", "-o", "no-such-folder/out.rbm"}
+        << QByteArray("Cannot save \"no-such-folder/out.rbm\"");
+}
+
+void TestRbmTool::unreadableFilesFail()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, message);
+    QVERIFY(WriteFile(Path("good.json"), JsonWithSlot(1, R"({"kind": "explorer"})")));
+
+    const TRun run = RunTool(arguments, Dir->path());
+
+    QCOMPARE(run.Code, 1);
+    QCOMPARE(run.Out, QByteArray());
+    VerifyOneErrorLine(run, message);
+    QVERIFY2(run.Err.contains("No such file or directory"), run.Err.constData());
+    QCOMPARE(EntriesOf(Dir->path()), QStringList({"good.json", "menu.rbm", "zero.rbm"}));
+}
+
+void TestRbmTool::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("message");
+
+    QTest::newRow("no arguments") << QStringList() << QByteArray("No command given.");
+    QTest::newRow("only an option") << QStringList{"--json"} << QByteArray("No command given.");
+    QTest::newRow("unknown command")
+        << QStringList{"frobnicate", "menu.rbm"} << QByteArray("Unknown command \"frobnicate\".");
+    QTest::newRow("unknown option")
+        << QStringList{"--frobnicate"} << QByteArray("Unknown option 'frobnicate'.");
+    QTest::newRow("unknown option of show")
+        << QStringList{"show", "-x", "menu.rbm"} << QByteArray("Unknown option 'x'.");
+    QTest::newRow("-o with show") << QStringList{"show", "-o", "out.rbm", "menu.rbm"}
+                                  << QByteArray("Unknown option 'o'.");
+    QTest::newRow("--json with check")
+        << QStringList{"check", "--json", "menu.rbm"} << QByteArray("Unknown option 'json'.");
+    QTest::newRow("show without files") << QStringList{"show"} << QByteArray("no menu file given");
+    QTest::newRow("show --json without files")
+        << QStringList{"show", "--json"} << QByteArray("no menu file given");
+    QTest::newRow("check without files")
+        << QStringList{"check"} << QByteArray("no menu file given");
+    QTest::newRow("build without -o")
+        << QStringList{"build", "good.json"} << QByteArray("no menu file to write");
+    QTest::newRow("build with -o but no value")
+        << QStringList{"build", "good.json", "-o"} << QByteArray("Missing value after '-o'.");
+    QTest::newRow("build with -o twice")
+        << QStringList{"build", "good.json", "-o", "out.rbm", "-o", "other.rbm"}
+        << QByteArray("-o given more than once");
+    QTest::newRow("build without description")
+        << QStringList{"build", "-o", "out.rbm"} << QByteArray("exactly one menu description");
+    QTest::newRow("build with two descriptions")
+        << QStringList{"build", "good.json", "good.json", "-o", "out.rbm"}
+        << QByteArray("exactly one menu description");
+}
+
+void TestRbmTool::usageErrors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, message);
+    QVERIFY(WriteFile(Path("good.json"), JsonWithSlot(1, R"({"kind": "explorer"})")));
+
+    const TRun run = RunTool(arguments, Dir->path());
+
+    QCOMPARE(run.Code, 2);
+    QCOMPARE(run.Out, QByteArray());
+    VerifyOneErrorLine(run, message);
+    QVERIFY2(run.Err.endsWith(" Try \"rbmtool --help\".\n"), run.Err.constData());
+    QCOMPARE(EntriesOf(Dir->path()), QStringList({"good.json", "menu.rbm", "zero.rbm"}));
+}
+
+void TestRbmTool::versionIsTheProjectVersion()
+{
+    const TRun run = RunTool({"--version"});
+
+    QCOMPARE(run.Code, 0);
+    QCOMPARE(run.Out, QByteArray("rbmtool " ZIR_PROJECT_VERSION "\n"));
+    QVERIFY(QRegularExpression(R"(^rbmtool \d+\.\d+\.\d+\.\d+\n$)")
+                .match(QString::fromUtf8(run.Out))
+                .hasMatch());
+    QCOMPARE(run.Err, QByteArray());
+}
+
+void TestRbmTool::help_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("usage");
+    QTest::addColumn<QByteArrayList>("mentions");
+
+    QTest::newRow("--help") << QStringList{"--help"}
+                            << QByteArray("Usage: rbmtool [options] command [operands...]\n")
+                            << QByteArrayList{"show [--json] FILE...", "build MENU.json -o OUT.rbm",
+                                              "check FILE...", "--version", "Exit codes"};
+    QTest::newRow("-h") << QStringList{"-h"}
+                        << QByteArray("Usage: rbmtool [options] command [operands...]\n")
+                        << QByteArrayList{"show", "build", "check"};
+    QTest::newRow("show --help") << QStringList{"show", "--help"}
+                                 << QByteArray("Usage: rbmtool [options] show FILE...\n")
+                                 << QByteArrayList{"--json", "U+FFFD"};
+    QTest::newRow("build --help") << QStringList{"build", "--help"}
+                                  << QByteArray(
+                                         "Usage: rbmtool [options] build -o OUT.rbm MENU.json\n")
+                                  << QByteArrayList{"-o, --output <OUT.rbm>", "standard input"};
+    QTest::newRow("check -h") << QStringList{"check", "-h"}
+                              << QByteArray("Usage: rbmtool [options] check FILE...\n")
+                              << QByteArrayList{"Good files print nothing"};
+}
+
+void TestRbmTool::help()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, usage);
+    QFETCH(QByteArrayList, mentions);
+
+    const TRun run = RunTool(arguments);
+
+    QCOMPARE(run.Code, 0);
+    QCOMPARE(run.Err, QByteArray());
+    QVERIFY2(run.Out.startsWith(usage), run.Out.constData());
+    for (const QByteArray &mention : mentions)
+        QVERIFY2(run.Out.contains(mention), mention.constData());
+}
+
+QTEST_GUILESS_MAIN(TestRbmTool)
+#include "tst_rbmtool.moc"
