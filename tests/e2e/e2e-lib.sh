@@ -144,15 +144,15 @@ stop_desktop()
 
 e2e_wm_is_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 
-# Starts the program in its empty working folder, with an empty home and no settings of the
-# user's; APP_PID is the program's own process.
+# Starts the program, with ARGS if given, in its empty working folder, with an empty home and no
+# settings of the user's; APP_PID is the program's own process.
 e2e_start_program()
 {
     (
         cd "$APP_CWD"
         exec env HOME="$APP_HOME" XDG_CONFIG_HOME="$APP_HOME/.config" \
             XDG_CACHE_HOME="$APP_HOME/.cache" XDG_DATA_HOME="$APP_HOME/.local/share" \
-            XDG_RUNTIME_DIR="$APP_RUNTIME" "$PROGRAM" >"$WORK/app.out" 2>"$WORK/app.err"
+            XDG_RUNTIME_DIR="$APP_RUNTIME" "$PROGRAM" "$@" >"$WORK/app.out" 2>"$WORK/app.err"
     ) &
     APP_PID=$!
 }
@@ -164,6 +164,9 @@ e2e_written_files() { (cd "$WORK" && find home cwd -mindepth 1 | sort); }
 visible_windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
 
 count_visible_windows() { visible_windows "$1" | grep -c . || true; }
+
+# For wait_for: whether exactly COUNT visible windows are called TITLE right now.
+visible_window_count_is() { [[ "$(count_visible_windows "$1")" == "$2" ]]; }
 
 # Waits until the main window is mapped, framed by the window manager and active; sets WIN.
 e2e_find_main_window()

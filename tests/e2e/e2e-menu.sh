@@ -62,3 +62,18 @@ compare_menu()
     fi
     e2e_log "menu file $1 matches byte for byte"
 }
+
+# check_icon_in_tile SHOT NAME TILE_X TILE_Y ICON_X ICON_Y: a changed tile shows its kind's icon
+# at column 11, row 10; where the icon on the window is not white, the tile shows the same colour.
+check_icon_in_tile()
+{
+    local shot=$1 name=$2 tile_x=$3 tile_y=$4 icon_x=$5 icon_y=$6
+    local mismatches
+    mismatches=$(awk 'NR == FNR { icon[$1] = $2; next }
+                      icon[$1] != "FFFFFF" { painted++; if (icon[$1] != $2) bad++ }
+                      END { if (painted < 100) print "only " painted+0 " icon pixels";
+                            else if (bad) print bad " of " painted " pixels differ" }' \
+        <(region_pixels "$shot" "$icon_x" "$icon_y" 32 32) \
+        <(region_pixels "$shot" $((tile_x + 11)) $((tile_y + 10)) 32 32))
+    [[ -z "$mismatches" ]] || fail "$name does not show its icon: $mismatches"
+}

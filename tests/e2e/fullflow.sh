@@ -40,24 +40,11 @@ shot=$WORK/after-edits.png
 screenshot "$shot"
 save_window_picture "$shot" "$SHOT_DIR/e2e-after-edits.png"
 
-# A changed tile shows its kind's icon at column 11, row 10: where the icon on the window is not
-# white, the tile shows the same colour. Tile 3 holds the FXE icon (Image15 at 288,144), tile 8
-# the Euro Fw icon (Image13 at 256,216), tile 1 the Explorer icon (Image14 at 288,288).
-check_icon_in_tile()
-{
-    local name=$1 tile_x=$2 tile_y=$3 icon_x=$4 icon_y=$5
-    local mismatches
-    mismatches=$(awk 'NR == FNR { icon[$1] = $2; next }
-                      icon[$1] != "FFFFFF" { painted++; if (icon[$1] != $2) bad++ }
-                      END { if (painted < 100) print "only " painted+0 " icon pixels";
-                            else if (bad) print bad " of " painted " pixels differ" }' \
-        <(region_pixels "$shot" "$icon_x" "$icon_y" 32 32) \
-        <(region_pixels "$shot" $((tile_x + 11)) $((tile_y + 10)) 32 32))
-    [[ -z "$mismatches" ]] || fail "$name does not show its icon: $mismatches"
-}
-check_icon_in_tile "tile 3" 32 32 288 144
-check_icon_in_tile "tile 8" 184 96 256 216
-check_icon_in_tile "tile 1" 96 96 288 288
+# Tile 3 holds the FXE icon (Image15 at 288,144), tile 8 the Euro Fw icon (Image13 at 256,216),
+# tile 1 the Explorer icon (Image14 at 288,288).
+check_icon_in_tile "$shot" "tile 3" 32 32 288 144
+check_icon_in_tile "$shot" "tile 8" 184 96 256 216
+check_icon_in_tile "$shot" "tile 1" 96 96 288 288
 
 # The untouched ring tiles still look alike, and tile 3 no longer looks like them.
 blank=$(region_pixels "$shot" 96 8 54 54 | md5sum)

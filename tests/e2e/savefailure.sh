@@ -15,7 +15,7 @@ e2e_find_main_window
 click 117 332              # Save as
 save_dialog_and_type "$WORK/missing/menu"
 
-wait_for 10 "a message box titled \"$MAIN_TITLE\"" test "$(count_visible_windows "$MAIN_TITLE")" = 2
+wait_for 10 "a message box titled \"$MAIN_TITLE\"" visible_window_count_is "$MAIN_TITLE" 2
 box=$(visible_windows "$MAIN_TITLE" | grep -vx "$WIN" | head -n1)
 xprop -id "$box" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$WIN")" ||
     fail "the message box is not a dialog of the main window"
