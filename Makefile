@@ -1,8 +1,10 @@
 # A thin front for CMake: the build itself lives in CMakeLists.txt.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test assets contact-sheet clean
+.PHONY: all deps configure build run test assets contact-sheet fuzz clean
 
 all: build
 
@@ -29,6 +31,12 @@ assets: build
 contact-sheet: build
 	$(BUILD)/draw-assets --contact-sheet $(BUILD)/contact-sheet.png
 	@echo "Wrote $(BUILD)/contact-sheet.png"
+
+# Fuzzes the menu file and JSON readers with libFuzzer and the sanitizers, FUZZ_SECONDS each.
+fuzz: deps
+	@cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD)

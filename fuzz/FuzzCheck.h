@@ -1,0 +1,46 @@
+#pragma once
+
+#include "BootMenu.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+
+// The name the fuzz targets pass to the readers; every refusal must name it.
+inline const QString FuzzFileName = QStringLiteral("fuzz-input");
+
+// Ends the run with a crash that libFuzzer records, saying which rule the input broke.
+[[noreturn]] inline void Broken(const char *rule, const QString &detail = {})
+{
+    std::fprintf(stderr, "==fuzz== broken: %s%s%s\n", rule, detail.isEmpty() ? "" : ": ",
+                 qPrintable(detail));
+    std::abort();
+}
+
+inline void Check(bool holds, const char *rule, const QString &detail = {})
+{
+    if (!holds)
+        Broken(rule, detail);
+}
+
+// Whether a menu file holds the same for both menus: the slots, the SMC option, and the two
+// options that the file keeps only together with the SMC option.
+inline bool SameInFile(const TBootMenu &a, const TBootMenu &b)
+{
+    if (a.Slots != b.Slots || a.InitSmcOnBoot != b.InitSmcOnBoot)
+        return false;
+    return !a.InitSmcOnBoot || (a.LoadFxeIcons == b.LoadFxeIcons && a.LoadBootGif == b.LoadBootGif);
+}
+
+inline bool SameOptions(const TBootMenu &a, const TBootMenu &b)
+{
+    return a.InitSmcOnBoot == b.InitSmcOnBoot && a.LoadFxeIcons == b.LoadFxeIcons &&
+           a.LoadBootGif == b.LoadBootGif;
+}
+
+// The input as a byte array that does not copy it, so that a read past its end is caught.
+inline QByteArray InputBytes(const uint8_t *data, size_t size)
+{
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+}
