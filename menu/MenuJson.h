@@ -13,9 +13,11 @@
 // Texts are Unicode here and Windows-1252 in the menu.
 QJsonObject BootMenuToJson(const TBootMenu &menu);
 
-// The inverse of BootMenuToJson. Everything that would not survive the trip into a menu file
-// unchanged is refused with an EMenuFormatError naming fileName and the field: malformed JSON,
-// a missing or unknown field, an unknown kind, a path over 32 or a name over 8 bytes, a zero
-// character or a character outside Windows-1252. "slot" and "place" may be left out; where
-// given, "slot" must be the entry's number. Path and name default to empty.
+// The inverse of BootMenuToJson. A slot that would not survive the trip into a menu file
+// unchanged is refused with an EMenuFormatError naming fileName and the field, as are malformed
+// JSON and a missing or unknown field: an unknown kind, a path over 32 or a name over 8 bytes, a
+// zero character or a character outside Windows-1252. The two sub-options are taken even without
+// the SMC option, as the window keeps their ticks then; the file stores them only with it.
+// "slot" and "place" may be left out; where given, "slot" must be the entry's number. Path and
+// name default to empty.
 TBootMenu BootMenuFromJson(const QByteArray &json, const QString &fileName);
