@@ -1,6 +1,7 @@
 #include "MenuFile.h"
 
 #include "InOutError.h"
+#include "MenuLayout.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,9 +18,7 @@
 
 namespace {
 
-constexpr int KindsOffset = 3;
-constexpr int PathsOffset = 12;
-constexpr int NamesOffset = PathsOffset + SlotCount * MaxPathLength;
+using namespace MenuLayout;
 
 // Byte i of the field is byte i of the text, or 0 past its end; a longer text is cut.
 void PutText(QByteArray &image, int offset, int width, const QByteArray &text)

@@ -2,6 +2,7 @@
 
 #include "InOutError.h"
 #include "MenuFormatError.h"
+#include "MenuLayout.h"
 
 #include <QFile>
 #include <cerrno>
@@ -16,9 +17,7 @@
 
 namespace {
 
-constexpr int KindsOffset = 3;
-constexpr int PathsOffset = 12;
-constexpr int NamesOffset = PathsOffset + SlotCount * MaxPathLength;
+using namespace MenuLayout;
 
 QString SizeReason(qint64 size)
 {

@@ -77,3 +77,15 @@ check_icon_in_tile()
         <(region_pixels "$shot" $((tile_x + 11)) $((tile_y + 10)) 32 32))
     [[ -z "$mismatches" ]] || fail "$name does not show its icon: $mismatches"
 }
+
+# e2e_message_box SHOT: waits for the program's message box over the main window WIN, checks that
+# it is a dialog of WIN and becomes active, and keeps a picture of it in SHOT; sets BOX.
+e2e_message_box()
+{
+    wait_for 20 "a message box titled \"$MAIN_TITLE\"" visible_window_count_is "$MAIN_TITLE" 2
+    BOX=$(visible_windows "$MAIN_TITLE" | grep -vx "$WIN" | head -n1)
+    xprop -id "$BOX" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$WIN")" ||
+        fail "the message box is not a dialog of the main window"
+    wait_for 10 "the message box to become active" e2e_is_active "$BOX"
+    save_window_shot "$BOX" "$1"
+}

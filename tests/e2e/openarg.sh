@@ -77,13 +77,9 @@ wait_for 20 "the main window and a message box" visible_window_count_is "$MAIN_T
 WIN=$(xdotool search --onlyvisible --name "^$MAIN_TITLE\$" | while read -r w; do
     xprop -id "$w" WM_TRANSIENT_FOR | grep -q 'window id' || echo "$w"; done | head -n1)
 [[ -n "$WIN" ]] || fail "no main window beside the message box"
-box=$(visible_windows "$MAIN_TITLE" | grep -vx "$WIN" | head -n1)
-xprop -id "$box" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$WIN")" ||
-    fail "the message box is not a dialog of the main window"
-wait_for 10 "the message box to become active" e2e_is_active "$box"
-save_window_shot "$box" "$SHOT_DIR/e2e-open-error.png"
+e2e_message_box "$SHOT_DIR/e2e-open-error.png"
 key Return
-wait_for 10 "the message box to close" e2e_window_gone "$box"
+wait_for 10 "the message box to close" e2e_window_gone "$BOX"
 wait_for 10 "the main window to become active" e2e_is_active "$WIN"
 e2e_read_geometry
 shot=$WORK/after-error.png

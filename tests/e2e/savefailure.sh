@@ -15,15 +15,9 @@ e2e_find_main_window
 click 117 332              # Save as
 save_dialog_and_type "$WORK/missing/menu"
 
-wait_for 10 "a message box titled \"$MAIN_TITLE\"" visible_window_count_is "$MAIN_TITLE" 2
-box=$(visible_windows "$MAIN_TITLE" | grep -vx "$WIN" | head -n1)
-xprop -id "$box" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$WIN")" ||
-    fail "the message box is not a dialog of the main window"
-wait_for 10 "the message box to become active" e2e_is_active "$box"
-save_window_shot "$box" "$SHOT_DIR/e2e-save-error.png"
-
+e2e_message_box "$SHOT_DIR/e2e-save-error.png"
 key Return
-wait_for 10 "the message box to close" e2e_window_gone "$box"
+wait_for 10 "the message box to close" e2e_window_gone "$BOX"
 sleep 0.5
 kill -0 "$APP_PID" 2>/dev/null || fail "the program ended after the message box"
 [[ "$(count_visible_windows "$MAIN_TITLE")" == 1 ]] || fail "the main window is gone"
