@@ -447,6 +447,7 @@ void TForm1::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!Shown) {
         Shown = true;
+        ShownClock.start();
         CentreOnDesktop();
         CentreWhenFramed(200);
     }
@@ -454,17 +455,32 @@ void TForm1::showEvent(QShowEvent *event)
 
 // The window manager frames the window only after it is shown, tells no event when it has, and
 // may place the window by its own rules meanwhile; until then the window is centred with its
-// bare size. So for a moment (every 25 ms, for up to five seconds) look for the frame, and centre
-// once more until the framed window stands in the middle. After that its place is the user's.
+// bare size. So look for the frame every 25 ms, and once it is there, centre once more until the
+// framed window stands in the middle (for up to 200 looks). A busy machine may take many seconds
+// to frame the window, so the wait for the frame is bounded by time instead. After that the
+// window's place is the user's.
 void TForm1::CentreWhenFramed(int triesLeft)
 {
-    const bool framed = frameGeometry().size() != size();
-    if (framed && frameGeometry().topLeft() == CentredFramePosition())
+    const QRect frame = FrameGeometry();
+    const bool framed = frame.size() != size();
+    if (framed && frame.topLeft() == CentredFramePosition())
         return;
-    if (framed)
+    if (framed) {
         CentreOnDesktop();
+        --triesLeft;
+    } else if (ShownClock.hasExpired(MaxFrameWaitMs)) {
+        return;
+    }
     if (triesLeft > 0)
-        QTimer::singleShot(25, this, [this, triesLeft] { CentreWhenFramed(triesLeft - 1); });
+        QTimer::singleShot(25, this, [this, triesLeft] { CentreWhenFramed(triesLeft); });
+}
+
+// The frame as the window system reports it now. QWidget::frameGeometry() keeps the first frame
+// it saw, which may be none when it looked in the moment between the window's first report and
+// the frame's.
+QRect TForm1::FrameGeometry() const
+{
+    return windowHandle() ? windowHandle()->frameGeometry() : frameGeometry();
 }
 
 // The first activation puts the focus in the first path box with its text selected, ready to
@@ -525,7 +541,7 @@ void TForm1::dropEvent(QDropEvent *event)
 QPoint TForm1::CentredFramePosition() const
 {
     const QRect desktop = screen()->virtualGeometry();
-    const QSize outer = frameGeometry().size();
+    const QSize outer = FrameGeometry().size();
     return {desktop.left() + std::max(0, (desktop.width() - outer.width()) / 2),
             desktop.top() + std::max(0, (desktop.height() - outer.height()) / 2)};
 }
@@ -534,5 +550,5 @@ QPoint TForm1::CentredFramePosition() const
 void TForm1::CentreOnDesktop()
 {
     const QPoint frame = CentredFramePosition();
-    windowHandle()->setPosition(frame + (geometry().topLeft() - frameGeometry().topLeft()));
+    windowHandle()->setPosition(frame + (geometry().topLeft() - FrameGeometry().topLeft()));
 }

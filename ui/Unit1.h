@@ -2,6 +2,7 @@
 
 #include "BootMenu.h"
 
+#include <QElapsedTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -110,6 +111,7 @@ private:
     void FollowCheckedOption();
     const TKindControls &CheckedKind() const;
     TImage *SlotTile(int n) const;
+    QRect FrameGeometry() const;
     QPoint CentredFramePosition() const;
     void CentreOnDesktop();
     void CentreWhenFramed(int triesLeft);
@@ -117,6 +119,8 @@ private:
     TBootMenu BootMenu;
     std::array<TKindControls, 8> Kinds{};
     bool Shown = false;
+    QElapsedTimer ShownClock;
+    static constexpr qint64 MaxFrameWaitMs = 30000;
     bool FocusedOnce = false;
 };
 
