@@ -2,8 +2,6 @@
 
 #include "SaveDialog.h"
 
-#include <QFileInfo>
-
 TOpenDialog::TOpenDialog(QWidget *parent, const QString &proposed) : QFileDialog(parent)
 {
     setObjectName(QStringLiteral("OpenDialog"));

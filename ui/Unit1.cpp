@@ -286,6 +286,14 @@ void TForm1::ConnectHandlers()
 
     auto *open = new QShortcut(QKeySequence::Open, this);
     connect(open, &QShortcut::activated, this, Guarded([this] { OpenMenuWithDialog(); }));
+
+    // A file dropped on an edit box opens, as it does anywhere else on the window.
+    for (const TKindControls &kind : Kinds) {
+        if (kind.PathBox) {
+            kind.PathBox->installEventFilter(this);
+            kind.NameBox->installEventFilter(this);
+        }
+    }
 }
 
 // Names for screen readers, taken from the captions the user sees; a tile says what it holds.
@@ -301,9 +309,6 @@ void TForm1::NameControls()
         if (kind.PathBox) {
             kind.PathBox->setAccessibleName(KindCaption(kind.Kind) + QStringLiteral(" path"));
             kind.NameBox->setAccessibleName(KindCaption(kind.Kind) + QStringLiteral(" name"));
-            // A file dropped on a path box opens, as it does anywhere else on the window.
-            kind.PathBox->installEventFilter(this);
-            kind.NameBox->installEventFilter(this);
         }
     }
     for (int n = 1; n <= SlotCount; ++n)
