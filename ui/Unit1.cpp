@@ -12,6 +12,7 @@
 #include "SlotText.h"
 #include "TImage.h"
 #include "TilePictures.h"
+#include "WindowCentring.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,10 +26,8 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
-#include <QWindow>
 
 TForm1 *Form1 = nullptr;
 
@@ -154,6 +153,7 @@ TForm1::TForm1(QWidget *parent)
     ExecuteSaveDialog = RunModal;
     ExecuteOpenDialog = RunModal;
     setAcceptDrops(true);
+    new TWindowCentring(this);
 
     CreateControls();
     NameControls();
@@ -447,47 +447,6 @@ void TForm1::FollowCheckedOption()
         kind.Option->setFocusPolicy(kind.Option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-void TForm1::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!Shown) {
-        Shown = true;
-        ShownClock.start();
-        CentreOnDesktop();
-        CentreWhenFramed(200);
-    }
-}
-
-// The window manager frames the window only after it is shown, tells no event when it has, and
-// may place the window by its own rules meanwhile; until then the window is centred with its
-// bare size. So look for the frame every 25 ms, and once it is there, centre once more until the
-// framed window stands in the middle (for up to 200 looks). A busy machine may take many seconds
-// to frame the window, so the wait for the frame is bounded by time instead. After that the
-// window's place is the user's.
-void TForm1::CentreWhenFramed(int triesLeft)
-{
-    const QRect frame = FrameGeometry();
-    const bool framed = frame.size() != size();
-    if (framed && frame.topLeft() == CentredFramePosition())
-        return;
-    if (framed) {
-        CentreOnDesktop();
-        --triesLeft;
-    } else if (ShownClock.hasExpired(MaxFrameWaitMs)) {
-        return;
-    }
-    if (triesLeft > 0)
-        QTimer::singleShot(25, this, [this, triesLeft] { CentreWhenFramed(triesLeft); });
-}
-
-// The frame as the window system reports it now. QWidget::frameGeometry() keeps the first frame
-// it saw, which may be none when it looked in the moment between the window's first report and
-// the frame's.
-QRect TForm1::FrameGeometry() const
-{
-    return windowHandle() ? windowHandle()->frameGeometry() : frameGeometry();
-}
-
 // The first activation puts the focus in the first path box with its text selected, ready to
 // be typed over, as a Tab into it would.
 bool TForm1::event(QEvent *event)
@@ -540,20 +499,4 @@ void TForm1::dropEvent(QDropEvent *event)
         return;
     event->acceptProposedAction();
     QTimer::singleShot(0, this, Guarded([this, fileName] { OpenMenu(fileName); }));
-}
-
-// Centred on the whole desktop, all screens together, never off its top-left edge.
-QPoint TForm1::CentredFramePosition() const
-{
-    const QRect desktop = screen()->virtualGeometry();
-    const QSize outer = FrameGeometry().size();
-    return {desktop.left() + std::max(0, (desktop.width() - outer.width()) / 2),
-            desktop.top() + std::max(0, (desktop.height() - outer.height()) / 2)};
-}
-
-// Placed by its client area, which means the same to every window manager.
-void TForm1::CentreOnDesktop()
-{
-    const QPoint frame = CentredFramePosition();
-    windowHandle()->setPosition(frame + (geometry().topLeft() - FrameGeometry().topLeft()));
 }

@@ -2,7 +2,6 @@
 
 #include "BootMenu.h"
 
-#include <QElapsedTimer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -81,7 +80,6 @@ public:
     std::function<bool(QFileDialog *)> ExecuteOpenDialog;
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -111,16 +109,9 @@ private:
     void FollowCheckedOption();
     const TKindControls &CheckedKind() const;
     TImage *SlotTile(int n) const;
-    QRect FrameGeometry() const;
-    QPoint CentredFramePosition() const;
-    void CentreOnDesktop();
-    void CentreWhenFramed(int triesLeft);
 
     TBootMenu BootMenu;
     std::array<TKindControls, 8> Kinds{};
-    bool Shown = false;
-    QElapsedTimer ShownClock;
-    static constexpr qint64 MaxFrameWaitMs = 30000;
     bool FocusedOnce = false;
 };
 

@@ -114,6 +114,26 @@ e2e_start_desktop()
 
 try_start_desktop()
 {
+    try_start_x_server || return 1
+    e2e_start_window_manager || return 1
+    e2e_log "desktop on DISPLAY=$DISPLAY"
+}
+
+# An X server of its own and no window manager, started afresh when it does not come up.
+e2e_start_bare_server()
+{
+    local attempt
+    for attempt in 1 2 3; do
+        try_start_x_server && e2e_log "X server on DISPLAY=$DISPLAY, no window manager" &&
+            return
+        e2e_log "X server attempt $attempt failed; starting afresh"
+        stop_desktop
+    done
+    fail "no X server came up in three attempts"
+}
+
+try_start_x_server()
+{
     : >"$WORK/display"
     Xvfb -displayfd 3 -screen 0 "${SCREEN_WIDTH}x${SCREEN_HEIGHT}x24" -nolisten tcp \
         3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
@@ -123,12 +143,16 @@ try_start_desktop()
     DISPLAY=":$(head -n1 "$WORK/display")"
     export DISPLAY
     poll 5 xprop -root || return 1
+}
+
+# openbox on the X server; returns once it has announced itself.
+e2e_start_window_manager()
+{
     HOME=$WORK/wm XDG_CONFIG_HOME=$WORK/wm XDG_CACHE_HOME=$WORK/wm openbox --sm-disable \
         >"$WORK/openbox.log" 2>&1 &
     OPENBOX_PID=$!
     E2E_PIDS+=($OPENBOX_PID)
-    poll 15 e2e_wm_is_running || return 1
-    e2e_log "desktop on DISPLAY=$DISPLAY"
+    poll 15 e2e_wm_is_running
 }
 
 stop_desktop()
@@ -143,6 +167,13 @@ stop_desktop()
 }
 
 e2e_wm_is_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+
+# context_switches PID: how often all the threads of the process have been given the processor
+# so far; it grows only while something wakes the process up.
+context_switches()
+{
+    cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ {n += $2} END {print n + 0}'
+}
 
 # Starts the program, with ARGS if given, in its empty working folder, with an empty home and no
 # settings of the user's; APP_PID is the program's own process.
@@ -204,8 +235,10 @@ e2e_read_geometry()
     CLIENT_Y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
     CLIENT_W=$(awk '/^ *Width:/ {print $2}' <<<"$info")
     CLIENT_H=$(awk '/^ *Height:/ {print $2}' <<<"$info")
+    # Without a window manager there is no frame.
+    FRAME_LEFT=0 FRAME_RIGHT=0 FRAME_TOP=0 FRAME_BOTTOM=0
     read -r FRAME_LEFT FRAME_RIGHT FRAME_TOP FRAME_BOTTOM < <(xprop -id "$WIN" _NET_FRAME_EXTENTS |
-        sed -n 's/.*= *//p' | tr -d ',')
+        sed -n 's/.*= *//p' | tr -d ',') || true
 }
 
 # pixel_at SHOT X Y: the colour of one screen pixel as RRGGBB.
