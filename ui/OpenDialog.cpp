@@ -2,19 +2,24 @@
 
 #include "SaveDialog.h"
 
-TOpenDialog::TOpenDialog(QWidget *parent, const QString &proposed) : QFileDialog(parent)
+#include <QLineEdit>
+
+TOpenDialog::TOpenDialog(QWidget *parent) : QFileDialog(parent)
 {
     setObjectName(QStringLiteral("OpenDialog"));
+    setOption(QFileDialog::DontUseNativeDialog);
     setAcceptMode(QFileDialog::AcceptOpen);
     setFileMode(QFileDialog::ExistingFile);
     setNameFilters(MenuFileTypes());
-    setOption(QFileDialog::DontUseNativeDialog);
-    if (!proposed.isEmpty())
-        selectFile(proposed);
 }
 
-QString TOpenDialog::Execute(const TRunner &run)
+QString TOpenDialog::Execute(const TRunner &run, const QString &proposed)
 {
+    // The one dialog is reused, so whatever a cancelled run left in its name box goes first.
+    if (!proposed.isEmpty())
+        selectFile(proposed);
+    else if (auto *nameBox = findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        nameBox->clear();
     if (!run(this))
         return {};
     return selectedFiles().value(0);

@@ -4,7 +4,7 @@
 #include <functional>
 
 // The dialog that picks a menu file to open: the same two file types as the save dialog, an
-// existing file only. It is made for one run and starts in the folder of the proposed file.
+// existing file only. The window makes it at the first use and keeps it for the next.
 class TOpenDialog : public QFileDialog
 {
     Q_OBJECT
@@ -12,8 +12,9 @@ class TOpenDialog : public QFileDialog
 public:
     using TRunner = std::function<bool(QFileDialog *)>;
 
-    TOpenDialog(QWidget *parent, const QString &proposed);
+    explicit TOpenDialog(QWidget *parent);
 
-    // The chosen file, or an empty name when the user cancelled.
-    QString Execute(const TRunner &run);
+    // The chosen file, or an empty name when the user cancelled. The dialog proposes the given
+    // file, in its folder, when there is one.
+    QString Execute(const TRunner &run, const QString &proposed);
 };

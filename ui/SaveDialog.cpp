@@ -3,40 +3,49 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
-TSaveDialog::TSaveDialog(QWidget *parent) : QFileDialog(parent)
+TSaveDialog::TSaveDialog(QWidget *parent)
+    : QWidget(parent, Qt::Dialog), Filter(MenuFileTypes()), DefaultExt(QStringLiteral("rbm")),
+      // Qt's own dialog, the same on every desktop, rather than whatever the platform offers.
+      Options(QFileDialog::DontConfirmOverwrite | QFileDialog::DontUseNativeDialog),
+      NameFilter(Filter.value(0))
 {
     setObjectName(QStringLiteral("SaveDialog1"));
-    setAcceptMode(QFileDialog::AcceptSave);
-    setNameFilters(MenuFileTypes());
-    setDefaultSuffix(QStringLiteral("rbm"));
-    setOption(QFileDialog::DontConfirmOverwrite);
-    // Qt's own dialog, the same on every desktop, rather than whatever the platform offers.
-    setOption(QFileDialog::DontUseNativeDialog);
-    NameFilter = selectedNameFilter();
 }
 
 bool TSaveDialog::Execute(const TRunner &run)
 {
+    if (!FileDialog)
+        CreateDialog();
     Propose();
-    if (!run(this))
+    if (!run(FileDialog))
         return false;
     // Qt decides whether a typed name is a folder relative to the process's working folder, not
     // the dialog's, and then adds no extension; so the extension is made sure of here.
-    FileName = WithDefaultSuffix(selectedFiles().value(0), defaultSuffix());
-    NameFilter = selectedNameFilter();
+    FileName = WithDefaultSuffix(FileDialog->selectedFiles().value(0), FileDialog->defaultSuffix());
+    NameFilter = FileDialog->selectedNameFilter();
     return true;
+}
+
+void TSaveDialog::CreateDialog()
+{
+    FileDialog = new QFileDialog(parentWidget());
+    FileDialog->setObjectName(QStringLiteral("SaveFileDialog"));
+    FileDialog->setOptions(Options);
+    FileDialog->setAcceptMode(QFileDialog::AcceptSave);
+    FileDialog->setNameFilters(Filter);
+    FileDialog->setDefaultSuffix(DefaultExt);
 }
 
 // The one dialog is reused, so whatever a cancelled run left in it is put back first.
 void TSaveDialog::Propose()
 {
-    selectNameFilter(NameFilter);
+    FileDialog->selectNameFilter(NameFilter);
     if (!FileName.isEmpty()) {
-        selectFile(FileName);
+        FileDialog->selectFile(FileName);
         return;
     }
     // The dialog ignores an empty name, so clear its name box directly.
-    if (auto *nameBox = findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+    if (auto *nameBox = FileDialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
         nameBox->clear();
 }
 

@@ -401,8 +401,9 @@ void TForm1::OpenMenu(const QString &fileName)
 
 void TForm1::OpenMenuWithDialog()
 {
-    TOpenDialog dialog(this, SaveDialog1->FileName);
-    const QString fileName = dialog.Execute(ExecuteOpenDialog);
+    if (!OpenDialog)
+        OpenDialog = new TOpenDialog(this);
+    const QString fileName = OpenDialog->Execute(ExecuteOpenDialog, SaveDialog1->FileName);
     if (!fileName.isEmpty())
         OpenMenu(fileName);
 }

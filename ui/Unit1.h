@@ -13,6 +13,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class TImage;
+class TOpenDialog;
 class TSaveDialog;
 
 // The one window: nine slot tiles, the kinds with their options, icons, path and name boxes, the
@@ -112,6 +113,7 @@ private:
 
     TBootMenu BootMenu;
     std::array<TKindControls, 8> Kinds{};
+    TOpenDialog *OpenDialog = nullptr; // made at the first Ctrl+O
     bool FocusedOnce = false;
 };
 

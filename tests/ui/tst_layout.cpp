@@ -346,16 +346,44 @@ void TestLayout::window()
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
 }
 
+// The component holds its settings from the start; the Qt dialog that shows them is made at the
+// first "Save as", takes them over, and serves every later one.
 void TestLayout::saveDialogSettings()
 {
-    QFileDialog *dialog = Form->SaveDialog1;
+    TSaveDialog *component = Form->SaveDialog1;
+    const QStringList types = {QStringLiteral("RBM file (*.rbm)"),
+                               QStringLiteral("All files (*.*)")};
+    QCOMPARE(component->Filter, types);
+    QCOMPARE(component->DefaultExt, QStringLiteral("rbm"));
+    QVERIFY(component->Options.testFlag(QFileDialog::DontConfirmOverwrite));
+    QVERIFY(component->FileName.isEmpty());
+    QVERIFY(!component->Dialog());
+    QVERIFY(Form->findChildren<QFileDialog *>().isEmpty());
+
+    QList<QFileDialog *> shown;
+    QList<bool> visible;
+    Form->ExecuteSaveDialog = [&](QFileDialog *dialog) {
+        shown.append(dialog);
+        visible.append(dialog->isVisible());
+        return false;
+    };
+    for (int run = 0; run < 2; ++run)
+        QTest::mouseClick(Form->Button2, Qt::LeftButton);
+    QCOMPARE(shown.size(), 2);
+    QFileDialog *dialog = shown.at(0);
+    QVERIFY(dialog);
+    QCOMPARE(shown.at(1), dialog);
+    QCOMPARE(component->Dialog(), dialog);
+    QCOMPARE(Form->findChildren<QFileDialog *>(), QList<QFileDialog *>{dialog});
+    QCOMPARE(dialog->parentWidget(), static_cast<QWidget *>(Form));
+
     QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
-    QCOMPARE(dialog->nameFilters(),
-             QStringList({QStringLiteral("RBM file (*.rbm)"), QStringLiteral("All files (*.*)")}));
+    QCOMPARE(dialog->nameFilters(), types);
     QCOMPARE(dialog->selectedNameFilter(), QStringLiteral("RBM file (*.rbm)"));
     QCOMPARE(dialog->defaultSuffix(), QStringLiteral("rbm"));
     QVERIFY(dialog->testOption(QFileDialog::DontConfirmOverwrite));
     QVERIFY(!dialog->testOption(QFileDialog::ReadOnly));
+    QCOMPARE(visible, QList<bool>({false, false}));
     QVERIFY(!dialog->isVisible());
 }
 

@@ -101,6 +101,7 @@ private slots:
     void badFileShowsErrorAndChangesNothing_data();
     void badFileShowsErrorAndChangesNothing();
     void cancelledOpenDialogChangesNothing();
+    void openDialogIsMadeOnceAndProposesTheOpenedFile();
     void dragsOfOtherThingsAreNotTaken_data();
     void dragsOfOtherThingsAreNotTaken();
     void openDialogOffersTheMenuFileTypes();
@@ -346,6 +347,33 @@ void TestOpen::cancelledOpenDialogChangesNothing()
     QVERIFY(SameDocument(Form->Menu(), before));
 }
 
+// No dialog exists before the first Ctrl+O; that one is kept and proposes the file opened last.
+void TestOpen::openDialogIsMadeOnceAndProposesTheOpenedFile()
+{
+    QVERIFY(Form->findChildren<QFileDialog *>().isEmpty());
+    QList<QFileDialog *> dialogs;
+    QList<QStringList> proposed;
+    const auto run = [&](bool accept) {
+        Form->ExecuteOpenDialog = [&, accept](QFileDialog *d) {
+            dialogs.append(d);
+            proposed.append(d->selectedFiles());
+            return accept && AcceptDialogWith(d, Fixture);
+        };
+        QTest::keyClick(Form->Edit1, Qt::Key_O, Qt::ControlModifier);
+    };
+    run(true);
+    QCOMPARE(Form->Menu().Slots[1].Kind, skFxe); // the fixture's centre slot
+    run(false);
+    run(false);
+    QCOMPARE(dialogs.size(), 3);
+    QVERIFY(dialogs.at(0));
+    QCOMPARE(dialogs.at(1), dialogs.at(0));
+    QCOMPARE(dialogs.at(2), dialogs.at(0));
+    QCOMPARE(proposed.at(1), QStringList{Fixture});
+    QCOMPARE(proposed.at(2), QStringList{Fixture});
+    QCOMPARE(Form->findChildren<QFileDialog *>(), QList<QFileDialog *>{dialogs.at(0)});
+}
+
 void TestOpen::dragsOfOtherThingsAreNotTaken_data()
 {
     QTest::addColumn<QList<QUrl>>("urls");
@@ -381,7 +409,7 @@ void TestOpen::openDialogOffersTheMenuFileTypes()
         return false;
     };
     QTest::keyClick(Form->Edit1, Qt::Key_O, Qt::ControlModifier);
-    QCOMPARE(filters, Form->SaveDialog1->nameFilters());
+    QCOMPARE(filters, Form->SaveDialog1->Filter);
     QCOMPARE(filters, (QStringList{"RBM file (*.rbm)", "All files (*.*)"}));
     QCOMPARE(mode, QFileDialog::AcceptOpen);
     QCOMPARE(fileMode, QFileDialog::ExistingFile);
