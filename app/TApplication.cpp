@@ -1,5 +1,6 @@
 #include "TApplication.h"
 
+#include "ProgramFont.h"
 #include "Unit1.h"
 
 #include <QIcon>
@@ -13,6 +14,8 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
     setApplicationVersion(QStringLiteral("1.0.0.0"));
     setDesktopFileName(QStringLiteral("zir-eruvu"));
     setWindowIcon(QIcon(QStringLiteral(":/pictures/MainIcon.ico")));
+    // Before any window exists, so that every window and tooltip takes it.
+    setFont(ProgramFont());
     KeepNoSettings();
 }
 

@@ -146,9 +146,6 @@ TForm1::TForm1(QWidget *parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("ZIR eruvu"));
     setFixedSize(ClientWidth, ClientHeight);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
-    setFont(font);
 
     ExecuteSaveDialog = RunModal;
     ExecuteOpenDialog = RunModal;

@@ -6,10 +6,13 @@
 #include "Unit1.h"
 
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -108,6 +111,8 @@ private slots:
     void captionsAreNotCutOff_data();
     void captionsAreNotCutOff();
     void editBoxesHoldALineOfText();
+    void otherWindowsTakeTheWindowFont_data();
+    void otherWindowsTakeTheWindowFont();
 
 private:
     TForm1 *Form = nullptr;
@@ -225,6 +230,48 @@ void TestFonts::editBoxesHoldALineOfText()
             edit->minimumSizeHint().height() <= edit->height(),
             qPrintable(Describe(edit, edit->minimumSizeHint().height(), edit->height(), "height")));
     }
+}
+
+void TestFonts::otherWindowsTakeTheWindowFont_data()
+{
+    QTest::addColumn<QString>("what");
+    for (const char *what : {"save dialog", "save dialog's labels", "open dialog", "message box",
+                             "tooltip", "edit box menu"})
+        QTest::newRow(what) << QString::fromLatin1(what);
+}
+
+// A window of its own does not inherit its parent's font: the program's font is the
+// application's, so that dialogs, message boxes, tooltips and menus show it too.
+void TestFonts::otherWindowsTakeTheWindowFont()
+{
+    QFETCH(QString, what);
+    QFont font;
+    if (what.startsWith(QLatin1String("save dialog"))) {
+        Form->ExecuteSaveDialog = [&](QFileDialog *dialog) {
+            const auto *label = dialog->findChild<QLabel *>();
+            font = what.endsWith(QLatin1String("labels")) && label ? label->font() : dialog->font();
+            return false;
+        };
+        QTest::mouseClick(Form->Button2, Qt::LeftButton);
+    } else if (what == QLatin1String("open dialog")) {
+        Form->ExecuteOpenDialog = [&](QFileDialog *dialog) {
+            font = dialog->font();
+            return false;
+        };
+        Form->OpenMenuWithDialog();
+    } else if (what == QLatin1String("message box")) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("ZIR eruvu"), QStringLiteral("x"),
+                        QMessageBox::Ok, Form);
+        font = box.font();
+    } else if (what == QLatin1String("tooltip")) {
+        font = QApplication::font("QTipLabel");
+    } else {
+        std::unique_ptr<QMenu> menu(Form->Edit1->createStandardContextMenu());
+        font = menu->font();
+    }
+    const QFontInfo info(font);
+    QCOMPARE(info.family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(info.pixelSize(), 11);
 }
 
 int main(int argc, char *argv[])
