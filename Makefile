@@ -3,8 +3,10 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
+BENCH_BUILD ?= build-bench
+BENCH_PAIRS ?= 9
 
-.PHONY: all deps configure build run test assets contact-sheet fuzz clean
+.PHONY: all deps configure build run test assets contact-sheet fuzz bench clean
 
 all: build
 
@@ -37,6 +39,13 @@ fuzz: deps
 	@cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# Times the start-up against a plain-Qt build of the same window, BENCH_PAIRS pairs of runs.
+bench: build
+	@cmake -S bench -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BENCH_BUILD) -j $(JOBS)
+	bench/run-bench $(BUILD)/zir-eruvu $(BENCH_BUILD)/plain-window \
+		$(BENCH_BUILD)/paint-marker.so $(BENCH_PAIRS)
 
 clean:
 	rm -rf $(BUILD)
