@@ -4,7 +4,9 @@
 #include "Unit1.h"
 
 #include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QSettings>
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
@@ -13,7 +15,7 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
     setApplicationDisplayName(Title());
     setApplicationVersion(QStringLiteral("1.0.0.0"));
     setDesktopFileName(QStringLiteral("zir-eruvu"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/MainIcon.ico")));
+    setWindowIcon(WindowIcon());
     // Before any window exists, so that every window and tooltip takes it.
     setFont(ProgramFont());
     KeepNoSettings();
@@ -26,6 +28,15 @@ void TApplication::KeepNoSettings()
 {
     for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
         QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null/zir-eruvu"));
+}
+
+// The main icon as the PNG that the build draws from MainIcon.ico: PNG is read by Qt itself,
+// while an .ico would load the image plugins first.
+QIcon TApplication::WindowIcon()
+{
+    QImageReader reader(QStringLiteral(":/pictures/zir-eruvu.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
 }
 
 QString TApplication::Title()

@@ -3,6 +3,7 @@
 #include "ErrorReport.h"
 
 #include <QApplication>
+#include <QIcon>
 
 // The application object: its title "ZIR eruvu" names the program on the desktop and captions
 // the standard error report, the one place where an error raised by a handler is shown.
@@ -14,6 +15,9 @@ public:
     TApplication(int &argc, char **argv);
 
     static QString Title();
+
+    // The program's icon, which every window shows.
+    static QIcon WindowIcon();
 
     // The standard report: a modal stop box over the window with the error's message; the
     // program goes on after OK.

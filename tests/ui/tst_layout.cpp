@@ -157,6 +157,7 @@ private slots:
     void components();
     void childrenStandInDeclaredOrder();
     void window();
+    void windowIconIsTheMainIcon();
     void saveDialogSettings();
     void slotTilesAreCopiesOfTheHiddenMaster();
     void kindIcons_data();
@@ -344,6 +345,18 @@ void TestLayout::window()
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+}
+
+// The window shows the main icon, drawn from MainIcon.ico by the build, pixel for pixel.
+void TestLayout::windowIconIsTheMainIcon()
+{
+    const QImage expected =
+        QImage(QStringLiteral(":/pictures/MainIcon.ico")).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(expected.size(), QSize(32, 32));
+    for (const QIcon &icon : {QApplication::windowIcon(), Form->windowIcon()}) {
+        QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+        QCOMPARE(icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32), expected);
+    }
 }
 
 // The component holds its settings from the start; the Qt dialog that shows them is made at the
