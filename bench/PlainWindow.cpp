@@ -1,7 +1,8 @@
 // The reference of the start-up benchmark: the program's window built from plain Qt widgets, with
-// the same kinds and number of widgets at the same places and in the same font, but no pictures,
-// no dialogs and no handlers. What it costs to start is the floor that any Qt Widgets build of
-// this window pays (fonts, the accessibility bus, the widgets themselves).
+// the same kinds and number of widgets at the same places, with the same captions and box texts
+// and in the same font, but no pictures, no dialogs and no handlers. What it costs to start is the
+// floor that any Qt Widgets build of this window pays (fonts, the accessibility bus, the widgets
+// themselves).
 
 #include <QApplication>
 #include <QCheckBox>
@@ -39,10 +40,20 @@ void PlacePictures(QWidget *window)
 
 void PlaceBoxes(QWidget *window)
 {
-    const int boxes[][4] = {{400, 148, 121, 32}, {400, 172, 121, 32}, {400, 196, 121, 32},
-                            {568, 148, 73, 8},   {568, 172, 73, 8},   {568, 196, 73, 8}};
-    for (const auto &box : boxes)
-        Place<QLineEdit>(window, box[0], box[1], box[2], 21)->setMaxLength(box[3]);
+    const struct
+    {
+        int Left, Top, Width, MaxLength;
+        const char *Text;
+    } boxes[] = {{400, 148, 121, 32, "gp:\\gpmm\\"},
+                 {400, 172, 121, 32, "gp:\\"},
+                 {400, 196, 121, 32, "gp:\\"},
+                 {568, 148, 73, 8, ""},
+                 {568, 172, 73, 8, ""},
+                 {568, 196, 73, 8, ""}};
+    for (const auto &box : boxes) {
+        auto *edit = Place<QLineEdit>(window, box.Left, box.Top, box.Width, 21, box.Text);
+        edit->setMaxLength(box.MaxLength);
+    }
 }
 
 void PlaceButtons(QWidget *window)
