@@ -35,17 +35,17 @@ bool TWindowCentring::eventFilter(QObject *watched, QEvent *event)
 void TWindowCentring::Start()
 {
     CentreOnDesktop();
-    if (!WindowManagerRunning())
-        return;
+    FrameMayCome = WindowManagerRunning();
     IsWaiting = true;
     ShownClock.start();
     CentreWhenFramed(200);
 }
 
-// Until the frame is there, only the time limit ends the wait: a busy machine may take many
-// seconds to frame the window. Once it is there, the window is centred again until the framed
-// window stands in the middle (for up to 200 looks); the window manager may place it by its own
-// rules meanwhile. After that the window's place is the user's.
+// Once the frame is there, the window is centred again until the framed window stands in the
+// middle (for up to 200 looks); the window manager may place it by its own rules meanwhile.
+// Until the frame is there, only the time limit ends the wait, since a busy machine may take
+// many seconds to frame the window; with no window manager there is nothing to wait for. After
+// that the window's place is the user's.
 void TWindowCentring::CentreWhenFramed(int triesLeft)
 {
     const QRect frame = FrameGeometry();
@@ -55,7 +55,7 @@ void TWindowCentring::CentreWhenFramed(int triesLeft)
     if (framed) {
         CentreOnDesktop();
         --triesLeft;
-    } else if (ShownClock.hasExpired(MaxFrameWaitMs)) {
+    } else if (!FrameMayCome || ShownClock.hasExpired(MaxFrameWaitMs)) {
         return Stop();
     }
     if (triesLeft <= 0)

@@ -5,11 +5,12 @@
 
 class QWidget;
 
-// Centres a window on the desktop by its client area when it is first shown. A window manager
-// frames the window only after it is shown and tells no event when it has, so the window is
-// centred with its bare size first and once more when its frame is known. The wait for the
-// frame looks every 25 ms and ends when the framed window stands in the middle, after a time
-// limit, or at once when no window manager runs, since then no frame will ever come.
+// Centres a window on the desktop when it is first shown, placed by its client area. A window
+// manager frames the window only after it is shown and tells no event when it has, so the window
+// is centred with its bare size first and once more when its frame is known. The wait looks every
+// 25 ms and ends when the framed window stands in the middle, or after a time limit. With no
+// window manager no frame will come: a window without a frame is then centred once and nothing
+// waits; one that the platform framed at once is centred by that frame.
 class TWindowCentring : public QObject
 {
     Q_OBJECT
@@ -35,6 +36,7 @@ private:
     QWidget *Window;
     bool Shown = false;
     bool IsWaiting = false;
+    bool FrameMayCome = false;
     QElapsedTimer ShownClock;
     static constexpr qint64 MaxFrameWaitMs = 30000;
 };

@@ -7,6 +7,7 @@
 #include "TImage.h"
 #include "TilePictures.h"
 #include "Unit1.h"
+#include "WindowCentring.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -158,6 +161,7 @@ private slots:
     void childrenStandInDeclaredOrder();
     void window();
     void windowIconIsTheMainIcon();
+    void centredWithoutWindowManager();
     void saveDialogSettings();
     void slotTilesAreCopiesOfTheHiddenMaster();
     void kindIcons_data();
@@ -357,6 +361,20 @@ void TestLayout::windowIconIsTheMainIcon()
         QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
         QCOMPARE(icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32), expected);
     }
+}
+
+// Offscreen there is no window manager, but the platform frames the window at once (with a thin
+// frame): the framed window ends up in the middle, and then nothing waits any more.
+void TestLayout::centredWithoutWindowManager()
+{
+    const auto *centring = Form->findChild<TWindowCentring *>();
+    QVERIFY(centring);
+    QTRY_VERIFY(!centring->Waiting());
+    const QRect desktop = Form->screen()->virtualGeometry();
+    const QRect frame = Form->windowHandle()->frameGeometry();
+    QCOMPARE(frame.topLeft(), desktop.topLeft() + QPoint((desktop.width() - frame.width()) / 2,
+                                                         (desktop.height() - frame.height()) / 2));
+    QCOMPARE(Form->windowHandle()->geometry().size(), QSize(651, 355));
 }
 
 // The component holds its settings from the start; the Qt dialog that shows them is made at the
