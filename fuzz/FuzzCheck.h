@@ -24,19 +24,15 @@ inline void Check(bool holds, const char *rule, const QString &detail = {})
         Broken(rule, detail);
 }
 
-// Whether a menu file holds the same for both menus: the slots, the SMC option, and the two
-// options that the file keeps only together with the SMC option.
-inline bool SameInFile(const TBootMenu &a, const TBootMenu &b)
+// The menu as a menu file holds it: the icons and background options count only together with
+// the SMC option, and are read back as not set without it.
+inline TBootMenu AsInFile(TBootMenu menu)
 {
-    if (a.Slots != b.Slots || a.InitSmcOnBoot != b.InitSmcOnBoot)
-        return false;
-    return !a.InitSmcOnBoot || (a.LoadFxeIcons == b.LoadFxeIcons && a.LoadBootGif == b.LoadBootGif);
-}
-
-inline bool SameOptions(const TBootMenu &a, const TBootMenu &b)
-{
-    return a.InitSmcOnBoot == b.InitSmcOnBoot && a.LoadFxeIcons == b.LoadFxeIcons &&
-           a.LoadBootGif == b.LoadBootGif;
+    if (!menu.InitSmcOnBoot) {
+        menu.LoadFxeIcons = false;
+        menu.LoadBootGif = false;
+    }
+    return menu;
 }
 
 // The input as a byte array that does not copy it, so that a read past its end is caught.

@@ -103,9 +103,7 @@ void CheckReadFromFile(const QByteArray &input, const TOutcome &decoded)
           "reading the file and decoding its bytes disagree", read.Refusal + decoded.Refusal);
     Check(read.Refusal == decoded.Refusal, "reading the file gives another reason",
           read.Refusal + QStringLiteral(" / ") + decoded.Refusal);
-    Check(!read.Menu ||
-              (read.Menu->Slots == decoded.Menu->Slots && SameOptions(*read.Menu, *decoded.Menu)),
-          "reading the file gives another menu");
+    Check(!read.Menu || *read.Menu == *decoded.Menu, "reading the file gives another menu");
 }
 
 void CheckAccepted(const QByteArray &input, const TBootMenu &menu)
@@ -121,7 +119,7 @@ void CheckAccepted(const QByteArray &input, const TBootMenu &menu)
         Outcome([&image] { return DecodeBootMenu(image, FuzzFileName); }, FuzzFileName);
     Check(again.Menu.has_value(), "the encoded menu is refused", again.Refusal);
     Check(again.Menu->Slots == menu.Slots, "the slots change on a write and a second read");
-    Check(SameInFile(*again.Menu, menu), "the options change on a write and a second read");
+    Check(*again.Menu == AsInFile(menu), "the options change on a write and a second read");
 }
 
 } // namespace

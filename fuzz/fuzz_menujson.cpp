@@ -18,7 +18,7 @@ void CheckJsonTrip(const TBootMenu &menu, QJsonDocument::JsonFormat format)
         const TBootMenu again = BootMenuFromJson(json, FuzzFileName);
         Check(again.Slots == menu.Slots, "the slots change on a trip through JSON",
               QString::fromUtf8(json));
-        Check(SameOptions(again, menu), "the options change on a trip through JSON");
+        Check(again == menu, "the options change on a trip through JSON");
     } catch (const EMenuFormatError &e) {
         Broken("the JSON written for an accepted menu is refused",
                e.Reason() + u'\n' + QString::fromUtf8(json));
@@ -32,7 +32,7 @@ void CheckFileTrip(const TBootMenu &menu)
     try {
         const TBootMenu again = DecodeBootMenu(image, FuzzFileName);
         Check(again.Slots == menu.Slots, "the slots change on a trip through a menu file");
-        Check(SameInFile(again, menu), "the options change on a trip through a menu file");
+        Check(again == AsInFile(menu), "the options change on a trip through a menu file");
     } catch (const EMenuFormatError &e) {
         Broken("the menu file written for an accepted menu is refused", e.Reason());
     }

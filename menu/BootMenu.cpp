@@ -27,3 +27,10 @@ void TBootMenu::ChangeSlot(TSlotKind kind, const QByteArray &path, const QByteAr
         slot.Name = name;
     }
 }
+
+void TBootMenu::AssignContent(const TBootMenu &other)
+{
+    const int selected = Selected;
+    *this = other;
+    Selected = selected;
+}

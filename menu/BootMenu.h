@@ -52,6 +52,13 @@ public:
     // file still carries.
     void ChangeSlot(TSlotKind kind, const QByteArray &path = {}, const QByteArray &name = {});
 
+    // Takes the slots and the three options of the other menu; the selection stays, because it
+    // belongs to the window's work and not to what the menu holds.
+    void AssignContent(const TBootMenu &other);
+
+    // Equal when everything matches, the selection included.
+    bool operator==(const TBootMenu &) const = default;
+
 private:
     int Selected = 1;
 };

@@ -1,6 +1,7 @@
 #include "BootMenu.h"
 
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -50,6 +51,9 @@ private slots:
     void selectSlotChangesNothingElse();
     void changeAfterReselectStoresTheGivenTexts();
     void subOptionsWithoutSmcAreKept();
+    void menusDifferInAnyField_data();
+    void menusDifferInAnyField();
+    void assignContentKeepsTheSelection();
 };
 
 void TestBootMenu::newMenuIsEmpty()
@@ -183,6 +187,51 @@ void TestBootMenu::subOptionsWithoutSmcAreKept()
     QCOMPARE(menu.LoadFxeIcons, true);
     QCOMPARE(menu.LoadBootGif, true);
     QCOMPARE(menu.Slots[3], Slot(skBin, "gp:\\a.bin", "A"));
+}
+
+void TestBootMenu::menusDifferInAnyField_data()
+{
+    QTest::addColumn<std::function<void(TBootMenu &)>>("change");
+    using TChange = std::function<void(TBootMenu &)>;
+    QTest::newRow("SMC") << TChange([](TBootMenu &m) { m.InitSmcOnBoot = true; });
+    QTest::newRow("icons") << TChange([](TBootMenu &m) { m.LoadFxeIcons = true; });
+    QTest::newRow("background") << TChange([](TBootMenu &m) { m.LoadBootGif = true; });
+    QTest::newRow("selection") << TChange([](TBootMenu &m) { m.SelectSlot(2); });
+    QTest::newRow("first kind") << TChange([](TBootMenu &m) { m.Slots[1].Kind = skPacrom; });
+    QTest::newRow("last path") << TChange([](TBootMenu &m) { m.Slots[9].Path += 'x'; });
+    QTest::newRow("middle name") << TChange([](TBootMenu &m) { m.Slots[5].Name.chop(1); });
+}
+
+void TestBootMenu::menusDifferInAnyField()
+{
+    QFETCH(std::function<void(TBootMenu &)>, change);
+    const TBootMenu before = DistinctMenu();
+    TBootMenu after = before;
+    QVERIFY(after == before);
+    change(after);
+    QVERIFY(!(after == before));
+    QVERIFY(after != before);
+}
+
+void TestBootMenu::assignContentKeepsTheSelection()
+{
+    TBootMenu other = DistinctMenu();
+    other.InitSmcOnBoot = true;
+    other.LoadFxeIcons = true;
+    other.SelectSlot(8);
+
+    TBootMenu menu;
+    menu.SelectSlot(4);
+    menu.LoadBootGif = true;
+    menu.AssignContent(other);
+
+    QCOMPARE(menu.SelectedSlot(), 4);
+    QVERIFY(menu.Slots == other.Slots);
+    QCOMPARE(menu.InitSmcOnBoot, true);
+    QCOMPARE(menu.LoadFxeIcons, true);
+    QCOMPARE(menu.LoadBootGif, false);
+    menu.SelectSlot(8);
+    QVERIFY(menu == other);
 }
 
 QTEST_APPLESS_MAIN(TestBootMenu)

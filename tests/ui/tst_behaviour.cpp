@@ -348,7 +348,7 @@ void TestBehaviour::iconClickChecksItsOption()
         Click(Control(icon));
         for (const QRadioButton *button : options)
             QCOMPARE(button->isChecked(), button->objectName() == option);
-        QVERIFY(SameDocument(Form->Menu(), before));
+        QVERIFY(Form->Menu() == before);
     }
 }
 
@@ -400,7 +400,7 @@ void TestBehaviour::typingAloneChangesNothing()
     TypeInto(Form->Edit3, QStringLiteral("gp:\\m"));
     TypeInto(Form->Edit6, QStringLiteral("M"));
     QCOMPARE(Form->Edit1->text(), QStringLiteral("gp:\\typed.fxe"));
-    QVERIFY(SameDocument(Form->Menu(), before));
+    QVERIFY(Form->Menu() == before);
     for (int n = 1; n <= 9; ++n)
         QVERIFY(SamePixels(Tile(*Form, n)->Picture(), Blank));
 

@@ -315,7 +315,7 @@ void TestOpen::badFileShowsErrorAndChangesNothing()
              qPrintable(boxes.first().Text));
     QVERIFY2(boxes.first().Text.contains(message), qPrintable(boxes.first().Text));
 
-    QVERIFY(SameDocument(Form->Menu(), before));
+    QVERIFY(Form->Menu() == before);
     QVERIFY(ControlState(*Form) == controls);
     const QList<QImage> after = TilePictures(*Form);
     for (int n = 0; n < 9; ++n)
@@ -344,7 +344,7 @@ void TestOpen::cancelledOpenDialogChangesNothing()
     };
     QTest::keyClick(Form->Edit1, Qt::Key_O, Qt::ControlModifier);
     QVERIFY(ran);
-    QVERIFY(SameDocument(Form->Menu(), before));
+    QVERIFY(Form->Menu() == before);
 }
 
 // No dialog exists before the first Ctrl+O; that one is kept and proposes the file opened last.

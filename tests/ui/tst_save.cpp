@@ -137,7 +137,7 @@ void TestSave::cancelWritesNothingAndKeepsTheProposal()
     QCOMPARE(proposed.size(), 2);
     QCOMPARE(proposed.at(1), proposed.at(0));
     QVERIFY(Entries(Dir->path()).isEmpty());
-    QVERIFY(SameDocument(Form->Menu(), before));
+    QVERIFY(Form->Menu() == before);
 
     const QString first = Dir->filePath(QStringLiteral("first.rbm"));
     QCOMPARE(SaveAs(*Form, first).size(), 372);
@@ -351,7 +351,7 @@ void TestSave::failedSaveIsReportedAndProgramGoesOn()
     QVERIFY2(box.Text.contains(reason), qPrintable(box.Text));
 
     QVERIFY(Form->isVisible());
-    QVERIFY(SameDocument(Form->Menu(), before));
+    QVERIFY(Form->Menu() == before);
     QVERIFY(ControlState(*Form) == controls);
     QCOMPARE(Entries(Dir->path()), entries);
     QCOMPARE(ReadFile(Dir->filePath(QStringLiteral("file.rbm"))), QByteArray("plain"));
