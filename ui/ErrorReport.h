@@ -29,3 +29,15 @@ template <class Handler> auto Guarded(Handler handler)
         }
     };
 }
+
+// Runs a step that tells whether it was done, for a caller that goes on either way: whatever the
+// step throws goes to the standard report and counts as not done.
+template <class Step> bool Reported(Step step)
+{
+    try {
+        return step();
+    } catch (const std::exception &error) {
+        ReportException(error);
+        return false;
+    }
+}

@@ -5,8 +5,7 @@
 #include "CompactStyle.h"
 #include "ComposeTile.h"
 #include "ErrorReport.h"
-#include "MenuFile.h"
-#include "MenuReader.h"
+#include "MenuEditor.h"
 #include "OpenDialog.h"
 #include "SaveDialog.h"
 #include "SlotText.h"
@@ -16,18 +15,23 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTimer>
+#include <QUndoStack>
 
 TForm1 *Form1 = nullptr;
 
@@ -35,6 +39,7 @@ namespace {
 
 constexpr int ClientWidth = 651;
 constexpr int ClientHeight = 355;
+const QString Title = QStringLiteral("ZIR eruvu");
 
 template <class T>
 T *Place(QWidget *parent, const char *name, int left, int top, int width, int height)
@@ -144,7 +149,7 @@ TForm1::TForm1(QWidget *parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("ZIR eruvu"));
+    setWindowTitle(Title);
     setFixedSize(ClientWidth, ClientHeight);
 
     ExecuteSaveDialog = RunModal;
@@ -152,9 +157,12 @@ TForm1::TForm1(QWidget *parent)
     setAcceptDrops(true);
     new TWindowCentring(this);
 
+    Editor = new TMenuEditor(this);
     CreateControls();
     NameControls();
     ConnectHandlers();
+    ConnectEditor();
+    ConnectShortcuts();
     FormCreate();
 }
 
@@ -274,15 +282,15 @@ void TForm1::ConnectHandlers()
     Bind(this, Image16, &TImage::Clicked, &TForm1::Image16Click);
     Bind(this, Button1, &QPushButton::clicked, &TForm1::Button1Click);
     Bind(this, Button2, &QPushButton::clicked, &TForm1::Button2Click);
-    // Runs after every change of the tick, by mouse, keyboard or program.
+    // Run after every change of a tick by mouse or keyboard; the window's own redraw of the
+    // ticks holds their signals back, so it never records a step of its own.
     Bind(this, CheckBox2, &QCheckBox::toggled, &TForm1::CheckBox2Click);
+    Bind(this, CheckBox1, &QCheckBox::toggled, &TForm1::CheckBox1Click);
+    Bind(this, CheckBox3, &QCheckBox::toggled, &TForm1::CheckBox3Click);
 
     // Not a handler of the program: keeps the Tab stop on the checked option.
     for (const TKindControls &kind : Kinds)
         connect(kind.Option, &QRadioButton::toggled, this, &TForm1::FollowCheckedOption);
-
-    auto *open = new QShortcut(QKeySequence::Open, this);
-    connect(open, &QShortcut::activated, this, Guarded([this] { OpenMenuWithDialog(); }));
 
     // A file dropped on an edit box opens, as it does anywhere else on the window.
     for (const TKindControls &kind : Kinds) {
@@ -291,6 +299,39 @@ void TForm1::ConnectHandlers()
             kind.NameBox->installEventFilter(this);
         }
     }
+}
+
+// The editor tells exactly what changed, after a step, an undo or a redo alike.
+void TForm1::ConnectEditor()
+{
+    connect(Editor, &TMenuEditor::SlotChanged, this, &TForm1::ShowSlot);
+    connect(Editor, &TMenuEditor::OptionsChanged, this, &TForm1::ShowOptions);
+    connect(Editor, &TMenuEditor::ModifiedChanged, this, &TForm1::ShowModified);
+    connect(Editor, &TMenuEditor::CurrentFileChanged, this, &TForm1::ShowCurrentFile);
+}
+
+namespace {
+
+void AddShortcut(TForm1 *form, const QList<QKeySequence> &keys, const std::function<void()> &run)
+{
+    auto *shortcut = new QShortcut(form);
+    shortcut->setKeys(keys);
+    QObject::connect(shortcut, &QShortcut::activated, form, Guarded(run));
+}
+
+} // namespace
+
+// While an edit box has the focus, it takes Ctrl+Z and the redo keys for its own text.
+void TForm1::ConnectShortcuts()
+{
+    QUndoStack *steps = Editor->UndoStack();
+    AddShortcut(this, {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [steps] { steps->undo(); });
+    AddShortcut(
+        this, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+        [steps] { steps->redo(); });
+    AddShortcut(this, {QKeySequence(Qt::CTRL | Qt::Key_O)}, [this] { OpenMenuWithDialog(); });
+    AddShortcut(this, {QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] { SaveMenu(); });
+    AddShortcut(this, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, [this] { SaveMenuAs(); });
 }
 
 // Names for screen readers, taken from the captions the user sees; a tile says what it holds.
@@ -314,12 +355,17 @@ void TForm1::NameControls()
 
 void TForm1::FormCreate()
 {
-    BootMenu.SelectSlot(1);
+    Editor->SelectSlot(1);
+}
+
+const TBootMenu &TForm1::Menu() const
+{
+    return Editor->Menu();
 }
 
 void TForm1::SelectTile(int n)
 {
-    BootMenu.SelectSlot(n);
+    Editor->SelectSlot(n);
     for (int i = 1; i <= SlotCount; ++i)
         SlotTile(i)->SetTransparent(i != n);
 }
@@ -353,47 +399,125 @@ void TForm1::Image14Click()
     RadioButton7->setChecked(true);
 }
 
-// A ticked sub-option keeps its tick while greyed; only the SMC option makes it count.
 void TForm1::CheckBox2Click()
+{
+    EnableSubOptions();
+    StoreOptions();
+}
+
+void TForm1::CheckBox1Click()
+{
+    StoreOptions();
+}
+
+void TForm1::CheckBox3Click()
+{
+    StoreOptions();
+}
+
+// A ticked sub-option keeps its tick while greyed; only the SMC option makes it count.
+void TForm1::EnableSubOptions()
 {
     CheckBox1->setEnabled(CheckBox2->isChecked());
     CheckBox3->setEnabled(CheckBox2->isChecked());
+}
+
+// Every tick is a step of its own, so that undo can take it back.
+void TForm1::StoreOptions()
+{
+    if (!Editor->SetOptions(CheckBox2->isChecked(), CheckBox1->isChecked(), CheckBox3->isChecked()))
+        ShowOptions(); // the ticks show what the menu holds, even when the click changed nothing
+}
+
+void TForm1::ShowOptions()
+{
+    const TBootMenu &menu = Editor->Menu();
+    {
+        const QSignalBlocker smc(CheckBox2), icons(CheckBox1), background(CheckBox3);
+        CheckBox2->setChecked(menu.InitSmcOnBoot);
+        CheckBox1->setChecked(menu.LoadFxeIcons);
+        CheckBox3->setChecked(menu.LoadBootGif);
+    }
+    EnableSubOptions();
 }
 
 void TForm1::Button1Click()
 {
     const TKindControls &kind = CheckedKind();
     if (kind.PathBox)
-        BootMenu.ChangeSlot(kind.Kind, ToAnsi(kind.PathBox->text()), ToAnsi(kind.NameBox->text()));
+        Editor->ChangeSlot(kind.Kind, ToAnsi(kind.PathBox->text()), ToAnsi(kind.NameBox->text()));
     else
-        BootMenu.ChangeSlot(kind.Kind);
-    ShowSlot(BootMenu.SelectedSlot());
+        Editor->ChangeSlot(kind.Kind);
 }
 
 void TForm1::Button2Click()
 {
+    SaveMenuAs();
+}
+
+bool TForm1::SaveMenu()
+{
+    if (Editor->CurrentFile().isEmpty())
+        return SaveMenuAs();
+    Editor->Save();
+    return true;
+}
+
+bool TForm1::SaveMenuAs()
+{
     if (!SaveDialog1->Execute(ExecuteSaveDialog))
-        return;
-    BootMenu.InitSmcOnBoot = CheckBox2->isChecked();
-    BootMenu.LoadFxeIcons = CheckBox1->isChecked();
-    BootMenu.LoadBootGif = CheckBox3->isChecked();
-    WriteBootMenu(BootMenu, SaveDialog1->FileName);
+        return false;
+    Editor->SaveAs(SaveDialog1->FileName);
+    return true;
 }
 
 void TForm1::OpenMenu(const QString &fileName)
 {
-    const TBootMenu opened = ReadBootMenu(fileName);
-    BootMenu.Slots = opened.Slots;
-    BootMenu.InitSmcOnBoot = opened.InitSmcOnBoot;
-    BootMenu.LoadFxeIcons = opened.LoadFxeIcons;
-    BootMenu.LoadBootGif = opened.LoadBootGif;
-    for (int n = 1; n <= SlotCount; ++n)
-        ShowSlot(n);
-    CheckBox2->setChecked(opened.InitSmcOnBoot);
-    CheckBox1->setChecked(opened.LoadFxeIcons);
-    CheckBox3->setChecked(opened.LoadBootGif);
-    CheckBox2Click(); // the tick may not have changed, so its handler may not have run
-    SaveDialog1->FileName = QFileInfo(fileName).absoluteFilePath();
+    Editor->Open(fileName);
+}
+
+// The file being edited is proposed by the next "Save as" and named in the title, with Qt's
+// mark while it holds unsaved changes.
+void TForm1::ShowCurrentFile(const QString &fileName)
+{
+    SaveDialog1->FileName = fileName;
+    setWindowTitle(fileName.isEmpty() ? Title : QString());
+    setWindowFilePath(fileName);
+    ShowModified();
+}
+
+// Qt's mark of unsaved changes shows beside a file's name; without a file the title stays the
+// program's name alone.
+void TForm1::ShowModified()
+{
+    setWindowModified(Editor->IsModified() && !Editor->CurrentFile().isEmpty());
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    event->setAccepted(!Editor->IsModified() || MayClose());
+}
+
+// Asks whether to save the unsaved changes first. The window stays open when the user cancels,
+// cancels the save dialog, or the save fails.
+bool TForm1::MayClose()
+{
+    const QString name = Editor->CurrentFile().isEmpty()
+                             ? QStringLiteral("Untitled")
+                             : QFileInfo(Editor->CurrentFile()).fileName();
+    QMessageBox question(QMessageBox::Question, Title,
+                         QStringLiteral("Save changes to %1 before closing?").arg(name),
+                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    question.setDefaultButton(QMessageBox::Save);
+    question.setEscapeButton(QMessageBox::Cancel);
+    switch (question.exec()) {
+    case QMessageBox::Save:
+        return Reported([this] { return SaveMenu(); });
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TForm1::OpenMenuWithDialog()
@@ -408,14 +532,14 @@ void TForm1::OpenMenuWithDialog()
 // Draws slot n's tile from the kind it holds and tells what it holds.
 void TForm1::ShowSlot(int n)
 {
-    const TImage *icon = Kinds.at(BootMenu.Slots[n].Kind).Icon;
+    const TImage *icon = Kinds.at(Editor->Menu().Slots[n].Kind).Icon;
     ComposeTile(SlotTile(n)->Canvas(), Image17->Picture(), icon ? icon->Picture() : QImage());
     DescribeSlot(n);
 }
 
 void TForm1::DescribeSlot(int n)
 {
-    const QString text = ::DescribeSlot(n, BootMenu.Slots[n]);
+    const QString text = ::DescribeSlot(n, Editor->Menu().Slots[n]);
     SlotTile(n)->setToolTip(text);
     SlotTile(n)->setAccessibleName(text);
 }

@@ -7,18 +7,21 @@
 #include <functional>
 
 class QCheckBox;
+class QCloseEvent;
 class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class TImage;
+class TMenuEditor;
 class TOpenDialog;
 class TSaveDialog;
 
 // The one window: nine slot tiles, the kinds with their options, icons, path and name boxes, the
-// boot options, "Change" and "Save as". It owns the boot menu being designed; the controls hold
-// the user's pending choices, which only "Change" and "Save as" carry into the menu.
+// boot options, "Change" and "Save as". The menu being designed lives in the editor; the window
+// turns clicks and keys into the editor's steps and redraws what the editor says has changed.
+// The kind controls hold the user's pending choices, which only "Change" carries into the menu.
 class TForm1 : public QWidget
 {
     Q_OBJECT
@@ -43,6 +46,7 @@ public:
     QPushButton *Button2;
     QLabel *Label5, *Label6, *Label7;
     TSaveDialog *SaveDialog1;
+    TMenuEditor *Editor;
 
     void Image1Click() { SelectTile(1); }
     void Image2Click() { SelectTile(2); }
@@ -64,8 +68,10 @@ public:
     void FormCreate();
     void CheckBox2Click();
     void Button2Click();
+    void CheckBox1Click();
+    void CheckBox3Click();
 
-    const TBootMenu &Menu() const { return BootMenu; }
+    const TBootMenu &Menu() const;
 
     // Replaces the nine slots and the three ticks with the menu in the file, which the next
     // "Save as" proposes. The selected slot and the pending choices stay. A file that is not a
@@ -75,6 +81,12 @@ public:
     // Ctrl+O: the file is chosen in a dialog; cancelling it changes nothing.
     void OpenMenuWithDialog();
 
+    // Ctrl+S writes to the current file, or runs "Save as" while there is none; Ctrl+Shift+S and
+    // the button run "Save as". Each tells whether the menu was written: false when the dialog
+    // was cancelled. A failed write raises an error and changes nothing.
+    bool SaveMenu();
+    bool SaveMenuAs();
+
     // Run the save and open dialogs and tell whether the user accepted them. Tests replace them
     // so that they never wait on a modal dialog.
     std::function<bool(QFileDialog *)> ExecuteSaveDialog;
@@ -82,6 +94,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
@@ -103,15 +116,22 @@ private:
     void CreateKindControls();
     void CreateOptions();
     void ConnectHandlers();
+    void ConnectEditor();
+    void ConnectShortcuts();
     void NameControls();
     void ShowSlot(int n);
+    void ShowOptions();
+    void ShowCurrentFile(const QString &fileName);
+    void ShowModified();
+    void EnableSubOptions();
+    void StoreOptions();
+    bool MayClose();
     void DescribeSlot(int n);
     void SelectTile(int n);
     void FollowCheckedOption();
     const TKindControls &CheckedKind() const;
     TImage *SlotTile(int n) const;
 
-    TBootMenu BootMenu;
     std::array<TKindControls, 8> Kinds{};
     TOpenDialog *OpenDialog = nullptr; // made at the first Ctrl+O
     bool FocusedOnce = false;

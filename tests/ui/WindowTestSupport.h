@@ -36,15 +36,6 @@ inline std::unique_ptr<TForm1> ShowForm()
     return form;
 }
 
-inline void CloseForm(std::unique_ptr<TForm1> &form)
-{
-    if (!form)
-        return;
-    form->close();
-    Form1 = nullptr;
-    form.reset();
-}
-
 inline std::array<TImage *, 9> Tiles(const TForm1 &form)
 {
     return {form.Image1, form.Image2, form.Image3, form.Image4, form.Image5,
@@ -171,13 +162,6 @@ inline TControlState ControlState(const TForm1 &form)
     return state;
 }
 
-inline bool SameDocument(const TBootMenu &a, const TBootMenu &b)
-{
-    return a.Slots == b.Slots && a.SelectedSlot() == b.SelectedSlot() &&
-           a.InitSmcOnBoot == b.InitSmcOnBoot && a.LoadFxeIcons == b.LoadFxeIcons &&
-           a.LoadBootGif == b.LoadBootGif;
-}
-
 // Counts the paint events that reach the watched widgets.
 class TPaintCounter : public QObject
 {
@@ -230,8 +214,10 @@ struct TSeenBox
 };
 
 // Runs an action that may open modal message boxes. Each box that appears is recorded and then
-// closed by a click on its first button, so the action can never hang on one.
-inline QList<TSeenBox> WatchMessageBoxes(const std::function<void()> &action)
+// closed by a click on the answer's button (its first button when it has none of that kind), so
+// the action can never hang on one.
+inline QList<TSeenBox> WatchMessageBoxes(const std::function<void()> &action,
+                                         QMessageBox::StandardButton answer = QMessageBox::Ok)
 {
     QList<TSeenBox> seen;
     QTimer poll;
@@ -251,7 +237,7 @@ inline QList<TSeenBox> WatchMessageBoxes(const std::function<void()> &action)
         record.Parent = box->parentWidget();
         record.Modal = box->isModal();
         seen.append(record);
-        QAbstractButton *ok = box->button(QMessageBox::Ok);
+        QAbstractButton *ok = box->button(answer);
         if (!ok && !box->buttons().isEmpty())
             ok = box->buttons().first();
         if (ok)
@@ -263,6 +249,16 @@ inline QList<TSeenBox> WatchMessageBoxes(const std::function<void()> &action)
     action();
     poll.stop();
     return seen;
+}
+
+// Closes the window; changes that a test leaves behind are discarded when the window asks.
+inline void CloseForm(std::unique_ptr<TForm1> &form)
+{
+    if (!form)
+        return;
+    WatchMessageBoxes([&] { form->close(); }, QMessageBox::Discard);
+    Form1 = nullptr;
+    form.reset();
 }
 
 } // namespace WindowTest

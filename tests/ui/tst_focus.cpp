@@ -5,6 +5,7 @@
 #include "TApplication.h"
 #include "TImage.h"
 #include "Unit1.h"
+#include "WindowTestSupport.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -94,8 +95,9 @@ void TestFocus::init()
 
 void TestFocus::cleanup()
 {
+    // Changes that a test made to the menu are discarded when the window asks about them.
     for (QWidget *window : QApplication::topLevelWidgets())
-        window->close();
+        WindowTest::WatchMessageBoxes([window] { window->close(); }, QMessageBox::Discard);
     delete Form;
     Form = nullptr;
 }
