@@ -134,8 +134,8 @@ private:
     static QString KnownKinds()
     {
         QStringList words;
-        for (int code = skNothing; code <= skExplorer; ++code)
-            words << KindKeyword(TSlotKind(code));
+        for (const TSlotKindInfo &info : SlotKinds)
+            words << QLatin1String(info.Keyword);
         return words.join(QStringLiteral(", "));
     }
 

@@ -41,7 +41,7 @@ TSlotKind KindAt(const QByteArray &image, int n, const QString &fileName)
 {
     const int offset = KindsOffset + n - 1;
     const int value = quint8(image.at(offset));
-    if (value > skExplorer)
+    if (!IsSlotKindCode(value))
         throw EMenuFormatError(
             fileName,
             QStringLiteral("slot %1: unknown kind %2 at offset %3").arg(n).arg(value).arg(offset));

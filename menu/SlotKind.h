@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <array>
 
 // What one entry of the boot menu boots. The code is stored unchanged in the menu file.
 enum TSlotKind : quint8
@@ -20,8 +21,56 @@ constexpr int MaxPathLength = 32;
 constexpr int MaxNameLength = 8;
 constexpr int MenuFileSize = 372;
 
+// Everything the program knows of each kind, in the order of the codes. This is the one place
+// that lists the kinds: their count, the reader's range check, the words for them, the window's
+// controls and the tile pictures all follow it.
+struct TSlotKindInfo
+{
+    TSlotKind Kind;
+    const char *Caption; // as the window's options call it
+    const char *Keyword; // one lower-case word, for menu descriptions in JSON
+    bool TakesPath;      // boots something found on the memory card, at the slot's path
+};
+
+inline constexpr std::array<TSlotKindInfo, 8> SlotKinds = {{
+    {skNothing, "Nothing", "nothing", false},
+    {skFxe, "FXE", "fxe", true},
+    {skBin, "BIN", "bin", true},
+    {skMenu, "RBM", "menu", true},
+    {skEuroFw, "Euro Fw", "euroFw", false},
+    {skPacrom, "Pacrom", "pacrom", false},
+    {skYafl, "Yafl / Wind-ups", "yafl", false},
+    {skExplorer, "Explorer", "explorer", false},
+}};
+
+constexpr int SlotKindCount = int(SlotKinds.size());
+
+namespace SlotKindCheck {
+constexpr bool RowsFollowCodes()
+{
+    for (int code = 0; code < SlotKindCount; ++code) {
+        if (SlotKinds[code].Kind != code)
+            return false;
+    }
+    return true;
+}
+static_assert(RowsFollowCodes(), "SlotKinds must list every kind once, in the order of the codes");
+static_assert(SlotKinds.back().Kind == skExplorer, "a kind after the last row has no row");
+} // namespace SlotKindCheck
+
+// Whether a byte of a menu file is the code of a kind.
+constexpr bool IsSlotKindCode(int code)
+{
+    return code >= 0 && code < SlotKindCount;
+}
+
+constexpr const TSlotKindInfo &SlotKindInfo(TSlotKind kind)
+{
+    return SlotKinds[kind];
+}
+
 // Only these kinds boot something found on the memory card, so only they carry a path and a name.
 constexpr bool TakesPath(TSlotKind kind)
 {
-    return kind == skFxe || kind == skBin || kind == skMenu;
+    return SlotKindInfo(kind).TakesPath;
 }

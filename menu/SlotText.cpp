@@ -4,28 +4,6 @@
 
 #include <array>
 
-namespace {
-
-struct TKindWords
-{
-    const char *Caption;
-    const char *Keyword;
-};
-
-// Indexed by the kind's code.
-constexpr std::array<TKindWords, 8> KindWords = {{
-    {"Nothing", "nothing"},
-    {"FXE", "fxe"},
-    {"BIN", "bin"},
-    {"RBM", "menu"},
-    {"Euro Fw", "euroFw"},
-    {"Pacrom", "pacrom"},
-    {"Yafl / Wind-ups", "yafl"},
-    {"Explorer", "explorer"},
-}};
-
-} // namespace
-
 QString SlotPlace(int n)
 {
     static const std::array<const char *, SlotCount> places = {
@@ -36,19 +14,19 @@ QString SlotPlace(int n)
 
 QString KindCaption(TSlotKind kind)
 {
-    return QLatin1String(KindWords.at(kind).Caption);
+    return QLatin1String(SlotKindInfo(kind).Caption);
 }
 
 QString KindKeyword(TSlotKind kind)
 {
-    return QLatin1String(KindWords.at(kind).Keyword);
+    return QLatin1String(SlotKindInfo(kind).Keyword);
 }
 
 std::optional<TSlotKind> KindFromKeyword(const QString &keyword)
 {
-    for (size_t code = 0; code < KindWords.size(); ++code) {
-        if (keyword == QLatin1String(KindWords[code].Keyword))
-            return TSlotKind(code);
+    for (const TSlotKindInfo &info : SlotKinds) {
+        if (keyword == QLatin1String(info.Keyword))
+            return info.Kind;
     }
     return std::nullopt;
 }

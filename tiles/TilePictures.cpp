@@ -2,6 +2,7 @@
 
 #include <QImageReader>
 #include <QString>
+#include <array>
 
 namespace {
 
@@ -30,25 +31,13 @@ QImage LoadBlankTile()
     return BlankTile().copy();
 }
 
+// The picture of each kind, by its code; Nothing has none.
+constexpr std::array<const char *, SlotKindCount> KindIconNames = {
+    nullptr,      "KindFxe",    "KindBin",  "KindMenu",
+    "KindEuroFw", "KindPacrom", "KindYafl", "KindExplorer"};
+
 QImage LoadKindIcon(TSlotKind kind)
 {
-    switch (kind) {
-    case skNothing:
-        return {};
-    case skFxe:
-        return Load(QStringLiteral("KindFxe"));
-    case skBin:
-        return Load(QStringLiteral("KindBin"));
-    case skMenu:
-        return Load(QStringLiteral("KindMenu"));
-    case skEuroFw:
-        return Load(QStringLiteral("KindEuroFw"));
-    case skPacrom:
-        return Load(QStringLiteral("KindPacrom"));
-    case skYafl:
-        return Load(QStringLiteral("KindYafl"));
-    case skExplorer:
-        return Load(QStringLiteral("KindExplorer"));
-    }
-    return {};
+    const char *name = KindIconNames.at(kind);
+    return name ? Load(QLatin1String(name)) : QImage();
 }

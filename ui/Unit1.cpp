@@ -250,6 +250,10 @@ void TForm1::CreateOptions()
         {skYafl, RadioButton5, nullptr, nullptr, Image10},
         {skExplorer, RadioButton7, nullptr, nullptr, Image14},
     }};
+    // Each row sits at its kind's code; the boxes are there exactly for the kinds with a path.
+    for (int code = 0; code < SlotKindCount; ++code)
+        Q_ASSERT(Kinds[code].Kind == code &&
+                 bool(Kinds[code].PathBox) == SlotKinds[code].TakesPath);
     FollowCheckedOption();
 }
 

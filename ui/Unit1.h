@@ -132,7 +132,7 @@ private:
     const TKindControls &CheckedKind() const;
     TImage *SlotTile(int n) const;
 
-    std::array<TKindControls, 8> Kinds{};
+    std::array<TKindControls, SlotKindCount> Kinds{};
     TOpenDialog *OpenDialog = nullptr; // made at the first Ctrl+O
     bool FocusedOnce = false;
 };
