@@ -1,5 +1,6 @@
 // Start-up: the application object, the one window, the event loop.
 
+#include "CommandLine.h"
 #include "ErrorReport.h"
 #include "TApplication.h"
 #include "Unit1.h"
@@ -40,26 +41,23 @@ void ReleaseStartupMessages()
 
 int main(int argc, char *argv[])
 {
+    // Read before the application object, which needs a display.
+    const TCommandLine commandLine = ReadCommandLine(RawArguments(argc, argv));
+    if (commandLine.ExitCode >= 0)
+        return commandLine.ExitCode;
+
     const QtMessageHandler previous = qInstallMessageHandler(StartupMessageHandler);
     TApplication application(argc, argv);
     qInstallMessageHandler(previous);
     ReleaseStartupMessages();
-
-    // One argument at most: a menu file to open, as a file manager passes it.
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (arguments.size() > 1) {
-        std::fprintf(stderr, "zir-eruvu: give at most one menu file to open\n"
-                             "usage: zir-eruvu [MENU.rbm]\n");
-        return 2;
-    }
 
     try {
         TForm1 window;
         Form1 = &window;
         window.show();
         // Opened from the event loop, so that an error box stands over the window.
-        if (!arguments.isEmpty()) {
-            QTimer::singleShot(0, &window, Guarded([&window, fileName = arguments.first()] {
+        if (!commandLine.FileName.isEmpty()) {
+            QTimer::singleShot(0, &window, Guarded([&window, fileName = commandLine.FileName] {
                                    window.OpenMenu(fileName);
                                }));
         }

@@ -13,7 +13,7 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("zir-eruvu"));
     setApplicationDisplayName(Title());
-    setApplicationVersion(QStringLiteral("1.0.0.0"));
+    setApplicationVersion(Version());
     setDesktopFileName(QStringLiteral("zir-eruvu"));
     setWindowIcon(WindowIcon());
     // Before any window exists, so that every window and tooltip takes it.
@@ -42,6 +42,11 @@ QIcon TApplication::WindowIcon()
 QString TApplication::Title()
 {
     return QStringLiteral("ZIR eruvu");
+}
+
+QString TApplication::Version()
+{
+    return QStringLiteral("1.0.0.0");
 }
 
 void TApplication::ReportException(const std::exception &error)

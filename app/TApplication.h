@@ -15,6 +15,7 @@ public:
     TApplication(int &argc, char **argv);
 
     static QString Title();
+    static QString Version();
 
     // The program's icon, which every window shows.
     static QIcon WindowIcon();

@@ -1,0 +1,46 @@
+#include "CommandLine.h"
+
+#include <QTest>
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsTheLine_data();
+    void readsTheLine();
+};
+
+void TestCommandLine::readsTheLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("fileName");
+
+    QTest::newRow("nothing") << QStringList{} << -1 << QString();
+    QTest::newRow("one file") << QStringList{"menu.rbm"} << -1 << "menu.rbm";
+    QTest::newRow("a file named like an option") << QStringList{"--", "-x.rbm"} << -1 << "-x.rbm";
+    QTest::newRow("toolkit options pass")
+        << QStringList{"-platform", "xcb", "-reverse", "m.rbm"} << -1 << "m.rbm";
+    QTest::newRow("two files") << QStringList{"a.rbm", "b.rbm"} << 2 << QString();
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << QString();
+    QTest::newRow("toolkit option without its value") << QStringList{"-style"} << 2 << QString();
+    QTest::newRow("help") << QStringList{"--help"} << 0 << QString();
+    QTest::newRow("short help with a file") << QStringList{"-h", "a.rbm"} << 0 << QString();
+    QTest::newRow("version") << QStringList{"--version"} << 0 << QString();
+    QTest::newRow("short version") << QStringList{"-v"} << 0 << QString();
+}
+
+void TestCommandLine::readsTheLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, fileName);
+
+    const TCommandLine line = ReadCommandLine(QStringList{"zir-eruvu"} + arguments);
+    QCOMPARE(line.ExitCode, exitCode);
+    QCOMPARE(line.FileName, fileName);
+}
+
+QTEST_APPLESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
