@@ -200,11 +200,15 @@ count_visible_windows() { visible_windows "$1" | grep -c . || true; }
 visible_window_count_is() { [[ "$(count_visible_windows "$1")" == "$2" ]]; }
 
 # Waits until the main window is mapped, framed by the window manager and active; sets WIN.
+# Its name is the program's, or NAME once that is given: a file opened at start-up names the
+# window, at first sight or a moment later. (The search matches WM_NAME, which holds the file's
+# name alone; the title shown, _NET_WM_NAME, adds the program's name.)
 e2e_find_main_window()
 {
-    WIN=$(timeout 20 xdotool search --sync --onlyvisible --name "^$MAIN_TITLE\$" | head -n1) ||
-        fail "no window titled \"$MAIN_TITLE\" appeared"
-    [[ -n "$WIN" ]] || fail "no window titled \"$MAIN_TITLE\" appeared"
+    local title=${1:-$MAIN_TITLE}
+    WIN=$(timeout 20 xdotool search --sync --onlyvisible --name "^($MAIN_TITLE|$title)\$" |
+        head -n1) || fail "no window titled \"$title\" appeared"
+    [[ -n "$WIN" ]] || fail "no window titled \"$title\" appeared"
     wait_for 10 "the window manager to frame the window" e2e_has_frame "$WIN"
     wait_for 10 "the window to become active" e2e_is_active "$WIN"
     # The program centres the window once more when it sees the frame: wait until it stays put.

@@ -36,7 +36,7 @@ tile3_is_drawn()
 }
 
 e2e_start_program "$menu"
-e2e_find_main_window
+e2e_find_main_window "fixture\.rbm"
 shot=$WORK/opened.png
 wait_for 10 "the opened menu on the tiles" tile3_is_drawn
 save_window_picture "$shot" "$SHOT_DIR/e2e-opened.png"
