@@ -12,4 +12,11 @@ public:
     using QValidator::QValidator;
 
     State validate(QString &input, int &pos) const override;
+
+    // The first character of the text refused last, for telling the user why; empty when
+    // nothing was refused since the last call.
+    QString TakeRefused() const;
+
+private:
+    mutable QString Refused;
 };

@@ -7,6 +7,7 @@
 #include "ErrorReport.h"
 #include "MenuEditor.h"
 #include "OpenDialog.h"
+#include "RefusedInputTip.h"
 #include "SaveDialog.h"
 #include "SlotText.h"
 #include "TImage.h"
@@ -72,7 +73,11 @@ QLineEdit *PlaceEdit(QWidget *parent, const char *name, int left, int top, int w
     auto *edit = Place<QLineEdit>(parent, name, left, top, width, 21);
     edit->setMaxLength(maxLength);
     edit->setText(text);
-    edit->setValidator(new TAnsiValidator(edit));
+    auto *validator = new TAnsiValidator(edit);
+    edit->setValidator(validator);
+    new TRefusedInputTip(edit, validator,
+                         maxLength == MaxPathLength ? QStringLiteral("path")
+                                                    : QStringLiteral("name"));
     return edit;
 }
 
