@@ -5,6 +5,7 @@
 #include "CompactStyle.h"
 #include "ComposeTile.h"
 #include "ErrorReport.h"
+#include "FileDrops.h"
 #include "MenuEditor.h"
 #include "OpenDialog.h"
 #include "RefusedInputTip.h"
@@ -17,16 +18,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDragEnterEvent>
-#include <QDragMoveEvent>
-#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -129,15 +126,6 @@ bool RunModal(QFileDialog *dialog)
     return accepted;
 }
 
-// The one local file that a drag carries, or an empty name for anything else.
-QString DraggedFile(const QMimeData *data)
-{
-    if (!data || !data->hasUrls() || data->urls().size() != 1)
-        return {};
-    const QUrl url = data->urls().first();
-    return url.isLocalFile() ? url.toLocalFile() : QString();
-}
-
 QPushButton *PlaceButton(QWidget *parent, const char *name, int left, int top, const char *caption)
 {
     auto *button = Place<QPushButton>(parent, name, left, top, 75, 25);
@@ -159,7 +147,6 @@ TForm1::TForm1(QWidget *parent)
 
     ExecuteSaveDialog = RunModal;
     ExecuteOpenDialog = RunModal;
-    setAcceptDrops(true);
     new TWindowCentring(this);
 
     Editor = new TMenuEditor(this);
@@ -302,10 +289,13 @@ void TForm1::ConnectHandlers()
         connect(kind.Option, &QRadioButton::toggled, this, &TForm1::FollowCheckedOption);
 
     // A file dropped on an edit box opens, as it does anywhere else on the window.
+    auto *drops = new TFileDrops(this, [this](const QString &fileName) {
+        Guarded([this, fileName] { OpenMenu(fileName); })();
+    });
     for (const TKindControls &kind : Kinds) {
         if (kind.PathBox) {
-            kind.PathBox->installEventFilter(this);
-            kind.NameBox->installEventFilter(this);
+            drops->Watch(kind.PathBox);
+            drops->Watch(kind.NameBox);
         }
     }
 }
@@ -589,45 +579,4 @@ bool TForm1::event(QEvent *event)
         Edit1->selectAll();
     }
     return handled;
-}
-
-// A drag that carries one local file may be dropped anywhere on the window, path boxes included;
-// the boxes keep taking dropped text.
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-        if (DraggedFile(static_cast<QDropEvent *>(event)->mimeData()).isEmpty())
-            break;
-        QWidget::event(event);
-        return true;
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void TForm1::dragEnterEvent(QDragEnterEvent *event)
-{
-    if (!DraggedFile(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-}
-
-void TForm1::dragMoveEvent(QDragMoveEvent *event)
-{
-    if (!DraggedFile(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-}
-
-// The file opens once the drop is over, so that an error box does not hold up the program that
-// the file was dragged from.
-void TForm1::dropEvent(QDropEvent *event)
-{
-    const QString fileName = DraggedFile(event->mimeData());
-    if (fileName.isEmpty())
-        return;
-    event->acceptProposedAction();
-    QTimer::singleShot(0, this, Guarded([this, fileName] { OpenMenu(fileName); }));
 }

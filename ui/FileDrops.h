@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// Lets one local file be dropped anywhere on a window to be opened, its edit boxes included;
+// the boxes keep taking dropped text. The file is handed over once the drop is over, so that an
+// error box does not hold up the program that the file was dragged from.
+class TFileDrops : public QObject
+{
+    Q_OBJECT
+
+public:
+    using TOpen = std::function<void(const QString &fileName)>;
+
+    TFileDrops(QWidget *window, TOpen open);
+
+    // A control that takes drops of its own, such as an edit box, takes a file's drop for the
+    // window.
+    void Watch(QWidget *control);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    TOpen Open;
+};
