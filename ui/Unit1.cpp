@@ -328,7 +328,8 @@ void TForm1::ConnectShortcuts()
     AddShortcut(
         this, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
         [steps] { steps->redo(); });
-    AddShortcut(this, {QKeySequence(Qt::CTRL | Qt::Key_O)}, [this] { OpenMenuWithDialog(); });
+    AddShortcut(this, QKeySequence::keyBindings(QKeySequence::Open),
+                [this] { OpenMenuWithDialog(); });
     AddShortcut(this, {QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] { SaveMenu(); });
     AddShortcut(this, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, [this] { SaveMenuAs(); });
 }
