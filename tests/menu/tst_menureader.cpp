@@ -1,9 +1,11 @@
 #include "InOutError.h"
 #include "MenuFile.h"
 #include "MenuFormatError.h"
+#include "MenuJson.h"
 #include "MenuReader.h"
 #include "MenuTestSupport.h"
 
+#include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -24,17 +26,20 @@ TBootMenu MenuWith(std::initializer_list<std::pair<int, TMenuSlot>> entries, boo
     return menu;
 }
 
-// Equal as the file sees it: the slots and the options that reach the file.
-void VerifySameMenu(const TBootMenu &actual, const TBootMenu &expected)
+// Equal as the file sees it: the options that reach the file (the icons and background options
+// only with the SMC option) and the slots; a menu read has slot 1 selected.
+void VerifySameMenu(const TBootMenu &actual, TBootMenu expected)
 {
-    for (int n = 1; n <= SlotCount; ++n) {
-        QCOMPARE(int(actual.Slots[n].Kind), int(expected.Slots[n].Kind));
-        QCOMPARE(actual.Slots[n].Path, expected.Slots[n].Path);
-        QCOMPARE(actual.Slots[n].Name, expected.Slots[n].Name);
+    if (!expected.InitSmcOnBoot) {
+        expected.LoadFxeIcons = false;
+        expected.LoadBootGif = false;
     }
-    QCOMPARE(actual.InitSmcOnBoot, expected.InitSmcOnBoot);
-    QCOMPARE(actual.LoadFxeIcons, expected.LoadFxeIcons && expected.InitSmcOnBoot);
-    QCOMPARE(actual.LoadBootGif, expected.LoadBootGif && expected.InitSmcOnBoot);
+    const auto text = [](const TBootMenu &menu) {
+        return QString::fromUtf8(
+            QJsonDocument(BootMenuToJson(menu)).toJson(QJsonDocument::Compact));
+    };
+    QVERIFY2(actual == expected,
+             qPrintable(QStringLiteral("read %1, expected %2").arg(text(actual), text(expected))));
 }
 
 QByteArray Image(std::initializer_list<std::pair<int, QByteArray>> patches)
