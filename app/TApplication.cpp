@@ -57,7 +57,8 @@ void TApplication::ReportException(const std::exception &error)
         parent = activeWindow();
     if (!parent)
         parent = Form1;
-    QMessageBox box(QMessageBox::Critical, Title(), QString::fromLocal8Bit(error.what()),
+    // Every message of the program is UTF-8, whatever the system's locale.
+    QMessageBox box(QMessageBox::Critical, Title(), QString::fromUtf8(error.what()),
                     QMessageBox::Ok, parent);
     box.exec();
 }

@@ -1,15 +1,25 @@
 #include "InOutError.h"
 
+#include "FileName.h"
+
 #include <cstring>
 
 namespace {
 
-std::string Describe(int errorCode, const QString &fileName, TFileAccess access)
+QString SystemDescription(int errorCode)
+{
+    return QString::fromLocal8Bit(std::strerror(errorCode));
+}
+
+// UTF-8, as every message of the program; the file name shown with its control characters
+// escaped.
+std::string Describe(int errorCode, const QString &fileName, TFileAccess access,
+                     const QString &description)
 {
     const QString verb =
         access == TFileAccess::Save ? QStringLiteral("save") : QStringLiteral("open");
     return QStringLiteral("Cannot %1 \"%2\": %3 (error %4).")
-        .arg(verb, fileName, QString::fromLocal8Bit(std::strerror(errorCode)))
+        .arg(verb, PrintableFileName(fileName), description)
         .arg(errorCode)
         .toStdString();
 }
@@ -17,6 +27,13 @@ std::string Describe(int errorCode, const QString &fileName, TFileAccess access)
 } // namespace
 
 EInOutError::EInOutError(int errorCode, const QString &fileName, TFileAccess access)
-    : std::runtime_error(Describe(errorCode, fileName, access)), Code(errorCode), File(fileName)
+    : EInOutError(errorCode, fileName, access, SystemDescription(errorCode))
+{
+}
+
+EInOutError::EInOutError(int errorCode, const QString &fileName, TFileAccess access,
+                         const QString &description)
+    : std::runtime_error(Describe(errorCode, fileName, access, description)), Code(errorCode),
+      File(fileName)
 {
 }

@@ -1,8 +1,22 @@
 #include "MenuFormatError.h"
 
-EMenuFormatError::EMenuFormatError(const QString &fileName, const QString &reason)
-    : std::runtime_error(
-          QStringLiteral("Cannot open \"%1\": %2.").arg(fileName, reason).toStdString()),
-      File(fileName), Why(reason)
+#include "FileName.h"
+
+namespace {
+
+std::string Describe(const QString &fileName, const QString &reason, TMenuSource source)
+{
+    const QString what = source == TMenuSource::MenuFile ? QStringLiteral("a menu file")
+                                                         : QStringLiteral("a menu description");
+    return QStringLiteral("\"%1\" is not %2: %3.")
+        .arg(PrintableFileName(fileName), what, reason)
+        .toStdString();
+}
+
+} // namespace
+
+EMenuFormatError::EMenuFormatError(const QString &fileName, const QString &reason,
+                                   TMenuSource source)
+    : std::runtime_error(Describe(fileName, reason, source)), File(fileName), Why(reason)
 {
 }

@@ -1,6 +1,7 @@
 #include "MenuJson.h"
 
 #include "Ansi.h"
+#include "JsonTextCheck.h"
 #include "MenuFormatError.h"
 #include "SlotText.h"
 
@@ -33,6 +34,8 @@ public:
             Fail(QStringLiteral("malformed JSON at offset %1: %2")
                      .arg(parse.offset)
                      .arg(parse.errorString()));
+        if (const std::optional<TJsonTextFault> fault = FindJsonTextFault(json))
+            Fail(TextFault(*fault));
         if (!document.isObject())
             Fail(QStringLiteral("malformed menu: the top level must be a JSON object"));
         return ReadMenu(document.object());
@@ -123,6 +126,32 @@ private:
         }
     }
 
+    // Where a value sits, as the other messages name it: "slot 3, \"name\"" for a slot's field.
+    static QString Location(const QList<TJsonStep> &where)
+    {
+        QStringList parts;
+        qsizetype i = 0;
+        if (where.size() >= 2 && where[0].Key == QLatin1String("slots") && where[1].Index >= 0) {
+            parts << QStringLiteral("slot %1").arg(where[1].Index + 1);
+            i = 2;
+        }
+        for (; i < where.size(); ++i)
+            parts << (where[i].Index >= 0 ? QStringLiteral("[%1]").arg(where[i].Index)
+                                          : Quoted(where[i].Key));
+        return parts.join(QStringLiteral(", "));
+    }
+
+    static QString TextFault(const TJsonTextFault &fault)
+    {
+        const QString where = Location(fault.Where);
+        const QString prefix = where.isEmpty() ? QString() : where + QStringLiteral(": ");
+        if (fault.Kind == TJsonTextFault::DuplicateKey)
+            return prefix + QStringLiteral("given twice; each field may be given only once");
+        return prefix + QStringLiteral("holds %1, half of a surrogate pair without its other "
+                                       "half, which stands for no character")
+                            .arg(fault.Escape);
+    }
+
     static QString KindText(const QJsonValue &value)
     {
         if (value.isString())
@@ -141,7 +170,7 @@ private:
 
     [[noreturn]] void Fail(const QString &reason) const
     {
-        throw EMenuFormatError(FileName, reason);
+        throw EMenuFormatError(FileName, reason, TMenuSource::Description);
     }
 
     QString FileName;

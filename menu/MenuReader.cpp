@@ -1,5 +1,6 @@
 #include "MenuReader.h"
 
+#include "FileName.h"
 #include "InOutError.h"
 #include "MenuFormatError.h"
 #include "MenuLayout.h"
@@ -21,9 +22,7 @@ using namespace MenuLayout;
 
 QString SizeReason(qint64 size)
 {
-    return QStringLiteral("not a menu file: it has %1 bytes, a menu file has %2")
-        .arg(size)
-        .arg(MenuFileSize);
+    return QStringLiteral("it has %1 bytes, a menu file has %2").arg(size).arg(MenuFileSize);
 }
 
 bool OptionAt(const QByteArray &image, int offset, const char *option, const QString &fileName)
@@ -85,7 +84,8 @@ public:
     explicit TReadFile(const QString &fileName) : FileName(fileName)
     {
         // Not blocking, so that a named pipe without a writer cannot hang the program.
-        Fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        const QByteArray native = NativeFileNameFor(fileName, TFileAccess::Open);
+        Fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (Fd < 0)
             Fail();
     }
@@ -105,7 +105,7 @@ public:
         if (S_ISDIR(info.st_mode))
             Fail(EISDIR);
         if (!S_ISREG(info.st_mode))
-            throw EMenuFormatError(FileName, QStringLiteral("not a menu file: not a regular file"));
+            throw EMenuFormatError(FileName, QStringLiteral("not a regular file"));
         if (info.st_size != MenuFileSize)
             throw EMenuFormatError(FileName, SizeReason(info.st_size));
         return ReadUpTo(MenuFileSize + 1);

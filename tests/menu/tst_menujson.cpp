@@ -159,6 +159,34 @@ void TestMenuJson::refusesWhatTheFileCannotHold_data()
         << "slot 7, \"slot\": must be 7, the entry's place in \"slots\"";
     QTest::newRow("misspelt field")
         << WithSlotField(8, "nmae", "x") << "slot 8: unknown field \"nmae\"";
+
+    // The text itself, where the parsed document has lost what was wrong: a key given twice
+    // (the document keeps the last value) and a lone surrogate (the document holds U+FFFD).
+    // The slot's field set to "@", then that text replaced as written.
+    const auto slotText = [](int n, const char *key, const QByteArray &replacement) {
+        return WithSlotField(n, key, "@")
+            .replace("\"" + QByteArray(key) + "\": \"@\"", replacement);
+    };
+    QTest::newRow("option given twice")
+        << ("{\"initSmcOnBoot\": true, " + WithSlotField(1, "kind", "fxe").mid(1))
+        << "\"initSmcOnBoot\": given twice; each field may be given only once";
+    QTest::newRow("name given twice")
+        << slotText(4, "name", "\"name\": \"A\", \"name\": \"B\"")
+        << "slot 4, \"name\": given twice; each field may be given only once";
+    QTest::newRow("same key spelt with an escape")
+        << slotText(6, "kind", "\"kind\": \"fxe\", \"\\u006bind\": \"bin\"")
+        << "slot 6, \"kind\": given twice; each field may be given only once";
+    QTest::newRow("lone high surrogate")
+        << slotText(2, "name", "\"name\": \"a\\ud800\"")
+        << "slot 2, \"name\": holds \\ud800, half of a surrogate pair without its other half, "
+           "which stands for no character";
+    QTest::newRow("lone low surrogate after a pair")
+        << slotText(7, "path", "\"path\": \"\\ud83c\\udfae\\uDC00\"")
+        << "slot 7, \"path\": holds \\uDC00, half of a surrogate pair without its other half, "
+           "which stands for no character";
+    QTest::newRow("whole pair is a character")
+        << slotText(7, "path", "\"path\": \"\\ud83c\\udfae\"")
+        << "slot 7, \"path\": holds U+1F3AE, a character outside Windows-1252";
 }
 
 void TestMenuJson::refusesWhatTheFileCannotHold()

@@ -176,14 +176,13 @@ void TestMenuReader::malformedFilesAreRefused_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("empty file") << QByteArray()
-                                << "not a menu file: it has 0 bytes, a menu file has 372";
+    QTest::newRow("empty file") << QByteArray() << "it has 0 bytes, a menu file has 372";
     QTest::newRow("one byte short")
-        << QByteArray(371, '\0') << "not a menu file: it has 371 bytes, a menu file has 372";
+        << QByteArray(371, '\0') << "it has 371 bytes, a menu file has 372";
     QTest::newRow("one byte over")
-        << QByteArray(373, '\0') << "not a menu file: it has 373 bytes, a menu file has 372";
+        << QByteArray(373, '\0') << "it has 373 bytes, a menu file has 372";
     QTest::newRow("twice the size")
-        << QByteArray(744, '\0') << "not a menu file: it has 744 bytes, a menu file has 372";
+        << QByteArray(744, '\0') << "it has 744 bytes, a menu file has 372";
     QTest::newRow("kind 8 in slot 1")
         << Image({{3, QByteArray("\x08", 1)}}) << "slot 1: unknown kind 8 at offset 3";
     QTest::newRow("kind 9 in slot 4")
@@ -213,7 +212,7 @@ void TestMenuReader::malformedFilesAreRefused()
         QCOMPARE(error.Reason(), reason);
         QCOMPARE(error.FileName(), file);
         QCOMPARE(QString::fromStdString(error.what()),
-                 QStringLiteral("Cannot open \"%1\": %2.").arg(file, reason));
+                 QStringLiteral("\"%1\" is not a menu file: %2.").arg(file, reason));
     }
     QCOMPARE(ReadFile(file), content); // reading never touches the file
 }

@@ -11,9 +11,20 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -136,6 +147,45 @@ QByteArray JsonWithSlot(int n, const QByteArray &slot)
            entries.join(", ") + "]}";
 }
 
+// Runs rbmtool with arguments given as bytes, as a shell passes them: names need not be UTF-8,
+// which QProcess cannot pass on.
+TRun RunToolRaw(const QList<QByteArray> &arguments, const QString &workDir)
+{
+    QTemporaryDir streams;
+    if (!streams.isValid())
+        return {};
+    const QByteArray outName = QFile::encodeName(streams.filePath("out"));
+    const QByteArray errName = QFile::encodeName(streams.filePath("err"));
+    const QByteArray folder = QFile::encodeName(workDir);
+    QList<QByteArray> all{QByteArray(RBMTOOL_PATH)};
+    all << arguments;
+    std::vector<char *> argv;
+    for (QByteArray &argument : all)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int out = ::open(outName.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = ::open(errName.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int in = ::open("/dev/null", O_RDONLY);
+        if (out < 0 || err < 0 || in < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0 ||
+            ::dup2(in, 0) < 0 || ::chdir(folder.constData()) != 0)
+            ::_exit(127);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid)
+        return {};
+    TRun run;
+    if (WIFEXITED(status))
+        run.Code = WEXITSTATUS(status);
+    run.Out = ReadFile(streams.filePath("out"));
+    run.Err = ReadFile(streams.filePath("err"));
+    return run;
+}
+
 // One line on standard error: "rbmtool: " and the message.
 void VerifyOneErrorLine(const TRun &run, const QByteArray &fragment)
 {
@@ -168,6 +218,12 @@ private slots:
     void buildWritesTheDescribedBytes();
     void buildRefusesAndWritesNothing_data();
     void buildRefusesAndWritesNothing();
+
+    void buildWritesOnlyRegularFiles_data();
+    void buildWritesOnlyRegularFiles();
+    void buildFromANamedPipeIsRefusedAtOnce();
+    void namesArePassedAsBytesAndShownEscaped_data();
+    void namesArePassedAsBytesAndShownEscaped();
 
     void checkIsSilentForMenuFiles();
     void checkReportsABadFile_data();
@@ -289,8 +345,8 @@ void TestRbmTool::showGoesOnAfterABadFile()
 
     QCOMPARE(run.Code, 1);
     QCOMPARE(run.Out, SampleTable + "\n" + SampleTable);
-    QCOMPARE(run.Err, QByteArray("rbmtool: Cannot open \"short.rbm\": not a menu file: it has "
-                                 "371 bytes, a menu file has 372.\n"));
+    QCOMPARE(run.Err, QByteArray("rbmtool: \"short.rbm\" is not a menu file: it has 371 bytes, a "
+                                 "menu file has 372.\n"));
 }
 
 void TestRbmTool::showJsonOfOneFileIsAnObject()
@@ -438,6 +494,12 @@ void TestRbmTool::buildRefusesAndWritesNothing_data()
                            << QByteArray(R"(slot 6, "name": holds U+03A9)");
     QTest::newRow("malformed JSON")
         << QByteArray(R"({"initSmcOnBoot": true, "slots": [)") << QByteArray("malformed JSON");
+    QTest::newRow("key given twice")
+        << JsonWithSlot(3, R"({"kind": "fxe", "name": "A", "name": "B"})")
+        << QByteArray(R"(slot 3, "name": given twice)");
+    QTest::newRow("lone surrogate")
+        << JsonWithSlot(5, R"({"kind": "fxe", "name": "\udfff"})")
+        << QByteArray(R"(slot 5, "name": holds \udfff, half of a surrogate pair)");
 }
 
 void TestRbmTool::buildRefusesAndWritesNothing()
@@ -445,7 +507,8 @@ void TestRbmTool::buildRefusesAndWritesNothing()
     QFETCH(QByteArray, json);
     QFETCH(QByteArray, reason);
     QVERIFY(WriteFile(Path("bad.json"), json));
-    const QByteArray messageStart = "rbmtool: Cannot open \"" + Path("bad.json").toUtf8() + "\": ";
+    const QByteArray messageStart =
+        "rbmtool: \"" + Path("bad.json").toUtf8() + "\" is not a menu description: ";
 
     // No file of that name yet: none afterwards.
     const TRun fresh = RunTool({"build", Path("bad.json"), "-o", Path("new.rbm")});
@@ -462,6 +525,119 @@ void TestRbmTool::buildRefusesAndWritesNothing()
     VerifyOneErrorLine(existing, reason);
     QCOMPARE(ReadFile(Path("menu.rbm")), old);
     QCOMPARE(EntriesOf(Dir->path()), QStringList({"bad.json", "menu.rbm", "zero.rbm"}));
+}
+
+void TestRbmTool::buildWritesOnlyRegularFiles_data()
+{
+    QTest::addColumn<int>("type"); // the node's S_IF... type
+    QTest::addColumn<bool>("viaLink");
+
+    QTest::newRow("FIFO") << int(S_IFIFO) << false;
+    QTest::newRow("socket through a link") << int(S_IFSOCK) << true;
+    QTest::newRow("character device") << int(S_IFCHR) << false;
+    QTest::newRow("character device through a link") << int(S_IFCHR) << true;
+}
+
+void TestRbmTool::buildWritesOnlyRegularFiles()
+{
+    QFETCH(int, type);
+    QFETCH(bool, viaLink);
+    QVERIFY(WriteFile(Path("good.json"), JsonWithSlot(1, R"({"kind": "explorer"})")));
+    const QByteArray node = QFile::encodeName(Path("node"));
+    int made = 0;
+    if (type == S_IFSOCK) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, node.constData(), sizeof address.sun_path - 1);
+        made = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
+        ::close(fd);
+    } else {
+        made = ::mknod(node.constData(), mode_t(type) | 0666, type == S_IFCHR ? makedev(1, 3) : 0);
+    }
+    if (made != 0 && errno == EPERM)
+        QSKIP("device nodes can be made only with the privilege to do so");
+    QCOMPARE(made, 0);
+    QString target = QStringLiteral("node");
+    if (viaLink) {
+        QCOMPARE(::symlink("node", QFile::encodeName(Path("link")).constData()), 0);
+        target = QStringLiteral("link");
+    }
+
+    const TRun run = RunTool({"build", "good.json", "-o", target}, Dir->path());
+
+    QCOMPARE(run.Code, 1);
+    VerifyOneErrorLine(run, "Cannot save \"" + target.toUtf8() + "\": not a regular file");
+    struct stat info
+    {
+    };
+    QCOMPARE(::lstat(node.constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & S_IFMT), type);
+}
+
+// A pipe without a writer would keep a plain read waiting for ever.
+void TestRbmTool::buildFromANamedPipeIsRefusedAtOnce()
+{
+    QCOMPARE(::mkfifo(QFile::encodeName(Path("pipe.json")).constData(), 0600), 0);
+
+    const TRun run = RunTool({"build", "pipe.json", "-o", "out.rbm"}, Dir->path());
+
+    QCOMPARE(run.Code, 1);
+    QCOMPARE(run.Err, QByteArray("rbmtool: \"pipe.json\" is not a menu description: not a regular "
+                                 "file.\n"));
+    QVERIFY(!QFile::exists(Path("out.rbm")));
+    struct stat info
+    {
+    };
+    QCOMPARE(::stat(QFile::encodeName(Path("pipe.json")).constData(), &info), 0);
+    QVERIFY(S_ISFIFO(info.st_mode));
+}
+
+void TestRbmTool::namesArePassedAsBytesAndShownEscaped_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("shown");
+
+    QTest::newRow("not UTF-8") << QByteArray("\xFF\xFE.rbm") << QByteArray("\\xff\\xfe.rbm");
+    QTest::newRow("colour escape")
+        << QByteArray("\x1B[31mred.rbm") << QByteArray("\\x1b[31mred.rbm");
+    QTest::newRow("Latin-1 and a bell")
+        << QByteArray("caf\xE9\x07.rbm") << QByteArray("caf\\xe9\\x07.rbm");
+    QTest::newRow("UTF-8 stays") << QByteArray("caf\xC3\xA9.rbm") << QByteArray("caf\xC3\xA9.rbm");
+}
+
+void TestRbmTool::namesArePassedAsBytesAndShownEscaped()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, shown);
+    QVERIFY(WriteFile(Path("good.json"), JsonWithSlot(1, R"({"kind": "explorer"})")));
+    const QByteArray native = QFile::encodeName(Dir->path()) + '/' + name;
+    // Qt cannot name every one of these files, so QTemporaryDir could not remove it.
+    const auto removeFile = qScopeGuard([&native] { ::unlink(native.constData()); });
+
+    // Before the file exists, the message shows the name escaped.
+    const TRun missing = RunToolRaw({"show", name}, Dir->path());
+    QCOMPARE(missing.Code, 1);
+    QCOMPARE(missing.Err,
+             "rbmtool: Cannot open \"" + shown + "\": No such file or directory (error 2).\n");
+
+    const TRun built = RunToolRaw({"build", "good.json", "-o", name}, Dir->path());
+    QCOMPARE(built.Err, QByteArray());
+    QCOMPARE(built.Code, 0);
+    QCOMPARE(::access(native.constData(), F_OK), 0); // exactly those bytes, no other file
+    const QString lossy = QString::fromUtf8(name);   // what a lossy conversion would have written
+    if (lossy.toUtf8() != name)
+        QVERIFY(!QFile::exists(Path(lossy)));
+
+    const TRun table = RunToolRaw({"show", name}, Dir->path());
+    QCOMPARE(table.Code, 0);
+    QCOMPARE(Lines(table.Out).value(0), shown);
+    QVERIFY(!table.Out.contains('\x1B') && !table.Out.contains('\x07'));
+    QCOMPARE(Lines(table.Out).value(5), QByteArray("  1     centre       Explorer"));
+
+    const TRun checked = RunToolRaw({"check", name}, Dir->path());
+    QCOMPARE(checked.Code, 0);
+    QCOMPARE(checked.Err, QByteArray());
 }
 
 void TestRbmTool::checkIsSilentForMenuFiles()
@@ -484,13 +660,12 @@ void TestRbmTool::checkReportsABadFile_data()
     QTest::addColumn<QByteArray>("reason");
 
     QTest::newRow("371 bytes") << QByteArray(371, '\0')
-                               << QByteArray("not a menu file: it has 371 bytes, a menu file has "
+                               << QByteArray("it has 371 bytes, a menu file has "
                                              "372");
     QTest::newRow("373 bytes") << QByteArray(373, '\0')
-                               << QByteArray("not a menu file: it has 373 bytes, a menu file has "
+                               << QByteArray("it has 373 bytes, a menu file has "
                                              "372");
-    QTest::newRow("empty") << QByteArray()
-                           << QByteArray("not a menu file: it has 0 bytes, a menu file has 372");
+    QTest::newRow("empty") << QByteArray() << QByteArray("it has 0 bytes, a menu file has 372");
     for (int offset = 3; offset <= 11; ++offset) {
         QByteArray image(372, '\0');
         image[offset] = 8;
@@ -522,7 +697,7 @@ void TestRbmTool::checkReportsABadFile()
 
     QCOMPARE(run.Code, 1);
     QCOMPARE(run.Out, QByteArray());
-    QCOMPARE(run.Err, "rbmtool: Cannot open \"bad.rbm\": " + reason + ".\n");
+    QCOMPARE(run.Err, "rbmtool: \"bad.rbm\" is not a menu file: " + reason + ".\n");
 }
 
 void TestRbmTool::checkReportsEveryBadFileOnItsOwnLine()
@@ -542,11 +717,12 @@ void TestRbmTool::checkReportsEveryBadFileOnItsOwnLine()
     QCOMPARE(run.Out, QByteArray());
     const QList<QByteArray> lines = Lines(run.Err);
     QCOMPARE(lines.size(), 3);
-    QCOMPARE(lines.at(0), "rbmtool: Cannot open \"short.rbm\": not a menu file: it has 371 "
-                          "bytes, a menu file has 372.");
-    QCOMPARE(lines.at(1), "rbmtool: Cannot open \"kind.rbm\": slot 5: unknown kind 8 at offset 7.");
-    QCOMPARE(lines.at(2), "rbmtool: Cannot open \"option.rbm\": background option: value 2 at "
-                          "offset 2, not 0 or 1.");
+    QCOMPARE(lines.at(0), "rbmtool: \"short.rbm\" is not a menu file: it has 371 bytes, a menu "
+                          "file has 372.");
+    QCOMPARE(lines.at(1), "rbmtool: \"kind.rbm\" is not a menu file: slot 5: unknown kind 8 at "
+                          "offset 7.");
+    QCOMPARE(lines.at(2), "rbmtool: \"option.rbm\" is not a menu file: background option: value 2 "
+                          "at offset 2, not 0 or 1.");
 }
 
 void TestRbmTool::unreadableFilesFail_data()

@@ -275,8 +275,7 @@ void TestOpen::badFileShowsErrorAndChangesNothing_data()
     QByteArray option2 = FixtureBytes();
     option2[1] = 2;
     QTest::newRow("short file, dropped")
-        << TRoute::DropOnWindow << QByteArray(371, '\0')
-        << "not a menu file: it has 371 bytes, a menu file has 372";
+        << TRoute::DropOnWindow << QByteArray(371, '\0') << "it has 371 bytes, a menu file has 372";
     QTest::newRow("kind 8, Ctrl+O")
         << TRoute::CtrlO << kind8 << "slot 4: unknown kind 8 at offset 6";
     QTest::newRow("option byte 2, argument")
@@ -311,8 +310,10 @@ void TestOpen::badFileShowsErrorAndChangesNothing()
     QCOMPARE(boxes.first().Title, QStringLiteral("ZIR eruvu"));
     QCOMPARE(boxes.first().Icon, QMessageBox::Critical);
     QCOMPARE(boxes.first().Parent, static_cast<QWidget *>(Form.get()));
-    QVERIFY2(boxes.first().Text.startsWith(QStringLiteral("Cannot open \"%1\": ").arg(bad)),
-             qPrintable(boxes.first().Text));
+    // A file that opened fine but holds no menu is named as such; a missing one cannot be opened.
+    const QString start = content.isEmpty() ? QStringLiteral("Cannot open \"%1\": ")
+                                            : QStringLiteral("\"%1\" is not a menu file: ");
+    QVERIFY2(boxes.first().Text.startsWith(start.arg(bad)), qPrintable(boxes.first().Text));
     QVERIFY2(boxes.first().Text.contains(message), qPrintable(boxes.first().Text));
 
     QVERIFY(Form->Menu() == before);

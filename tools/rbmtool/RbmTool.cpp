@@ -1,6 +1,8 @@
 #include "RbmTool.h"
 
 #include "Ansi.h"
+#include "FileName.h"
+#include "InOutError.h"
 #include "MenuFile.h"
 #include "MenuFormatError.h"
 #include "MenuJson.h"
@@ -14,6 +16,13 @@
 #include <QJsonDocument>
 #include <exception>
 #include <stdexcept>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -187,7 +196,7 @@ QStringList Aligned(const QList<QStringList> &rows, const QString &indent)
 QString Table(const QString &fileName, const TBootMenu &menu)
 {
     const QString indent = QStringLiteral("  ");
-    QStringList lines{fileName};
+    QStringList lines{PrintableFileName(fileName)};
     lines << Aligned(
         {{QStringLiteral("Initialize the SMC on boot:"), YesNo(menu.InitSmcOnBoot)},
          {QStringLiteral("Load icons from FXEs:"), YesNo(menu.LoadFxeIcons)},
@@ -218,7 +227,8 @@ public:
             return UsageError(whole.errorText());
         const QString command = whole.positionalArguments().value(0);
         if (!command.isEmpty() && command != Show && command != Build && command != Check)
-            return UsageError(QStringLiteral("Unknown command \"%1\".").arg(command));
+            return UsageError(
+                QStringLiteral("Unknown command \"%1\".").arg(PrintableFileName(command)));
         if (whole.isSet(QStringLiteral("version"))) {
             Print(QStringLiteral("rbmtool " RBMTOOL_VERSION "\n"));
             return RbmExit::Ok;
@@ -319,13 +329,35 @@ private:
         return code;
     }
 
+    // A description is read from a regular file only: a named pipe or a device could keep the
+    // program waiting for ever, so it is refused before the first read.
     static QByteArray ReadWhole(const QString &fileName)
     {
+#ifdef Q_OS_UNIX
+        const QByteArray native = NativeFileNameFor(fileName, TFileAccess::Open);
+        const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            throw EInOutError(errno, fileName, TFileAccess::Open);
+        QFile file;
+        file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+        struct stat info
+        {
+        };
+        if (::fstat(fd, &info) != 0)
+            throw EInOutError(errno, fileName, TFileAccess::Open);
+        if (S_ISDIR(info.st_mode))
+            throw EInOutError(EISDIR, fileName, TFileAccess::Open);
+        if (!S_ISREG(info.st_mode))
+            throw EMenuFormatError(fileName, QStringLiteral("not a regular file"),
+                                   TMenuSource::Description);
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+#else
         QFile file(fileName);
         if (!file.open(QIODevice::ReadOnly))
             throw std::runtime_error(QStringLiteral("Cannot open \"%1\": %2.")
-                                         .arg(fileName, file.errorString())
+                                         .arg(PrintableFileName(fileName), file.errorString())
                                          .toStdString());
+#endif
         return ReadDescription(file, fileName);
     }
 
@@ -337,16 +369,16 @@ private:
             const qint64 n = device.read(content.data() + done, content.size() - done);
             if (n < 0)
                 throw std::runtime_error(QStringLiteral("Cannot read \"%1\": %2.")
-                                             .arg(name, device.errorString())
+                                             .arg(PrintableFileName(name), device.errorString())
                                              .toStdString());
             if (n == 0)
                 break;
             done += n;
         }
         if (done > MaxDescriptionSize)
-            throw EMenuFormatError(name, QStringLiteral("not a menu description: more than %1 "
-                                                        "bytes")
-                                             .arg(MaxDescriptionSize));
+            throw EMenuFormatError(name,
+                                   QStringLiteral("more than %1 bytes").arg(MaxDescriptionSize),
+                                   TMenuSource::Description);
         content.truncate(done);
         return content;
     }
@@ -365,10 +397,14 @@ private:
 
     void Error(const QString &message)
     {
-        Err.write((QStringLiteral("rbmtool: ") + message + u'\n').toUtf8());
+        // A file name in the message may hold control characters or bytes that are not UTF-8.
+        Err.write((QStringLiteral("rbmtool: ") + PrintableFileName(message) + u'\n').toUtf8());
     }
 
-    void Print(const QString &text) { Out.write(text.toUtf8()); }
+    void Print(const QString &text)
+    {
+        Out.write(text.toUtf8());
+    }
 
     QIODevice &In;
     QIODevice &Out;
