@@ -19,5 +19,9 @@ QByteArray EncodeBootMenu(const TBootMenu &menu);
 // The replacement is atomic: the bytes go to a new file in the same folder, which takes the old
 // one's place only once it is complete and on the medium, so a failure leaves an existing file
 // exactly as it was and no partial file behind. A symbolic link is followed to its target, and
-// the target keeps its permissions. Raises EInOutError on any failure.
+// the target keeps its permissions, owner and group. Only a regular file that may be written is
+// replaced: a device, a pipe, a socket, a read-only file (even for the privileged), a file with
+// several hard links and a file whose owner or permissions the new file cannot keep are refused
+// as they are. On Unix the name must stand for exactly one series of bytes (see FileName.h).
+// Raises EInOutError on any failure.
 void WriteBootMenu(const TBootMenu &menu, const QString &fileName);

@@ -150,21 +150,28 @@ void TestMenuWriteFailure::diskFullKeepsTheOldFile()
 void TestMenuWriteFailure::readOnlyFileIsRefused_data()
 {
     QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("childOwnsFile");
     QTest::addColumn<int>("expectedCode");
 
     // The two successful rows show that the folder itself lets "nobody" save.
-    QTest::newRow("read-only file") << 0444 << EACCES;
-    QTest::newRow("file writable by all") << 0666 << ChildExit::Saved;
-    QTest::newRow("no file yet") << -1 << ChildExit::Saved;
+    QTest::newRow("read-only file") << 0444 << true << EACCES;
+    QTest::newRow("file writable by all") << 0666 << true << ChildExit::Saved;
+    QTest::newRow("another user's file writable by all") << 0666 << false << EPERM;
+    QTest::newRow("no file yet") << -1 << true << ChildExit::Saved;
 }
 
 void TestMenuWriteFailure::readOnlyFileIsRefused()
 {
     QFETCH(int, mode);
+    QFETCH(bool, childOwnsFile);
     QFETCH(int, expectedCode);
 
-    if (::getpwnam("nobody") == nullptr)
+    const passwd *nobody = ::getpwnam("nobody");
+    if (nobody == nullptr)
         QSKIP("this system has no user \"nobody\"");
+    const bool privileged = ::geteuid() == 0;
+    if (!childOwnsFile && !privileged)
+        QSKIP("only the privileged can give a file to another user");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QVERIFY(Chmod(dir.path(), 0777));
@@ -172,9 +179,16 @@ void TestMenuWriteFailure::readOnlyFileIsRefused()
     if (mode >= 0) {
         QVERIFY(WriteFile(fileName, OldContent()));
         QVERIFY(Chmod(fileName, mode_t(mode)));
+        if (privileged && childOwnsFile)
+            QCOMPARE(
+                ::chown(QFile::encodeName(fileName).constData(), nobody->pw_uid, nobody->pw_gid),
+                0);
     }
+    struct stat before
+    {
+    };
+    ::stat(QFile::encodeName(fileName).constData(), &before);
 
-    const bool privileged = ::geteuid() == 0;
     const int code = RunInChild([&] {
         if (privileged && !BecomeNobody())
             return ChildExit::SetupFailed;
@@ -192,8 +206,15 @@ void TestMenuWriteFailure::readOnlyFileIsRefused()
     } else {
         QCOMPARE(ReadFile(fileName), OldContent());
     }
-    if (mode >= 0)
+    if (mode >= 0) {
         QCOMPARE(PermissionsOf(fileName), mode);
+        struct stat after
+        {
+        };
+        QCOMPARE(::stat(QFile::encodeName(fileName).constData(), &after), 0);
+        QCOMPARE(after.st_uid, before.st_uid);
+        QCOMPARE(after.st_gid, before.st_gid);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestMenuWriteFailure)

@@ -1,0 +1,122 @@
+// Saves killed at random moments: the menu file is always the complete old or the complete new
+// file. The new file has no name until it is complete, so the only thing a kill can leave is its
+// short-lived second name during the replacement, which the next save in that folder removes.
+
+#include "MenuFile.h"
+#include "MenuTestSupport.h"
+
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <sys/vfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr long TmpfsMagic = 0x01021994;
+constexpr int Kills = 100;
+
+TBootMenu MenuNumber(int n)
+{
+    TBootMenu menu;
+    menu.InitSmcOnBoot = n % 2 == 1;
+    menu.ChangeSlot(n % 2 == 1 ? skFxe : skBin, "gp:\\menu-" + QByteArray::number(n % 2),
+                    "Menu" + QByteArray::number(n % 2));
+    return menu;
+}
+
+// A folder on a tmpfs, which has O_TMPFILE; empty when there is none.
+QString TmpfsFolder()
+{
+    for (const char *candidate : {"/dev/shm", "/tmp"}) {
+        struct statfs info
+        {
+        };
+        if (::statfs(candidate, &info) == 0 && info.f_type == TmpfsMagic)
+            return QString::fromLatin1(candidate);
+    }
+    return {};
+}
+
+} // namespace
+
+class TestMenuSaveCrash : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void killedSavesLeaveOldOrNewFile();
+};
+
+void TestMenuSaveCrash::killedSavesLeaveOldOrNewFile()
+{
+    const QString base = TmpfsFolder();
+    if (base.isEmpty())
+        QSKIP("no tmpfs at /dev/shm or /tmp");
+    QTemporaryDir dir(base + QStringLiteral("/zir-crash-XXXXXX"));
+    QVERIFY(dir.isValid());
+    const QString fileName = dir.filePath(QStringLiteral("menu.rbm"));
+    const QByteArray images[] = {EncodeBootMenu(MenuNumber(0)), EncodeBootMenu(MenuNumber(1))};
+    QVERIFY(images[0] != images[1]);
+    WriteBootMenu(MenuNumber(0), fileName);
+
+    const quint32 seed = QRandomGenerator::global()->generate();
+    QRandomGenerator random(seed);
+    const QRegularExpression pattern(QStringLiteral("^\\.zir-eruvu-(\\d+)-[0-9a-f]{8}\\.tmp$"));
+    QSet<pid_t> killed;
+    QSet<QString> leftovers;
+    for (int kill = 0; kill < Kills; ++kill) {
+        std::fflush(nullptr);
+        const pid_t pid = ::fork();
+        QVERIFY(pid >= 0);
+        if (pid == 0) {
+            for (int n = 1;; ++n) {
+                try {
+                    WriteBootMenu(MenuNumber(n), fileName);
+                } catch (...) {
+                    ::_exit(1);
+                }
+            }
+        }
+        ::usleep(useconds_t(random.bounded(200, 20000)));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        QCOMPARE(::waitpid(pid, &status, 0), pid);
+        QVERIFY2(WIFSIGNALED(status), qPrintable(QStringLiteral("seed %1").arg(seed)));
+
+        const QByteArray content = ReadFile(fileName);
+        QVERIFY2(content == images[0] || content == images[1],
+                 qPrintable(QStringLiteral("kill %1, seed %2: %3 bytes")
+                                .arg(kill)
+                                .arg(seed)
+                                .arg(content.size())));
+        // Besides the file, at most the second names of files that killed saves were putting in
+        // place, one for each kill: a later save removes them once it has saved.
+        killed.insert(pid);
+        QStringList entries = EntriesOf(dir.path());
+        QVERIFY(entries.removeOne(QStringLiteral("menu.rbm")));
+        QSet<pid_t> owners;
+        for (const QString &entry : entries) {
+            const QRegularExpressionMatch match = pattern.match(entry);
+            QVERIFY2(match.hasMatch(), qPrintable(entry));
+            const pid_t owner = pid_t(match.captured(1).toInt());
+            QVERIFY2(killed.contains(owner) && !owners.contains(owner), qPrintable(entry));
+            owners.insert(owner);
+            leftovers.insert(entry);
+        }
+    }
+
+    // The next save removes what the killed ones left.
+    WriteBootMenu(MenuNumber(0), fileName);
+    QCOMPARE(EntriesOf(dir.path()), QStringList{"menu.rbm"});
+    QCOMPARE(ReadFile(fileName), images[0]);
+    qInfo("%d kills, %d of them between the two names of a replacement (seed %u)", Kills,
+          int(leftovers.size()), seed);
+}
+
+QTEST_GUILESS_MAIN(TestMenuSaveCrash)
+#include "tst_menusavecrash.moc"

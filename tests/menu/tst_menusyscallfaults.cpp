@@ -1,0 +1,289 @@
+// Every system call of a save fails in turn, with several error numbers, and every write stops
+// short at every offset: the old file must stay byte for byte, no temporary file may stay, and
+// the one message must name the file and the cause. A failure after the new file has taken the
+// old one's place cannot undo the save, so the save must then be complete.
+
+#include "InOutError.h"
+#include "MenuFile.h"
+#include "MenuTestSupport.h"
+#include "SyscallFaults.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+using namespace SyscallFaults;
+
+namespace {
+
+constexpr long TmpfsMagic = 0x01021994;
+
+struct TScenario
+{
+    const char *Name;
+    bool Existing;  // a menu file is there already
+    bool ViaLink;   // the save goes through a symbolic link to it
+    bool NamedTemp; // the file system refuses O_TMPFILE, so the new file has a name at once
+};
+
+const TScenario Scenarios[] = {
+    {"new file", false, false, false},
+    {"existing file", true, false, false},
+    {"existing file through a link", true, true, false},
+    {"new file, named temporary", false, false, true},
+    {"existing file, named temporary", true, false, true},
+    {"existing file through a link, named temporary", true, true, true},
+};
+
+const int Errors[] = {EIO, EACCES, EROFS, ENOSPC};
+
+TBootMenu SampleMenu()
+{
+    TBootMenu menu;
+    menu.InitSmcOnBoot = true;
+    menu.ChangeSlot(skMenu, "gp:\\menus\\next.rbm", "Next");
+    return menu;
+}
+
+QByteArray OldContent()
+{
+    QByteArray bytes;
+    for (int i = 0; i < 400; ++i)
+        bytes.append(char(i % 199 + 3));
+    return bytes;
+}
+
+// A scratch folder on a tmpfs when there is one, where a sync costs nothing.
+std::unique_ptr<QTemporaryDir> ScratchFolder()
+{
+    struct statfs info
+    {
+    };
+    if (::statfs("/dev/shm", &info) == 0 && info.f_type == TmpfsMagic)
+        return std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/zir-faults-XXXXXX"));
+    return std::make_unique<QTemporaryDir>();
+}
+
+// Lays out the scenario's files and returns the name to save under.
+QString Prepare(const QTemporaryDir &dir, const TScenario &scenario)
+{
+    const QString target = dir.filePath(QStringLiteral("menu.rbm"));
+    if (scenario.Existing) {
+        if (!WriteFile(target, OldContent()) ||
+            ::chmod(QFile::encodeName(target).constData(), 0640) != 0)
+            return {};
+    }
+    if (!scenario.ViaLink)
+        return target;
+    const QString link = dir.filePath(QStringLiteral("link.rbm"));
+    if (::symlink("menu.rbm", QFile::encodeName(link).constData()) != 0)
+        return {};
+    return link;
+}
+
+QList<TRule> BaseRules(const TScenario &scenario)
+{
+    if (scenario.NamedTemp)
+        return {{Open, 1, EOPNOTSUPP}};
+    return {};
+}
+
+// The calls of a save without faults.
+QList<TCall> Record(const TScenario &scenario)
+{
+    const std::unique_ptr<QTemporaryDir> dir = ScratchFolder();
+    const QString name = Prepare(*dir, scenario);
+    Arm(BaseRules(scenario));
+    try {
+        WriteBootMenu(SampleMenu(), name);
+    } catch (...) {
+    }
+    return Disarm();
+}
+
+// The position of the call that puts the new file in place: from there on the save is done.
+qsizetype CommitIndex(const QList<TCall> &calls, const TScenario &scenario)
+{
+    const bool linksAtOnce = !scenario.Existing && !scenario.NamedTemp;
+    return calls.indexOf(linksAtOnce ? Linkat : Rename);
+}
+
+QString ErrorName(int error)
+{
+    switch (error) {
+    case EIO:
+        return QStringLiteral("EIO");
+    case EACCES:
+        return QStringLiteral("EACCES");
+    case EROFS:
+        return QStringLiteral("EROFS");
+    case ENOSPC:
+        return QStringLiteral("ENOSPC");
+    default:
+        return QString::number(error);
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<TRule>)
+
+class TestMenuSyscallFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanSaveMakesTheExpectedCalls_data();
+    void cleanSaveMakesTheExpectedCalls();
+    void eachFailingCallKeepsTheOldFile_data();
+    void eachFailingCallKeepsTheOldFile();
+    void shortWritesAtEveryOffset_data();
+    void shortWritesAtEveryOffset();
+
+private:
+    void AddScenarioColumn();
+    void RunCase(int scenarioIndex, const QList<TRule> &rules, int expectedError);
+};
+
+void TestMenuSyscallFaults::AddScenarioColumn()
+{
+    QTest::addColumn<int>("scenario");
+    QTest::addColumn<QList<TRule>>("rules");
+    QTest::addColumn<int>("expectedError"); // 0: the save must succeed
+}
+
+// Without this, the other tests could pass because the calls were never intercepted.
+void TestMenuSyscallFaults::cleanSaveMakesTheExpectedCalls_data()
+{
+    QTest::addColumn<int>("scenario");
+    for (int i = 0; i < int(std::size(Scenarios)); ++i)
+        QTest::newRow(Scenarios[i].Name) << i;
+}
+
+void TestMenuSyscallFaults::cleanSaveMakesTheExpectedCalls()
+{
+    QFETCH(int, scenario);
+    const TScenario &s = Scenarios[scenario];
+    const QList<TCall> calls = Record(s);
+    QStringList names;
+    for (TCall call : calls)
+        names << QString::fromLatin1(Name(call));
+    const QString seen = names.join(u' ');
+
+    QVERIFY2(calls.contains(Write) && calls.contains(Fsync), qPrintable(seen));
+    QVERIFY2(CommitIndex(calls, s) > calls.indexOf(Fsync), qPrintable(seen));
+    QCOMPARE(calls.contains(Fchown), s.Existing);
+    QCOMPARE(calls.contains(Fchmod), s.Existing);
+    QCOMPARE(calls.contains(Readlink), s.ViaLink);
+    QCOMPARE(calls.contains(Rename), s.Existing || s.NamedTemp);
+}
+
+void TestMenuSyscallFaults::eachFailingCallKeepsTheOldFile_data()
+{
+    AddScenarioColumn();
+    for (int i = 0; i < int(std::size(Scenarios)); ++i) {
+        const TScenario &s = Scenarios[i];
+        const QList<TCall> calls = Record(s);
+        const qsizetype commit = CommitIndex(calls, s);
+        QHash<TCall, int> counts;
+        for (qsizetype k = 0; k < calls.size(); ++k) {
+            const int occurrence = ++counts[calls[k]];
+            if (s.NamedTemp && calls[k] == Open && occurrence == 1)
+                continue; // the refused O_TMPFILE itself
+            for (const int error : Errors) {
+                QList<TRule> rules = BaseRules(s);
+                rules.append({calls[k], occurrence, error});
+                QTest::addRow("%s: %s #%d fails with %s", s.Name, Name(calls[k]), occurrence,
+                              qPrintable(ErrorName(error)))
+                    << i << rules << (k <= commit ? error : 0);
+            }
+        }
+    }
+}
+
+void TestMenuSyscallFaults::eachFailingCallKeepsTheOldFile()
+{
+    QFETCH(int, scenario);
+    QFETCH(QList<TRule>, rules);
+    QFETCH(int, expectedError);
+    RunCase(scenario, rules, expectedError);
+}
+
+void TestMenuSyscallFaults::shortWritesAtEveryOffset_data()
+{
+    AddScenarioColumn();
+    const int size = int(EncodeBootMenu(SampleMenu()).size());
+    for (int i : {1, 4}) { // an existing file, with and without O_TMPFILE
+        const TScenario &s = Scenarios[i];
+        for (int offset = 0; offset < size; ++offset) {
+            QList<TRule> stops = BaseRules(s);
+            stops.append({Write, 1, 0, offset});
+            // A write that writes nothing says the medium is full.
+            QTest::addRow("%s: write stops at %d, then goes on", s.Name, offset)
+                << i << stops << (offset == 0 ? ENOSPC : 0);
+            stops.append({Write, 2, ENOSPC});
+            QTest::addRow("%s: write stops at %d, then the medium is full", s.Name, offset)
+                << i << stops << ENOSPC;
+        }
+    }
+}
+
+void TestMenuSyscallFaults::shortWritesAtEveryOffset()
+{
+    QFETCH(int, scenario);
+    QFETCH(QList<TRule>, rules);
+    QFETCH(int, expectedError);
+    RunCase(scenario, rules, expectedError);
+}
+
+void TestMenuSyscallFaults::RunCase(int scenarioIndex, const QList<TRule> &rules, int expectedError)
+{
+    const TScenario &s = Scenarios[scenarioIndex];
+    const std::unique_ptr<QTemporaryDir> dir = ScratchFolder();
+    QVERIFY(dir->isValid());
+    const QString name = Prepare(*dir, s);
+    QVERIFY(!name.isEmpty());
+    const QString target = dir->filePath(QStringLiteral("menu.rbm"));
+    const QStringList before = EntriesOf(dir->path());
+
+    int messages = 0;
+    std::optional<EInOutError> error;
+    Arm(rules);
+    try {
+        WriteBootMenu(SampleMenu(), name);
+    } catch (const EInOutError &e) {
+        error = e;
+        ++messages;
+    } catch (...) {
+        ++messages;
+    }
+    Disarm();
+
+    const QStringList after = EntriesOf(dir->path());
+    if (expectedError == 0) {
+        QVERIFY2(!error, error ? error->what() : "");
+        QCOMPARE(messages, 0);
+        QCOMPARE(ReadFile(target), EncodeBootMenu(SampleMenu()));
+        QCOMPARE(after, s.Existing ? before : (before + QStringList{"menu.rbm"}));
+        if (s.Existing)
+            QCOMPARE(PermissionsOf(target), 0640);
+        return;
+    }
+    QCOMPARE(messages, 1);
+    QVERIFY(error.has_value());
+    QCOMPARE(error->ErrorCode(), expectedError);
+    QVERIFY2(NamesFileAndCause(*error, name), error->what());
+    QCOMPARE(after, before);
+    if (s.Existing) {
+        QCOMPARE(ReadFile(target), OldContent());
+        QCOMPARE(PermissionsOf(target), 0640);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestMenuSyscallFaults)
+#include "tst_menusyscallfaults.moc"
