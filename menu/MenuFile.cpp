@@ -23,6 +23,7 @@
 #else
 #include <QSaveFile>
 #ifdef Q_OS_WIN
+#define NOMINMAX // std::min stays a function
 #include <windows.h>
 #endif
 #endif

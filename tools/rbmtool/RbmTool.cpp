@@ -60,7 +60,8 @@ const char *const BuildHelp =
     "Writes the menu file OUT.rbm from its JSON description, replacing any file of that name\n"
     "atomically. A description that would not survive the trip into a menu file unchanged is\n"
     "refused with a message naming the field, and nothing is written then. MENU.json \"-\"\n"
-    "reads the description from standard input.\n"
+    "reads the description from standard input; otherwise it must be a regular file. Only a\n"
+    "regular file that may be written is replaced, keeping its owner and permissions.\n"
     "\n"
     "Exit codes: 0 written, 1 refused or failed, 2 wrong usage.";
 
