@@ -110,6 +110,8 @@ QByteArray FollowLinks(const QByteArray &path, const QString &fileName)
         const ssize_t n = ::readlink(current.constData(), target.data(), size_t(target.size()));
         if (n < 0)
             Fail(fileName);
+        if (n == target.size()) // perhaps cut: no path is that long
+            Fail(fileName, ENAMETOOLONG);
         target.truncate(n);
         current = target.startsWith('/') ? target : FolderOf(current) + '/' + target;
     }
@@ -215,7 +217,8 @@ public:
     TReplacement &operator=(const TReplacement &) = delete;
 
     // The new file keeps what the old one had: its owner and group first, since a change of
-    // owner clears the set-user-id and set-group-id bits, then its permissions.
+    // owner clears the set-user-id and set-group-id bits, then its permissions. Called after
+    // the content is written, because a write by an unprivileged user clears those bits too.
     void TakeOver(const struct stat &old)
     {
         if (::fchown(Fd, old.st_uid, old.st_gid) != 0) {
@@ -246,7 +249,14 @@ public:
 
     void Write(const QByteArray &data)
     {
-        if (!WriteAll(Fd, data) || ::fsync(Fd) != 0)
+        if (!WriteAll(Fd, data))
+            Fail(FileName);
+    }
+
+    // The content and the attributes on the medium before the file takes the target's name.
+    void Sync()
+    {
+        if (::fsync(Fd) != 0)
             Fail(FileName);
     }
 
@@ -360,9 +370,10 @@ void WriteBootMenu(const TBootMenu &menu, const QString &fileName)
         CheckReplaceable(old, target, fileName);
 
     TReplacement replacement(target, fileName);
+    replacement.Write(image);
     if (exists)
         replacement.TakeOver(old);
-    replacement.Write(image);
+    replacement.Sync();
     replacement.Commit(exists);
 }
 

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,6 +51,15 @@ bool IsSymLink(const QString &fileName)
     {
     };
     return ::lstat(QFile::encodeName(fileName).constData(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+bool BecomeNobody()
+{
+    const passwd *nobody = ::getpwnam("nobody");
+    if (nobody == nullptr)
+        return false;
+    return ::setgroups(0, nullptr) == 0 && ::setgid(nobody->pw_gid) == 0 &&
+           ::setuid(nobody->pw_uid) == 0;
 }
 
 int RunInChild(const std::function<int()> &body)

@@ -31,6 +31,9 @@ bool WriteFile(const QString &fileName, const QByteArray &content);
 int PermissionsOf(const QString &fileName);
 bool IsSymLink(const QString &fileName);
 
+// For a child: from here on the process is the unprivileged user "nobody".
+bool BecomeNobody();
+
 // Runs body in a forked child, which ends with _exit(body()), and returns the child's exit code,
 // or -1 when it ended otherwise (a signal, a failed fork).
 int RunInChild(const std::function<int()> &body);

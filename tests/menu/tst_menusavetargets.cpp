@@ -223,23 +223,43 @@ void TestMenuSaveTargets::readOnlyFileIsRefusedEvenToThePrivileged()
 void TestMenuSaveTargets::specialPermissionBitsAreKept_data()
 {
     QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("byNobody"); // saved by "nobody", who owns the file
 
-    QTest::newRow("set-user-id and set-group-id") << 06755;
-    QTest::newRow("set-user-id") << 04755;
-    QTest::newRow("set-group-id") << 02750;
-    QTest::newRow("sticky") << 01644;
+    // For an unprivileged user the system clears the set-id bits on a change of owner and on
+    // every write, so the order of the writer's steps matters there.
+    for (const bool byNobody : {false, true}) {
+        const char *who = byNobody ? ", by its unprivileged owner" : "";
+        QTest::addRow("set-user-id and set-group-id%s", who) << 06755 << byNobody;
+        QTest::addRow("set-user-id%s", who) << 04755 << byNobody;
+        QTest::addRow("set-group-id%s", who) << 02750 << byNobody;
+        QTest::addRow("sticky%s", who) << 01644 << byNobody;
+    }
 }
 
 void TestMenuSaveTargets::specialPermissionBitsAreKept()
 {
     QFETCH(int, mode);
+    QFETCH(bool, byNobody);
     const QString name = Path("menu.rbm");
     QVERIFY(WriteFile(name, OldContent()));
+    const bool privileged = ::geteuid() == 0;
+    if (byNobody && privileged) {
+        const passwd *nobody = ::getpwnam("nobody");
+        if (nobody == nullptr)
+            QSKIP("this system has no user \"nobody\"");
+        QCOMPARE(::chmod(Native(Dir->path()).constData(), 0777), 0);
+        QCOMPARE(::chown(Native(name).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+    }
     QCOMPARE(::chmod(Native(name).constData(), mode_t(mode)), 0);
     const struct stat before = StatOf(name);
 
-    WriteBootMenu(SampleMenu(), name);
+    const int code = RunInChild([&] {
+        if (byNobody && privileged && !BecomeNobody())
+            return ChildExit::SetupFailed;
+        return SaveForExitCode(SampleMenu(), name);
+    });
 
+    QCOMPARE(code, ChildExit::Saved);
     QCOMPARE(ReadFile(name), EncodeBootMenu(SampleMenu()));
     QCOMPARE(PermissionsOf(name), mode);
     QCOMPARE(StatOf(name).st_uid, before.st_uid);

@@ -37,16 +37,6 @@ bool Chmod(const QString &path, mode_t mode)
     return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
 }
 
-// For a child: from here on the process is the unprivileged user "nobody".
-bool BecomeNobody()
-{
-    const passwd *nobody = ::getpwnam("nobody");
-    if (nobody == nullptr)
-        return false;
-    return ::setgroups(0, nullptr) == 0 && ::setgid(nobody->pw_gid) == 0 &&
-           ::setuid(nobody->pw_uid) == 0;
-}
-
 } // namespace
 
 class TestMenuWriteFailure : public QObject
