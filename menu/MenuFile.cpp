@@ -18,6 +18,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #else
@@ -183,6 +184,25 @@ void RemoveLeftovers(const QByteArray &folder)
     ::closedir(dir);
 }
 
+// Holds back every signal that can be held for the moment that the new file has a second name,
+// so that an interrupt or a plain kill cannot leave that name behind; only SIGKILL gets through.
+class TSignalsHeld
+{
+public:
+    TSignalsHeld()
+    {
+        sigset_t all;
+        ::sigfillset(&all);
+        ::pthread_sigmask(SIG_BLOCK, &all, &Old);
+    }
+    ~TSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &Old, nullptr); }
+    TSignalsHeld(const TSignalsHeld &) = delete;
+    TSignalsHeld &operator=(const TSignalsHeld &) = delete;
+
+private:
+    sigset_t Old;
+};
+
 // Owns the new file until it has taken the target's place; nothing of it stays on any failure.
 // On Linux the new file has no name at all until it is complete (O_TMPFILE); where the file
 // system cannot do that, it is written under a temporary name beside the target.
@@ -320,6 +340,7 @@ private:
                 Fail(FileName);
             return;
         }
+        const TSignalsHeld held;
         for (int attempt = 0;; ++attempt) {
             const QByteArray name = NewTempName();
             if (::linkat(AT_FDCWD, self, AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0) {

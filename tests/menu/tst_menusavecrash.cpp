@@ -42,6 +42,21 @@ QString TmpfsFolder()
     return {};
 }
 
+// The child's exit status; a child that is still there after ten seconds is killed, and the
+// status then shows SIGKILL.
+int WaitBriefly(pid_t pid)
+{
+    int status = 0;
+    for (int waited = 0; waited < 10000; ++waited) {
+        if (::waitpid(pid, &status, WNOHANG) == pid)
+            return status;
+        ::usleep(1000);
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    return status;
+}
+
 } // namespace
 
 class TestMenuSaveCrash : public QObject
@@ -49,11 +64,24 @@ class TestMenuSaveCrash : public QObject
     Q_OBJECT
 
 private slots:
+    void killedSavesLeaveOldOrNewFile_data();
     void killedSavesLeaveOldOrNewFile();
 };
 
+void TestMenuSaveCrash::killedSavesLeaveOldOrNewFile_data()
+{
+    QTest::addColumn<int>("signal");
+
+    // SIGKILL cannot be held back, so it may hit the moment of the second name; SIGTERM waits
+    // until that moment is over, so it must never leave anything.
+    QTest::newRow("SIGKILL") << int(SIGKILL);
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+}
+
 void TestMenuSaveCrash::killedSavesLeaveOldOrNewFile()
 {
+    QFETCH(int, signal);
+
     const QString base = TmpfsFolder();
     if (base.isEmpty())
         QSKIP("no tmpfs at /dev/shm or /tmp");
@@ -70,10 +98,18 @@ void TestMenuSaveCrash::killedSavesLeaveOldOrNewFile()
     QSet<pid_t> killed;
     QSet<QString> leftovers;
     for (int kill = 0; kill < Kills; ++kill) {
+        // The test library's handler of SIGTERM must not run in the child: SIGTERM stays held
+        // until the child has its default action back.
+        sigset_t term;
+        sigset_t before;
+        ::sigemptyset(&term);
+        ::sigaddset(&term, SIGTERM);
+        ::sigprocmask(SIG_BLOCK, &term, &before);
         std::fflush(nullptr);
         const pid_t pid = ::fork();
-        QVERIFY(pid >= 0);
         if (pid == 0) {
+            std::signal(SIGTERM, SIG_DFL);
+            ::sigprocmask(SIG_SETMASK, &before, nullptr);
             for (int n = 1;; ++n) {
                 try {
                     WriteBootMenu(MenuNumber(n), fileName);
@@ -82,11 +118,13 @@ void TestMenuSaveCrash::killedSavesLeaveOldOrNewFile()
                 }
             }
         }
+        ::sigprocmask(SIG_SETMASK, &before, nullptr);
+        QVERIFY(pid > 0);
         ::usleep(useconds_t(random.bounded(200, 20000)));
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        QCOMPARE(::waitpid(pid, &status, 0), pid);
-        QVERIFY2(WIFSIGNALED(status), qPrintable(QStringLiteral("seed %1").arg(seed)));
+        ::kill(pid, signal);
+        const int status = WaitBriefly(pid);
+        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == signal,
+                 qPrintable(QStringLiteral("seed %1").arg(seed)));
 
         const QByteArray content = ReadFile(fileName);
         QVERIFY2(content == images[0] || content == images[1],
@@ -108,14 +146,16 @@ void TestMenuSaveCrash::killedSavesLeaveOldOrNewFile()
             owners.insert(owner);
             leftovers.insert(entry);
         }
+        if (signal != SIGKILL)
+            QCOMPARE(entries, QStringList());
     }
 
     // The next save removes what the killed ones left.
     WriteBootMenu(MenuNumber(0), fileName);
     QCOMPARE(EntriesOf(dir.path()), QStringList{"menu.rbm"});
     QCOMPARE(ReadFile(fileName), images[0]);
-    qInfo("%d kills, %d of them between the two names of a replacement (seed %u)", Kills,
-          int(leftovers.size()), seed);
+    qInfo("%d kills by signal %d, %d of them between the two names of a replacement (seed %u)",
+          Kills, signal, int(leftovers.size()), seed);
 }
 
 QTEST_GUILESS_MAIN(TestMenuSaveCrash)
