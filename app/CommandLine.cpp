@@ -1,9 +1,9 @@
 #include "CommandLine.h"
 
+#include "FileName.h"
 #include "TApplication.h"
 
 #include <QCommandLineParser>
-#include <QFile>
 
 #include <array>
 #include <cstdio>
@@ -96,6 +96,6 @@ QStringList RawArguments(int argc, char *argv[])
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << QFile::decodeName(argv[i]);
+        arguments << FileNameFromNative(QByteArray(argv[i]));
     return arguments;
 }

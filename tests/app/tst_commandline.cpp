@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "FileName.h"
 
 #include <QTest>
 
@@ -9,6 +10,7 @@ class TestCommandLine : public QObject
 private slots:
     void readsTheLine_data();
     void readsTheLine();
+    void keepsFileNamesThatAreNotUtf8();
 };
 
 void TestCommandLine::readsTheLine_data()
@@ -40,6 +42,20 @@ void TestCommandLine::readsTheLine()
     const TCommandLine line = ReadCommandLine(QStringList{"zir-eruvu"} + arguments);
     QCOMPARE(line.ExitCode, exitCode);
     QCOMPARE(line.FileName, fileName);
+}
+
+// A file manager passes whatever bytes the file's name has; the name must lead back to exactly
+// that file, not to one whose odd bytes became U+FFFD.
+void TestCommandLine::keepsFileNamesThatAreNotUtf8()
+{
+    QByteArray program("zir-eruvu");
+    QByteArray name("caf\xe9-\xff.rbm");
+    char *argv[] = {program.data(), name.data(), nullptr};
+
+    const TCommandLine line = ReadCommandLine(RawArguments(2, argv));
+    QCOMPARE(line.ExitCode, -1);
+    QVERIFY(!line.FileName.contains(QChar::ReplacementCharacter));
+    QCOMPARE(NativeFileName(line.FileName).value_or(QByteArray()), name);
 }
 
 QTEST_APPLESS_MAIN(TestCommandLine)
