@@ -5,13 +5,18 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 BENCH_BUILD ?= build-bench
 BENCH_PAIRS ?= 9
+PREFIX ?= /usr/local
+# Which group of packages scripts/install-deps makes sure of; the targets below that need more
+# than building and running ask for their group, before CMake looks for the tools.
+DEPS = run
 
-.PHONY: all deps configure build run test assets contact-sheet fuzz bench clean
+.PHONY: all deps configure build run test install uninstall package screenshot assets \
+	contact-sheet fuzz bench clean
 
 all: build
 
 deps:
-	@scripts/install-deps
+	@scripts/install-deps $(DEPS)
 
 configure: deps
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -22,8 +27,28 @@ build: configure
 run: build
 	$(BUILD)/zir-eruvu
 
+test: DEPS = test
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Installs under PREFIX (DESTDIR=... stages it elsewhere, as packaging does); `make uninstall`
+# with the same PREFIX and DESTDIR removes it again.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+uninstall:
+	DESTDIR="$(DESTDIR)" cmake -DBUILD_DIR=$(BUILD) -DPREFIX="$(PREFIX)" -DDATADIR=share \
+		-P packaging/Uninstall.cmake
+
+# A Debian package of the program in $(BUILD), with its dependencies read from the binaries.
+package: DEPS = package
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+# The README's screenshot of the window, taken from the real program under Xvfb.
+screenshot: DEPS = test
+screenshot: build
+	scripts/screenshot $(BUILD)/zir-eruvu docs/screenshot.png
 
 # Redraws the artwork in assets/ with our own drawing program.
 assets: build
@@ -35,12 +60,14 @@ contact-sheet: build
 	@echo "Wrote $(BUILD)/contact-sheet.png"
 
 # Fuzzes the menu file and JSON readers with libFuzzer and the sanitizers, FUZZ_SECONDS each.
+fuzz: DEPS = fuzz
 fuzz: deps
 	@cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # Times the start-up against a plain-Qt build of the same window, BENCH_PAIRS pairs of runs.
+bench: DEPS = bench
 bench: build
 	@cmake -S bench -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
