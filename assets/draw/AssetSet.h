@@ -4,7 +4,8 @@
 #include <QList>
 #include <QString>
 
-// The nine artwork files under their file names, encoded as they are stored.
+// The artwork files under their paths in the assets folder, encoded as they are stored: the
+// nine pictures of the window and the desktop icons at each size, as PNG files in icons/.
 class TAssetSet
 {
 public:
@@ -15,6 +16,9 @@ public:
     };
 
     static QList<TFile> drawAll();
+    static QList<TFile> desktopIcons();
+    static QString programIconName(int size);
+    static QString menuFileIconName(int size);
     // Writes every file into `folder`; false (with a message on stderr) on failure.
     static bool writeAll(const QString &folder);
 };

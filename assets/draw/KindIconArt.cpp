@@ -214,27 +214,40 @@ QImage TKindIconArt::pacrom()
 {
     TIconCanvas canvas;
     QPainter *p = canvas.painter();
-    const QPointF centre(14, 16);
-    QRadialGradient fill(centre + QPointF(-4, -5), 16);
-    fill.setColorAt(0, QColor(255, 240, 110));
-    fill.setColorAt(1, QColor(232, 160, 0));
-    p->setBrush(fill);
-    p->setPen(QPen(QColor(130, 74, 0), 1));
-    QPainterPath body;
-    body.moveTo(centre);
-    body.arcTo(QRectF(centre - QPointF(13, 13), QSizeF(26, 26)), 35, 290);
-    body.closeSubpath();
-    p->drawPath(body);
+    // A game cartridge seen from the front: a grey shell with grip ridges at the top, gold
+    // contacts at the bottom and a teal label.
+    QLinearGradient shell(5, 0, 27, 0);
+    shell.setColorAt(0, QColor(150, 152, 164));
+    shell.setColorAt(1, QColor(104, 106, 120));
+    p->setBrush(shell);
+    p->setPen(QPen(QColor(52, 54, 66), 1));
+    QPainterPath outline;
+    outline.moveTo(5.5, 2.5);
+    outline.lineTo(26.5, 2.5);
+    outline.lineTo(26.5, 26.5);
+    outline.lineTo(23.5, 29.5);
+    outline.lineTo(5.5, 29.5);
+    outline.closeSubpath();
+    p->drawPath(outline);
     p->setPen(Qt::NoPen);
-    p->setBrush(QColor(240, 120, 90));
-    p->drawEllipse(QPointF(24, 16), 1.6, 1.6);
-    p->drawEllipse(QPointF(29.5, 16), 1.6, 1.6);
-    // The eye: white enclosed by the body, drawn crisp so that it stays white.
+    p->setBrush(QColor(70, 72, 86));
+    for (int i = 0; i < 4; ++i)
+        p->drawRect(QRectF(9 + i * 4, 4, 2, 3));
+    p->setBrush(QColor(214, 168, 40));
+    for (int i = 0; i < 6; ++i)
+        p->drawRect(QRectF(8 + i * 3, 26, 2, 3));
+    QLinearGradient label(0, 9, 0, 23);
+    label.setColorAt(0, QColor(40, 170, 160));
+    label.setColorAt(1, QColor(16, 96, 110));
+    p->setBrush(label);
+    p->drawRoundedRect(QRectF(8, 9, 16, 14), 1.5, 1.5);
+    // A gem on the label: white enclosed by it, drawn crisp so that it stays white.
     p->setRenderHint(QPainter::Antialiasing, false);
     p->setBrush(QColor(White));
-    p->drawRect(13, 6, 4, 4);
-    p->setBrush(QColor(20, 20, 30));
-    p->drawRect(15, 7, 2, 2);
+    for (int row = 0; row < 7; ++row) {
+        const int half = 3 - std::abs(row - 3);
+        p->drawRect(16 - half, 13 + row, 2 * half + 1, 1);
+    }
     const QImage flat = canvas.flatten(whiteBackground());
     return TPaletteBuilder({White}).quantise(flat);
 }

@@ -19,7 +19,7 @@ public:
     static QImage bin();      // a disc with a binary tag
     static QImage menu();     // a sheet with list rows
     static QImage euroFw();   // a firmware chip with a light trail
-    static QImage pacrom();   // a chomping figure
+    static QImage pacrom();   // a game cartridge with a gem on its label
     static QImage yafl();     // a wind-up key, black on white
     static QImage explorer(); // a globe
 

@@ -135,6 +135,11 @@ private slots:
     void yaflIsBlackOnWhite();
 
     void mainIconBytes();
+
+    void desktopIcons_data();
+    void desktopIcons();
+    void desktopIconsAreDrawnAtEachSize_data();
+    void desktopIconsAreDrawnAtEachSize();
 };
 
 void TestAssetPictures::bmpHeaders_data()
@@ -469,6 +474,87 @@ void TestAssetPictures::mainIconBytes()
         used.insert(uchar(ico[i]) & 0x0F);
     }
     QVERIFY2(used.size() >= 4, qPrintable(QString::number(used.size())));
+}
+
+namespace {
+
+const QList<int> IconSizes{16, 24, 32, 48, 64, 128, 256};
+const QStringList DesktopIcons{"zir-eruvu", "application-x-zir-eruvu-menu"};
+
+QImage desktopIcon(const QString &icon, int size)
+{
+    return loadSource(QStringLiteral("icons/%1-%2.png").arg(icon).arg(size))
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
+} // namespace
+
+void TestAssetPictures::desktopIcons_data()
+{
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<int>("size");
+    for (const QString &icon : DesktopIcons)
+        for (int size : IconSizes)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(icon).arg(size))) << icon << size;
+}
+
+void TestAssetPictures::desktopIcons()
+{
+    // Square at its size, see-through around the figure, solid in its middle.
+    QFETCH(QString, icon);
+    QFETCH(int, size);
+    const QImage image = desktopIcon(icon, size);
+    QCOMPARE(image.size(), QSize(size, size));
+    QVERIFY(image.hasAlphaChannel());
+    const int last = size - 1;
+    for (QPoint corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)})
+        QCOMPARE(qAlpha(image.pixel(corner)), 0);
+    QCOMPARE(qAlpha(image.pixel(size / 2, size / 2)), 255);
+    int opaque = 0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            opaque += qAlpha(image.pixel(x, y)) == 255;
+    QVERIFY2(opaque >= size * size / 2, qPrintable(QString::number(opaque)));
+}
+
+void TestAssetPictures::desktopIconsAreDrawnAtEachSize_data()
+{
+    QTest::addColumn<QString>("icon");
+    for (const QString &icon : DesktopIcons)
+        QTest::newRow(qPrintable(icon)) << icon;
+}
+
+void TestAssetPictures::desktopIconsAreDrawnAtEachSize()
+{
+    QFETCH(QString, icon);
+    for (int size : IconSizes) {
+        const QImage large = desktopIcon(icon, size);
+        // Not a pixel enlargement of a smaller icon: that would match it block for block.
+        for (int smaller : IconSizes) {
+            if (smaller >= size || size % smaller)
+                continue;
+            const QImage small = desktopIcon(icon, smaller);
+            const int factor = size / smaller;
+            int differing = 0;
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x)
+                    differing += large.pixel(x, y) != small.pixel(x / factor, y / factor);
+            QVERIFY2(
+                differing * 50 > size * size,
+                qPrintable(QStringLiteral("%1 px is the %2 px enlarged").arg(size).arg(smaller)));
+        }
+        // Nor a smooth enlargement: the outline stays a pixel or two wide at every size, where
+        // an enlarged one blurs over several pixels.
+        int partial = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const int alpha = qAlpha(large.pixel(x, y));
+                partial += alpha > 0 && alpha < 255;
+            }
+        QVERIFY2(
+            partial <= 10 * size,
+            qPrintable(QStringLiteral("%1 px: %2 half-covered pixels").arg(size).arg(partial)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestAssetPictures)

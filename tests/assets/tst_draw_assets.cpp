@@ -1,6 +1,7 @@
 // The drawing program against the committed artwork: what it draws now must be
 // byte for byte what is stored, so the two never drift apart.
 
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -9,9 +10,28 @@
 
 namespace {
 
-const QStringList AllNames{"BlankTile.bmp", "KindFxe.bmp",      "KindBin.bmp",
-                           "KindMenu.bmp",  "KindEuroFw.bmp",   "KindPacrom.bmp",
-                           "KindYafl.bmp",  "KindExplorer.bmp", "MainIcon.ico"};
+const QStringList WindowPictures{"BlankTile.bmp", "KindFxe.bmp",      "KindBin.bmp",
+                                 "KindMenu.bmp",  "KindEuroFw.bmp",   "KindPacrom.bmp",
+                                 "KindYafl.bmp",  "KindExplorer.bmp", "MainIcon.ico"};
+
+// The window's pictures, then the desktop icons of the program and of its menu files.
+QStringList allNames()
+{
+    QStringList names = WindowPictures;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        names << QStringLiteral("icons/zir-eruvu-%1.png").arg(size)
+              << QStringLiteral("icons/application-x-zir-eruvu-menu-%1.png").arg(size);
+    }
+    return names;
+}
+
+// Two PNG files hold the same picture, whatever the compressor made of it.
+bool samePicture(const QByteArray &a, const QByteArray &b)
+{
+    const QImage left = QImage::fromData(a, "PNG").convertToFormat(QImage::Format_ARGB32);
+    const QImage right = QImage::fromData(b, "PNG").convertToFormat(QImage::Format_ARGB32);
+    return !left.isNull() && left == right;
+}
 
 QByteArray readBytes(const QString &path)
 {
@@ -65,7 +85,7 @@ void TestDrawAssets::initTestCase()
 void TestDrawAssets::drawsTheCommittedFiles_data()
 {
     QTest::addColumn<QString>("name");
-    for (const QString &name : AllNames)
+    for (const QString &name : allNames())
         QTest::newRow(qPrintable(name)) << name;
 }
 
@@ -75,14 +95,18 @@ void TestDrawAssets::drawsTheCommittedFiles()
     const QByteArray committed = readBytes(ZIR_ASSETS_DIR "/" + name);
     const QByteArray drawn = readBytes(m_drawn.filePath(name));
     QVERIFY(!committed.isEmpty());
-    QVERIFY2(drawn == committed,
-             qPrintable(name + " differs from what draw-assets draws; run `make assets`"));
+    const bool same = name.endsWith(".png") ? samePicture(drawn, committed) : drawn == committed;
+    QVERIFY2(same, qPrintable(name + " differs from what draw-assets draws; run `make assets`"));
 }
 
 void TestDrawAssets::writesNothingElse()
 {
-    QStringList written = QDir(m_drawn.path()).entryList(QDir::Files, QDir::Name);
-    QStringList expected = AllNames;
+    QStringList written;
+    QDirIterator files(m_drawn.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        written << QDir(m_drawn.path()).relativeFilePath(files.next());
+    written.sort();
+    QStringList expected = allNames();
     expected.sort();
     QCOMPARE(written, expected);
 }
