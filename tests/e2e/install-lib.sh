@@ -1,0 +1,171 @@
+# shellcheck shell=bash
+# Shared by the installation and package tests: the checks of an installed tree under a root
+# folder, whether `cmake --install` or a Debian package put it there.
+
+fail()
+{
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Every file that an installation under /usr holds, relative to the root.
+installed_files()
+{
+    local size
+    printf '%s\n' usr/bin/zir-eruvu usr/bin/rbmtool \
+        usr/share/applications/zir-eruvu.desktop \
+        usr/share/metainfo/org.example.zir_eruvu.metainfo.xml \
+        usr/share/mime/packages/zir-eruvu.xml \
+        usr/share/man/man1/zir-eruvu.1 usr/share/man/man1/rbmtool.1 \
+        usr/share/bash-completion/completions/rbmtool \
+        usr/share/doc/zir-eruvu/LICENSE
+    for size in 16 24 32 48 64 128 256; do
+        echo "usr/share/icons/hicolor/${size}x$size/apps/zir-eruvu.png"
+        echo "usr/share/icons/hicolor/${size}x$size/mimetypes/application-x-zir-eruvu-menu.png"
+    done
+}
+
+# Width x height from a PNG file's IHDR chunk (big-endian numbers at bytes 16 and 20).
+png_size()
+{
+    [[ "$(head -c 8 "$1" | od -An -tx1 | tr -d ' \n')" == 89504e470d0a1a0a ]] || return 1
+    od -An -j16 -N8 -tu1 "$1" | awk '{print $1*16777216 + $2*65536 + $3*256 + $4 "x" \
+        $5*16777216 + $6*65536 + $7*256 + $8}'
+}
+
+# The installed tree under $1 holds exactly the expected files, each of them sound.
+check_installed_tree()
+{
+    local root=$1 assets=$2 source=$3
+    local expected actual
+    expected=$(installed_files | sort)
+    actual=$(cd "$root" && find . -type f -printf '%P\n' | sort)
+    [[ "$actual" == "$expected" ]] ||
+        fail "the installed files differ from the expected ones:
+$(diff <(echo "$expected") <(echo "$actual"))"
+    [[ -x "$root/usr/bin/zir-eruvu" && -x "$root/usr/bin/rbmtool" ]] ||
+        fail "the programs are not executable"
+
+    check_desktop_entry "$root/usr/share/applications/zir-eruvu.desktop"
+    check_metainfo "$root/usr/share/metainfo/org.example.zir_eruvu.metainfo.xml"
+    check_icons "$root/usr/share/icons/hicolor" "$assets/icons"
+    check_manual_pages "$root/usr/share/man/man1"
+    check_completion "$root/usr/share/bash-completion/completions/rbmtool"
+    cmp -s "$root/usr/share/doc/zir-eruvu/LICENSE" "$source/LICENSE" ||
+        fail "the installed licence is not the LICENSE file"
+    grep -q '^MIT License$' "$root/usr/share/doc/zir-eruvu/LICENSE" || fail "the licence is not MIT"
+}
+
+check_desktop_entry()
+{
+    local entry=$1 validation pair actual
+    validation=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $validation"
+    [[ -z "$validation" ]] || fail "desktop-file-validate complains: $validation"
+    for pair in "Type=Application" "Name=ZIR eruvu" "GenericName=Boot Menu Designer" \
+        "Exec=zir-eruvu %f" "Icon=zir-eruvu" "Terminal=false" "Categories=Utility;Qt;" \
+        "Keywords=boot;menu;handheld;console;memory card;rbm;" \
+        "MimeType=application/x-zir-eruvu-menu;"; do
+        actual=$(awk -F= -v key="${pair%%=*}" '/^\[/ {group = $0}
+            group == "[Desktop Entry]" && $1 == key {sub(/^[^=]*=/, ""); print; exit}' "$entry")
+        [[ "$actual" == "${pair#*=}" ]] ||
+            fail "${pair%%=*} is \"$actual\", expected \"${pair#*=}\""
+    done
+}
+
+check_metainfo()
+{
+    local metainfo=$1 validation field
+    validation=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) ||
+        fail "appstreamcli validate: $validation"
+    # The fields that software centres show and that the release and licence depend on.
+    for field in 'id=org.example.zir_eruvu' 'launchable=zir-eruvu.desktop' \
+        'project_license=MIT' 'metadata_license=MIT' 'releases/release/@version=1.0.0' \
+        'content_rating/@type=oars-1.1' 'screenshots/screenshot/image/@width=651' \
+        'provides/mediatype=application/x-zir-eruvu-menu'; do
+        local path=${field%%=*} want=${field#*=} got
+        got=$(xmllint --xpath "string(/component/$path)" "$metainfo" 2>/dev/null)
+        [[ "$got" == "$want" ]] || fail "metainfo $path is \"$got\", expected \"$want\""
+    done
+    [[ -n "$(xmllint --xpath 'string(/component/description/p[1])' "$metainfo")" ]] ||
+        fail "the metainfo has no description"
+}
+
+check_icons()
+{
+    local hicolor=$1 drawn=$2 size kind name file
+    for size in 16 24 32 48 64 128 256; do
+        for kind in apps/zir-eruvu mimetypes/application-x-zir-eruvu-menu; do
+            file=$hicolor/${size}x$size/$kind.png
+            name=${kind#*/}-$size.png
+            [[ "$(png_size "$file")" == "${size}x$size" ]] ||
+                fail "$file is not a ${size}x$size PNG picture"
+            cmp -s "$file" "$drawn/$name" || fail "$file is not the drawn $name"
+        done
+    done
+}
+
+# scdoc's roff starts some sections with a paragraph macro that mandoc calls redundant; that
+# one remark aside, the pages must lint clean.
+check_manual_pages()
+{
+    local folder=$1 page lint
+    for page in zir-eruvu rbmtool; do
+        lint=$(mandoc -T lint -W warning "$folder/$page.1" 2>&1 |
+            grep -v 'WARNING: skipping paragraph macro: PP' || true)
+        [[ -z "$lint" ]] || fail "mandoc finds faults in $page.1: $lint"
+        grep -q "^\.TH \"$page\" \"1\"" "$folder/$page.1" || fail "$page.1 is not page $page(1)"
+        MANWIDTH=80 man -l "$folder/$page.1" 2>/dev/null | grep -q "^NAME" ||
+            fail "man cannot show $page.1"
+    done
+    MANWIDTH=80 man -l "$folder/zir-eruvu.1" 2>/dev/null | grep -q -- '--version' ||
+        fail "zir-eruvu.1 does not describe --version"
+}
+
+# Completes the words of a command line as bash does on Tab, in folder $2.
+complete_line()
+{
+    local completion=$1 folder=$2 line=$3
+    (
+        cd "$folder"
+        # shellcheck source=/dev/null
+        source "$completion"
+        read -ra COMP_WORDS <<<"$line"
+        [[ "$line" == *" " ]] && COMP_WORDS+=("")
+        COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+        COMPREPLY=()
+        _rbmtool
+        ((${#COMPREPLY[@]} == 0)) || printf '%s\n' "${COMPREPLY[@]}" | sort | tr '\n' ' '
+    )
+}
+
+check_completion()
+{
+    local completion=$1 folder case line want got
+    bash -n "$completion" || fail "the completion file is not valid bash"
+    folder=$(mktemp -d "${TMPDIR:-/tmp}/zir-complete.XXXXXX")
+    mkdir "$folder/cards"
+    touch "$folder/menu.rbm" "$folder/menu.json" "$folder/notes.txt"
+    # line typed so far | the completions offered
+    local cases=(
+        'rbmtool |build check show '
+        'rbmtool s|show '
+        'rbmtool -|--help --version '
+        'rbmtool show |cards menu.rbm '
+        'rbmtool show --|--help --json '
+        'rbmtool check m|menu.rbm '
+        'rbmtool build |cards menu.json '
+        'rbmtool build -|--help --output -o '
+        'rbmtool build menu.json -o |cards menu.rbm '
+        'rbmtool --json show n|'
+    )
+    for case in "${cases[@]}"; do
+        line=${case%%|*}
+        want=${case#*|}
+        got=$(complete_line "$completion" "$folder" "$line")
+        [[ "$got" == "$want" ]] || {
+            rm -rf "$folder"
+            fail "completing \"$line\" offers \"$got\", expected \"$want\""
+        }
+    done
+    rm -rf "$folder"
+}
