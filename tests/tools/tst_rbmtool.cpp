@@ -209,15 +209,19 @@ private slots:
     void showPrintsWindowsTextsAsUtf8();
     void showSeparatesFilesByABlankLine();
     void showGoesOnAfterABadFile();
-    void showJsonOfOneFileIsAnObject();
+    void showJsonOfOneFileIsAnArrayOfOne();
     void showJsonOfSeveralFilesIsAnArray();
     void showJsonWithABadFilePrintsNothing();
+    void standardInput_data();
+    void standardInput();
 
     void buildFromShownJsonGivesTheSameBytes();
     void buildWritesTheDescribedBytes_data();
     void buildWritesTheDescribedBytes();
     void buildRefusesAndWritesNothing_data();
     void buildRefusesAndWritesNothing();
+    void buildWritesToStandardOutput_data();
+    void buildWritesToStandardOutput();
 
     void buildWritesOnlyRegularFiles_data();
     void buildWritesOnlyRegularFiles();
@@ -308,8 +312,14 @@ void TestRbmTool::showPrintsWindowsTextsAsUtf8()
 
     const TRun json = RunTool({"show", "--json", Path("text.rbm")});
     QCOMPARE(json.Code, 0);
-    const QJsonObject slot =
-        QJsonDocument::fromJson(json.Out).object().value("slots").toArray().at(1).toObject();
+    const QJsonObject slot = QJsonDocument::fromJson(json.Out)
+                                 .array()
+                                 .at(0)
+                                 .toObject()
+                                 .value("slots")
+                                 .toArray()
+                                 .at(1)
+                                 .toObject();
     QCOMPARE(slot.value("path").toString(), "gp:\\" + jsonText + ".fxe");
     QCOMPARE(slot.value("name").toString(), "a" + jsonText + "z");
 }
@@ -345,23 +355,27 @@ void TestRbmTool::showGoesOnAfterABadFile()
 
     QCOMPARE(run.Code, 1);
     QCOMPARE(run.Out, SampleTable + "\n" + SampleTable);
-    QCOMPARE(run.Err, QByteArray("rbmtool: \"short.rbm\" is not a menu file: it has 371 bytes, a "
-                                 "menu file has 372.\n"));
+    QCOMPARE(run.Err, QByteArray("rbmtool: \"short.rbm\" is not a menu file: it has 371 bytes, "
+                                 "a menu file has 372.\n"));
 }
 
-void TestRbmTool::showJsonOfOneFileIsAnObject()
+void TestRbmTool::showJsonOfOneFileIsAnArrayOfOne()
 {
+    // The same shape as for several files, so that a script need not count them first.
     const TRun run = RunTool({"show", "--json", Path("menu.rbm")});
 
     QCOMPARE(run.Code, 0);
     QCOMPARE(run.Err, QByteArray());
-    QVERIFY2(run.Out.startsWith("{\n    \""), run.Out.constData()); // indented
+    QVERIFY2(run.Out.startsWith("[\n    {\n        \""), run.Out.constData()); // indented
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(run.Out, &error);
     QCOMPARE(error.error, QJsonParseError::NoError);
-    QVERIFY(document.isObject());
-    const QJsonObject menu = document.object();
-    QCOMPARE(menu.keys(), QStringList({"initSmcOnBoot", "loadBootGif", "loadFxeIcons", "slots"}));
+    QVERIFY(document.isArray());
+    QCOMPARE(document.array().size(), 1);
+    const QJsonObject menu = document.array().at(0).toObject();
+    QCOMPARE(menu.keys(),
+             QStringList({"file", "initSmcOnBoot", "loadBootGif", "loadFxeIcons", "slots"}));
+    QCOMPARE(menu.value("file"), QJsonValue(Path("menu.rbm")));
     QCOMPARE(menu.value("initSmcOnBoot"), QJsonValue(true));
     QCOMPARE(menu.value("loadFxeIcons"), QJsonValue(false));
     QCOMPARE(menu.value("loadBootGif"), QJsonValue(true));
@@ -394,6 +408,8 @@ void TestRbmTool::showJsonOfSeveralFilesIsAnArray()
     QVERIFY(document.isArray());
     const QJsonArray menus = document.array();
     QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus.at(0).toObject().value("file"), QJsonValue("zero.rbm"));
+    QCOMPARE(menus.at(1).toObject().value("file"), QJsonValue("menu.rbm"));
     QCOMPARE(menus.at(0).toObject().value("initSmcOnBoot"), QJsonValue(false));
     QCOMPARE(menus.at(0).toObject().value("slots").toArray().at(0).toObject().value("kind"),
              QJsonValue("nothing"));
@@ -409,6 +425,62 @@ void TestRbmTool::showJsonWithABadFilePrintsNothing()
     QCOMPARE(run.Code, 1);
     QCOMPARE(run.Out, QByteArray());
     VerifyOneErrorLine(run, "\"missing.rbm\"");
+}
+
+void TestRbmTool::standardInput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("menuAsInput"); // else 371 zero bytes, no menu file
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+
+    QByteArray stdinTable = SampleTable;
+    stdinTable.replace(0, 8, "<stdin>");
+    const QByteArray shortInput = "rbmtool: \"<stdin>\" is not a menu file: it has 371 bytes, a "
+                                  "menu file has 372.\n";
+
+    QTest::newRow("show -") << QStringList{"show", "-"} << true << 0 << stdinTable << QByteArray();
+    QTest::newRow("show among files")
+        << QStringList{"show", "zero.rbm", "-", "menu.rbm"} << true << 0 << QByteArray() // below
+        << QByteArray();
+    QTest::newRow("check -") << QStringList{"check", "-"} << true << 0 << QByteArray()
+                             << QByteArray();
+    QTest::newRow("check - of no menu")
+        << QStringList{"check", "-"} << false << 1 << QByteArray() << shortInput;
+    QTest::newRow("show - of no menu")
+        << QStringList{"show", "-"} << false << 1 << QByteArray() << shortInput;
+    QTest::newRow("show --json - of no menu")
+        << QStringList{"show", "--json", "-"} << false << 1 << QByteArray() << shortInput;
+    QTest::newRow("- twice") << QStringList{"check", "-", "-"} << true << 2 << QByteArray()
+                             << QByteArray("rbmtool: check: - (standard input) given more than "
+                                           "once. Try \"rbmtool --help\".\n");
+}
+
+void TestRbmTool::standardInput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, menuAsInput);
+    QFETCH(int, code);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    const QByteArray input = menuAsInput ? ReadFile(Path("menu.rbm")) : QByteArray(371, '\0');
+
+    const TRun run = RunTool(arguments, Dir->path(), input);
+
+    QCOMPARE(run.Err, err);
+    QCOMPARE(run.Code, code);
+    if (arguments.size() == 4) {
+        // The menu from standard input stands between the two files, under its own name.
+        const QList<QByteArray> tables = run.Out.split('\n');
+        QCOMPARE(tables.count(QByteArray("<stdin>")), 1);
+        QCOMPARE(tables.indexOf("<stdin>"), 15);
+        QCOMPARE(tables.indexOf("menu.rbm"), 30);
+        QVERIFY(run.Out.endsWith(SampleTable));
+    } else {
+        QCOMPARE(run.Out, out);
+    }
+    QCOMPARE(EntriesOf(Dir->path()), QStringList({"menu.rbm", "zero.rbm"}));
 }
 
 void TestRbmTool::buildFromShownJsonGivesTheSameBytes()
@@ -500,6 +572,15 @@ void TestRbmTool::buildRefusesAndWritesNothing_data()
     QTest::newRow("lone surrogate")
         << JsonWithSlot(5, R"({"kind": "fxe", "name": "\udfff"})")
         << QByteArray(R"(slot 5, "name": holds \udfff, half of a surrogate pair)");
+    // What "show --json" prints for two files is not one menu.
+    QTest::newRow("array of two menus") << "[" + JsonWithSlot(1, R"({"kind": "explorer"})") + ", " +
+                                               JsonWithSlot(1, R"({"kind": "yafl"})") + "]"
+                                        << QByteArray("an array of 2 menus, build takes one");
+    QTest::newRow("empty array") << QByteArray("[]") << QByteArray("an array of 0 menus");
+    QByteArray numberedFile = JsonWithSlot(1, R"({"kind": "explorer"})");
+    numberedFile.insert(1, R"("file": 7, )");
+    QTest::newRow("file that is no text") << numberedFile << QByteArray(R"("file": not a text)");
+    QTest::newRow("array of a number") << QByteArray("[7]") << QByteArray("malformed menu");
 }
 
 void TestRbmTool::buildRefusesAndWritesNothing()
@@ -640,6 +721,31 @@ void TestRbmTool::namesArePassedAsBytesAndShownEscaped()
     QCOMPARE(checked.Err, QByteArray());
 }
 
+void TestRbmTool::buildWritesToStandardOutput_data()
+{
+    QTest::addColumn<bool>("fromInput");
+
+    QTest::newRow("from a file") << false;
+    QTest::newRow("from standard input") << true;
+}
+
+void TestRbmTool::buildWritesToStandardOutput()
+{
+    QFETCH(bool, fromInput);
+    const TRun shown = RunTool({"show", "--json", "menu.rbm"}, Dir->path());
+    QCOMPARE(shown.Code, 0);
+    QVERIFY(WriteFile(Path("menu.json"), shown.Out));
+
+    const TRun run = RunTool({"build", fromInput ? "-" : "menu.json", "-o", "-"}, Dir->path(),
+                             fromInput ? shown.Out : QByteArray());
+
+    QCOMPARE(run.Err, QByteArray());
+    QCOMPARE(run.Code, 0);
+    VerifySampleBytes(run.Out);
+    // Nothing written beside it, not even a file called "-".
+    QCOMPARE(EntriesOf(Dir->path()), QStringList({"menu.json", "menu.rbm", "zero.rbm"}));
+}
+
 void TestRbmTool::checkIsSilentForMenuFiles()
 {
     QByteArray highest(372, '\0');
@@ -660,11 +766,9 @@ void TestRbmTool::checkReportsABadFile_data()
     QTest::addColumn<QByteArray>("reason");
 
     QTest::newRow("371 bytes") << QByteArray(371, '\0')
-                               << QByteArray("it has 371 bytes, a menu file has "
-                                             "372");
+                               << QByteArray("it has 371 bytes, a menu file has 372");
     QTest::newRow("373 bytes") << QByteArray(373, '\0')
-                               << QByteArray("it has 373 bytes, a menu file has "
-                                             "372");
+                               << QByteArray("it has 373 bytes, a menu file has 372");
     QTest::newRow("empty") << QByteArray() << QByteArray("it has 0 bytes, a menu file has 372");
     for (int offset = 3; offset <= 11; ++offset) {
         QByteArray image(372, '\0');
@@ -721,8 +825,8 @@ void TestRbmTool::checkReportsEveryBadFileOnItsOwnLine()
                           "file has 372.");
     QCOMPARE(lines.at(1), "rbmtool: \"kind.rbm\" is not a menu file: slot 5: unknown kind 8 at "
                           "offset 7.");
-    QCOMPARE(lines.at(2), "rbmtool: \"option.rbm\" is not a menu file: background option: value 2 "
-                          "at offset 2, not 0 or 1.");
+    QCOMPARE(lines.at(2), "rbmtool: \"option.rbm\" is not a menu file: background option: value "
+                          "2 at offset 2, not 0 or 1.");
 }
 
 void TestRbmTool::unreadableFilesFail_data()
@@ -836,14 +940,15 @@ void TestRbmTool::help_data()
                         << QByteArrayList{"show", "build", "check"};
     QTest::newRow("show --help") << QStringList{"show", "--help"}
                                  << QByteArray("Usage: rbmtool [options] show FILE...\n")
-                                 << QByteArrayList{"--json", "U+FFFD"};
+                                 << QByteArrayList{"--json", "U+FFFD", "standard input"};
     QTest::newRow("build --help") << QStringList{"build", "--help"}
                                   << QByteArray(
                                          "Usage: rbmtool [options] build -o OUT.rbm MENU.json\n")
-                                  << QByteArrayList{"-o, --output <OUT.rbm>", "standard input"};
+                                  << QByteArrayList{"-o, --output <OUT.rbm>", "standard input",
+                                                    "standard output"};
     QTest::newRow("check -h") << QStringList{"check", "-h"}
                               << QByteArray("Usage: rbmtool [options] check FILE...\n")
-                              << QByteArrayList{"Good files print nothing"};
+                              << QByteArrayList{"Good files print nothing", "standard input"};
 }
 
 void TestRbmTool::help()
@@ -859,6 +964,12 @@ void TestRbmTool::help()
     QVERIFY2(run.Out.startsWith(usage), run.Out.constData());
     for (const QByteArray &mention : mentions)
         QVERIFY2(run.Out.contains(mention), mention.constData());
+    // The command word belongs to the usage line; the list of arguments explains the operands.
+    const QByteArray operandList = run.Out.mid(run.Out.indexOf("\nArguments:\n"));
+    QVERIFY2(operandList.startsWith("\nArguments:\n"), run.Out.constData());
+    const QByteArrayList leftovers{"\n  show ", "\n  build ", "\n  check ", "The command."};
+    for (const QByteArray &leftover : leftovers)
+        QVERIFY2(!operandList.contains(leftover), operandList.constData());
 }
 
 QTEST_GUILESS_MAIN(TestRbmTool)

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <exception>
 #include <stdexcept>
 
@@ -30,8 +31,12 @@ const QString Show = QStringLiteral("show");
 const QString Build = QStringLiteral("build");
 const QString Check = QStringLiteral("check");
 
-// The name under which the menu description read from standard input appears in messages.
+// The operand that stands for standard input (a menu or its description) or standard output.
+const QString StandardStream = QStringLiteral("-");
+// The name under which what is read from standard input appears in messages and tables.
 const QString StandardInputName = QStringLiteral("<stdin>");
+// The field of "show --json" that names the file of each menu.
+const QString FileField = QStringLiteral("file");
 
 // A menu description takes a few kilobytes; reading stops well beyond that, so that a device
 // without end cannot fill the memory.
@@ -44,6 +49,8 @@ const char *const Overview = "Shows, builds and checks the boot menu files (.rbm
                              "  build MENU.json -o OUT.rbm  a menu file from its JSON description\n"
                              "  check FILE...               one line for each file that is no "
                              "menu file\n"
+                             "A FILE or MENU.json \"-\" is read from standard input; \"-o -\" "
+                             "writes to standard output.\n"
                              "\n"
                              "Exit codes: 0 ok, 1 bad input or failed write, 2 wrong usage.\n"
                              "\"rbmtool COMMAND --help\" tells more about a command.";
@@ -51,23 +58,26 @@ const char *const Overview = "Shows, builds and checks the boot menu files (.rbm
 const char *const ShowHelp =
     "Shows each menu file: a line with the file's name, its three options, and its nine slots\n"
     "with their place in the ring, kind, path and name. Control codes in a path or name show\n"
-    "as U+FFFD. With --json, the menu as JSON instead: one object for one file, an array of\n"
-    "objects for several files, in the form that \"build\" reads.\n"
+    "as U+FFFD. With --json, the menus as JSON instead: an array with one object for each\n"
+    "file, which names the file in \"file\" and holds the menu in the form that \"build\" reads.\n"
+    "FILE \"-\" reads a menu file from standard input.\n"
     "\n"
     "Exit codes: 0 all shown, 1 a file could not be read or is no menu file, 2 wrong usage.";
 
 const char *const BuildHelp =
     "Writes the menu file OUT.rbm from its JSON description, replacing any file of that name\n"
     "atomically. A description that would not survive the trip into a menu file unchanged is\n"
-    "refused with a message naming the field, and nothing is written then. MENU.json \"-\"\n"
-    "reads the description from standard input; otherwise it must be a regular file. Only a\n"
-    "regular file that may be written is replaced, keeping its owner and permissions.\n"
+    "refused with a message naming the field, and nothing is written then. The description is\n"
+    "one menu, or an array of one as \"show --json\" prints it. MENU.json \"-\" reads it from\n"
+    "standard input; otherwise it must be a regular file. OUT.rbm \"-\" writes the menu file\n"
+    "to standard output. Only a regular file that may be written is replaced, keeping its\n"
+    "owner and permissions.\n"
     "\n"
     "Exit codes: 0 written, 1 refused or failed, 2 wrong usage.";
 
 const char *const CheckHelp =
     "Reads each file as a menu file and prints one line for each that is not, with the reason.\n"
-    "Good files print nothing.\n"
+    "Good files print nothing. FILE \"-\" reads a menu file from standard input.\n"
     "\n"
     "Exit codes: 0 all are menu files, 1 one or more are not, 2 wrong usage.";
 
@@ -93,14 +103,19 @@ QCommandLineOption JsonOption(const QString &command)
 {
     return QCommandLineOption(
         QStringLiteral("json"),
-        OptionText("The menus as JSON, one object for one file, an array for several", command));
+        OptionText("The menus as JSON, an array with one object for each file", command));
 }
 
 QCommandLineOption OutputOption(const QString &command)
 {
     return QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
-                              OptionText("The menu file to write", command),
+                              OptionText("The menu file to write, - for standard output", command),
                               QStringLiteral("OUT.rbm"));
+}
+
+QString FileHelp()
+{
+    return QStringLiteral("A menu file; - reads one from standard input.");
 }
 
 // The options and operands of one command, or of the whole program when command is empty. The
@@ -122,23 +137,20 @@ void SetUp(QCommandLineParser &parser, const QString &command)
     } else if (command == Show) {
         parser.setApplicationDescription(QString::fromUtf8(ShowHelp));
         parser.addOption(JsonOption(QString()));
-        parser.addPositionalArgument(Show, QStringLiteral("The command."));
-        parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A menu file."),
-                                     QStringLiteral("FILE..."));
+        parser.addPositionalArgument(QStringLiteral("FILE"), FileHelp(),
+                                     QStringLiteral("show FILE..."));
     } else if (command == Build) {
         parser.setApplicationDescription(QString::fromUtf8(BuildHelp));
         parser.addOption(OutputOption(QString()));
-        parser.addPositionalArgument(Build, QStringLiteral("The command."),
-                                     QStringLiteral("build -o OUT.rbm"));
         parser.addPositionalArgument(
             QStringLiteral("MENU.json"),
             QStringLiteral("The menu as JSON, in the form \"show --json\" prints; - reads "
-                           "standard input."));
+                           "standard input."),
+            QStringLiteral("build -o OUT.rbm MENU.json"));
     } else if (command == Check) {
         parser.setApplicationDescription(QString::fromUtf8(CheckHelp));
-        parser.addPositionalArgument(Check, QStringLiteral("The command."));
-        parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A menu file."),
-                                     QStringLiteral("FILE..."));
+        parser.addPositionalArgument(QStringLiteral("FILE"), FileHelp(),
+                                     QStringLiteral("check FILE..."));
     }
 }
 
@@ -249,6 +261,9 @@ public:
             return BuildCommand(parser, operands);
         if (operands.isEmpty())
             return UsageError(command + QStringLiteral(": no menu file given."));
+        if (operands.count(StandardStream) > 1)
+            return UsageError(command +
+                              QStringLiteral(": - (standard input) given more than once."));
         if (command == Show)
             return parser.isSet(QStringLiteral("json")) ? ShowJson(operands) : ShowTables(operands);
         return CheckCommand(operands);
@@ -261,7 +276,7 @@ private:
         bool first = true;
         for (const QString &file : files) {
             try {
-                const QString table = Table(file, ReadBootMenu(file));
+                const QString table = Table(ShownName(file), ReadMenu(file));
                 Print(first ? table : u'\n' + table);
                 first = false;
             } catch (const std::exception &e) {
@@ -271,23 +286,24 @@ private:
         return code;
     }
 
-    // All or nothing: a script must not take the menus of some files for those of all.
+    // One shape for any number of files: an array of menus, each naming its file. All or
+    // nothing: a script must not take the menus of some files for those of all.
     int ShowJson(const QStringList &files)
     {
         QJsonArray menus;
         int code = RbmExit::Ok;
         for (const QString &file : files) {
             try {
-                menus.append(BootMenuToJson(ReadBootMenu(file)));
+                QJsonObject menu = BootMenuToJson(ReadMenu(file));
+                menu.insert(FileField, ShownName(file));
+                menus.append(menu);
             } catch (const std::exception &e) {
                 code = Failed(e);
             }
         }
         if (code != RbmExit::Ok)
             return code;
-        const QJsonDocument document =
-            files.size() == 1 ? QJsonDocument(menus.first().toObject()) : QJsonDocument(menus);
-        Out.write(document.toJson(QJsonDocument::Indented));
+        Out.write(QJsonDocument(menus).toJson(QJsonDocument::Indented));
         return code;
     }
 
@@ -304,13 +320,17 @@ private:
             return UsageError(QStringLiteral("build: -o given more than once."));
         const QString source = operands.first();
         try {
-            const bool fromInput = source == QStringLiteral("-");
+            const bool fromInput = source == StandardStream;
             const QByteArray json =
                 fromInput ? ReadDescription(In, StandardInputName) : ReadWhole(source);
             // Decoded completely before anything is written: a refused description leaves the
             // output file as it was.
-            const TBootMenu menu = BootMenuFromJson(json, fromInput ? StandardInputName : source);
-            WriteBootMenu(menu, targets.first());
+            const QString name = ShownName(source);
+            const TBootMenu menu = BootMenuFromJson(OneMenu(json, name), name);
+            if (targets.first() == StandardStream)
+                Out.write(EncodeBootMenu(menu));
+            else
+                WriteBootMenu(menu, targets.first());
         } catch (const std::exception &e) {
             return Failed(e);
         }
@@ -322,12 +342,54 @@ private:
         int code = RbmExit::Ok;
         for (const QString &file : files) {
             try {
-                ReadBootMenu(file);
+                ReadMenu(file);
             } catch (const std::exception &e) {
                 code = Failed(e);
             }
         }
         return code;
+    }
+
+    static QString ShownName(const QString &file)
+    {
+        return file == StandardStream ? StandardInputName : file;
+    }
+
+    // The menu in the named file, or in standard input for "-".
+    TBootMenu ReadMenu(const QString &file)
+    {
+        if (file != StandardStream)
+            return ReadBootMenu(file);
+        const QByteArray image = ReadAtMost(In, StandardInputName, MaxDescriptionSize);
+        if (image.size() > MaxDescriptionSize)
+            throw EMenuFormatError(StandardInputName,
+                                   QStringLiteral("more than %1 bytes").arg(MaxDescriptionSize));
+        return DecodeBootMenu(image, StandardInputName);
+    }
+
+    // "show --json" prints an array of menus that name their files; build takes such an array
+    // when it holds one menu, and the file's name in a menu, so that the two chain. What is not
+    // JSON at all is left to the reader, which says where it goes wrong.
+    static QByteArray OneMenu(const QByteArray &json, const QString &name)
+    {
+        const QJsonDocument document = QJsonDocument::fromJson(json);
+        QJsonValue menu = document.isObject() ? QJsonValue(document.object()) : QJsonValue();
+        if (document.isArray()) {
+            const QJsonArray menus = document.array();
+            if (menus.size() != 1)
+                throw EMenuFormatError(
+                    name, QStringLiteral("an array of %1 menus, build takes one").arg(menus.size()),
+                    TMenuSource::Description);
+            menu = menus.first();
+        }
+        if (!menu.isObject())
+            return json;
+        QJsonObject object = menu.toObject();
+        if (object.contains(FileField) && !object.value(FileField).isString())
+            throw EMenuFormatError(name, QStringLiteral("\"file\": not a text"),
+                                   TMenuSource::Description);
+        object.remove(FileField);
+        return QJsonDocument(object).toJson(QJsonDocument::Compact);
     }
 
     // A description is read from a regular file only: a named pipe or a device could keep the
@@ -364,7 +426,18 @@ private:
 
     static QByteArray ReadDescription(QIODevice &device, const QString &name)
     {
-        QByteArray content(MaxDescriptionSize + 1, '\0');
+        const QByteArray content = ReadAtMost(device, name, MaxDescriptionSize);
+        if (content.size() > MaxDescriptionSize)
+            throw EMenuFormatError(name,
+                                   QStringLiteral("more than %1 bytes").arg(MaxDescriptionSize),
+                                   TMenuSource::Description);
+        return content;
+    }
+
+    // Up to limit + 1 bytes of the device: one more than the limit tells that there is more.
+    static QByteArray ReadAtMost(QIODevice &device, const QString &name, qint64 limit)
+    {
+        QByteArray content(limit + 1, '\0');
         qint64 done = 0;
         while (done < content.size()) {
             const qint64 n = device.read(content.data() + done, content.size() - done);
@@ -376,10 +449,6 @@ private:
                 break;
             done += n;
         }
-        if (done > MaxDescriptionSize)
-            throw EMenuFormatError(name,
-                                   QStringLiteral("more than %1 bytes").arg(MaxDescriptionSize),
-                                   TMenuSource::Description);
         content.truncate(done);
         return content;
     }
