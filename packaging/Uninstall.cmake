@@ -4,11 +4,13 @@
 # that a later installation elsewhere may have overwritten. Installed straight onto a system,
 # the desktop's databases then forget the program and its file type.
 # Usage: cmake -DBUILD_DIR=... -DPREFIX=... -DDATADIR=share -P Uninstall.cmake
+cmake_minimum_required(VERSION 3.25)
 foreach(variable BUILD_DIR PREFIX DATADIR)
     if(NOT DEFINED ${variable})
         message(FATAL_ERROR "Uninstall.cmake needs -D${variable}=...")
     endif()
 endforeach()
+get_filename_component(BUILD_DIR "${BUILD_DIR}" ABSOLUTE)
 get_filename_component(PREFIX "${PREFIX}" ABSOLUTE)
 set(root "$ENV{DESTDIR}${PREFIX}")
 
@@ -26,6 +28,9 @@ endif()
 file(GLOB_RECURSE staged_files LIST_DIRECTORIES false RELATIVE "${stage}${PREFIX}"
      "${stage}${PREFIX}/*")
 file(REMOVE_RECURSE "${stage}")
+if(NOT staged_files)
+    message(FATAL_ERROR "Cannot learn what the installation holds (it installed nothing).")
+endif()
 
 foreach(file IN LISTS staged_files)
     set(path "${root}/${file}")
@@ -38,11 +43,43 @@ foreach(file IN LISTS staged_files)
     endif()
 endforeach()
 
-# The folders that installations noted as their own; deepest first (a folder's sub-folders sort
-# after it).
+# The folders that installations noted as their own.
 set(note "${BUILD_DIR}/install_folders.txt")
+set(folders)
 if(EXISTS "${note}")
     file(STRINGS "${note}" folders)
+endif()
+
+# Straight onto a system, the installation updated the desktop's MIME and application
+# databases: they forget the program and its file type again. A database folder that the
+# installation created and that now describes nothing else goes altogether.
+if("$ENV{DESTDIR}" STREQUAL "")
+    set(mime "${root}/${DATADIR}/mime")
+    if(IS_DIRECTORY "${mime}")
+        file(GLOB types "${mime}/packages/*")
+        find_program(update_mime update-mime-database)
+        if(NOT types AND "${mime}" IN_LIST folders)
+            file(REMOVE_RECURSE "${mime}")
+        elseif(update_mime)
+            file(MAKE_DIRECTORY "${mime}/packages")
+            execute_process(COMMAND ${update_mime} "${mime}" OUTPUT_QUIET ERROR_QUIET)
+        endif()
+    endif()
+    set(applications "${root}/${DATADIR}/applications")
+    if(IS_DIRECTORY "${applications}")
+        file(GLOB_RECURSE entries "${applications}/*.desktop")
+        find_program(update_desktop update-desktop-database)
+        if(NOT entries AND "${applications}" IN_LIST folders)
+            file(REMOVE "${applications}/mimeinfo.cache")
+        elseif(update_desktop)
+            execute_process(COMMAND ${update_desktop} "${applications}" OUTPUT_QUIET ERROR_QUIET)
+        endif()
+    endif()
+endif()
+
+# Deepest first: a folder's sub-folders sort after it. Only folders inside the installation's
+# root, and only empty ones.
+if(EXISTS "${note}")
     list(SORT folders ORDER DESCENDING)
     set(kept)
     foreach(folder IN LISTS folders)
@@ -60,17 +97,4 @@ if(EXISTS "${note}")
     endforeach()
     list(JOIN kept "\n" lines)
     file(WRITE "${note}" "${lines}\n")
-endif()
-
-# Straight onto a system: the MIME and application databases that the installation updated.
-if("$ENV{DESTDIR}" STREQUAL "")
-    find_program(update_mime update-mime-database)
-    find_program(update_desktop update-desktop-database)
-    if(update_mime AND IS_DIRECTORY "${root}/${DATADIR}/mime")
-        file(MAKE_DIRECTORY "${root}/${DATADIR}/mime/packages")
-        execute_process(COMMAND ${update_mime} "${root}/${DATADIR}/mime")
-    endif()
-    if(update_desktop AND IS_DIRECTORY "${root}/${DATADIR}/applications")
-        execute_process(COMMAND ${update_desktop} "${root}/${DATADIR}/applications")
-    endif()
 endif()

@@ -52,7 +52,8 @@ uninstall "$root/staged" /usr
     fail "uninstalling left: $(cd "$root/staged" && find . -mindepth 1 | head)"
 
 # Straight onto a system (here a scratch prefix), the install updates the databases itself, so
-# that the desktop opens menu files with the program; the uninstall takes that back.
+# that the desktop opens menu files with the program; the uninstall takes that back, and in a
+# prefix that had no databases before, it leaves nothing at all.
 cmake --install "$build" --prefix "$root/direct" >"$root.log" 2>&1 ||
     fail "cmake --install without DESTDIR failed: $(cat "$root.log")"
 grep -q 'application/x-zir-eruvu-menu:\*\.rbm' "$root/direct/share/mime/globs2" 2>/dev/null ||
@@ -61,10 +62,30 @@ grep -qx 'application/x-zir-eruvu-menu=zir-eruvu.desktop;' \
     "$root/direct/share/applications/mimeinfo.cache" 2>/dev/null ||
     fail "installing without DESTDIR did not tie the file type to the desktop entry"
 uninstall "" "$root/direct"
-! grep -q 'zir-eruvu' "$root/direct/share/mime/globs2" 2>/dev/null ||
-    fail "uninstalling did not take the file type back from the MIME database"
-! grep -rq 'zir-eruvu' "$root/direct/share/applications" 2>/dev/null ||
-    fail "uninstalling did not take the desktop entry back from the application database"
-[[ ! -e "$root/direct/bin" && ! -e "$root/direct/share/icons" && ! -e "$root/direct/share/man" ]] ||
+[[ ! -e "$root/direct" ]] ||
     fail "uninstalling without DESTDIR left: $(cd "$root/direct" && find . -mindepth 1 | head)"
+
+# A prefix whose databases describe another file type and another program keeps them.
+mkdir -p "$root/shared/share/mime/packages" "$root/shared/share/applications"
+cat >"$root/shared/share/mime/packages/other.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<mime-info xmlns="http://www.freedesktop.org/standards/shared-mime-info">
+  <mime-type type="application/x-other"><glob pattern="*.other"/></mime-type>
+</mime-info>
+XML
+printf '[Desktop Entry]\nType=Application\nName=Other\nExec=other %%f\nMimeType=application/x-other;\n' \
+    >"$root/shared/share/applications/other.desktop"
+cmake --install "$build" --prefix "$root/shared" >"$root.log" 2>&1 ||
+    fail "cmake --install into a prefix with databases failed: $(cat "$root.log")"
+uninstall "" "$root/shared"
+grep -q 'application/x-other:\*\.other' "$root/shared/share/mime/globs2" ||
+    fail "uninstalling lost the other file type from the MIME database"
+! grep -q 'zir-eruvu' "$root/shared/share/mime/globs2" ||
+    fail "uninstalling did not take the file type back from the MIME database"
+grep -qx 'application/x-other=other.desktop;' "$root/shared/share/applications/mimeinfo.cache" ||
+    fail "uninstalling lost the other program from the application database"
+! grep -q 'zir-eruvu' "$root/shared/share/applications/mimeinfo.cache" ||
+    fail "uninstalling did not take the program back from the application database"
+[[ ! -e "$root/shared/bin" && ! -e "$root/shared/share/icons" ]] ||
+    fail "uninstalling from a prefix with databases left: $(cd "$root/shared" && find . | head)"
 echo "PASS: installed tree complete and sound, file type registered, uninstall leaves nothing"
