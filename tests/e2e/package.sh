@@ -35,6 +35,13 @@ done
 description=$(field Description)
 [[ "$(head -n1 <<<"$description")" == "boot menu designer for a handheld console" ]] ||
     fail "the description's summary is \"$(head -n1 <<<"$description")\""
+# The extended description: each line indented by one space, "." for an empty one, and the
+# summary not repeated in it.
+extended=$(tail -n +2 <<<"$description")
+[[ -n "$extended" ]] || fail "the package has no extended description"
+! grep -vqE '^ ([^ ].*|\.)$' <<<"$extended" ||
+    fail "the extended description has badly formed lines: $(cat -A <<<"$extended")"
+! grep -q 'boot menu designer' <<<"$extended" || fail "the extended description repeats the summary"
 grep -q 'rbmtool' <<<"$description" || fail "the long description does not name rbmtool"
 grep -q 'MIT' <<<"$description" || fail "the description does not name the licence"
 
