@@ -104,6 +104,9 @@ check_icons()
     done
 }
 
+# A manual page as text, without the overstrikes that make its bold.
+rendered() { mandoc -T ascii "$1" | sed 's/.\x08//g'; }
+
 # scdoc's roff starts some sections with a paragraph macro that mandoc calls redundant; that
 # one remark aside, the pages must lint clean.
 check_manual_pages()
@@ -114,10 +117,9 @@ check_manual_pages()
             grep -v 'WARNING: skipping paragraph macro: PP' || true)
         [[ -z "$lint" ]] || fail "mandoc finds faults in $page.1: $lint"
         grep -q "^\.TH \"$page\" \"1\"" "$folder/$page.1" || fail "$page.1 is not page $page(1)"
-        MANWIDTH=80 man -l "$folder/$page.1" 2>/dev/null | grep -q "^NAME" ||
-            fail "man cannot show $page.1"
+        rendered "$folder/$page.1" | grep -q "^NAME" || fail "mandoc cannot show $page.1"
     done
-    MANWIDTH=80 man -l "$folder/zir-eruvu.1" 2>/dev/null | grep -q -- '--version' ||
+    rendered "$folder/zir-eruvu.1" | grep -q -- '--version' ||
         fail "zir-eruvu.1 does not describe --version"
 }
 
