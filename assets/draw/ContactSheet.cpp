@@ -13,6 +13,10 @@ const int Enlarge = 6;
 const int Cell = 400;
 const int CellHeight = 380;
 
+const QList<int> IconSizes{16, 24, 32, 48, 64, 128, 256};
+const QStringList DesktopIcons{"zir-eruvu", "application-x-zir-eruvu-menu"};
+const int IconRowHeight = 270;
+
 const QStringList Names{"BlankTile.bmp", "KindFxe.bmp",      "KindBin.bmp",
                         "KindMenu.bmp",  "KindEuroFw.bmp",   "KindPacrom.bmp",
                         "KindYafl.bmp",  "KindExplorer.bmp", "MainIcon.ico"};
@@ -50,6 +54,29 @@ QImage TContactSheet::seeThrough(const QImage &tile, QRgb background)
     return shown;
 }
 
+// The desktop icons at every size, each icon on a row, on the light background of a desktop and
+// below on a dark one; false when one is missing.
+bool TContactSheet::drawDesktopIcons(QPainter &p, const QString &folder, int top, int width)
+{
+    const QRgb backgrounds[] = {WindowGrey, qRgb(40, 40, 48)};
+    for (int band = 0; band < 2; ++band) {
+        const int bandTop = top + band * DesktopIcons.size() * IconRowHeight;
+        p.fillRect(0, bandTop, width, DesktopIcons.size() * IconRowHeight, backgrounds[band]);
+        for (int row = 0; row < DesktopIcons.size(); ++row) {
+            int left = 12;
+            for (int size : IconSizes) {
+                const QImage icon(QDir(folder).filePath(
+                    QStringLiteral("icons/%1-%2.png").arg(DesktopIcons[row]).arg(size)));
+                if (icon.isNull())
+                    return false;
+                p.drawImage(left, bandTop + row * IconRowHeight + 8 + (256 - size), icon);
+                left += size + 12;
+            }
+        }
+    }
+    return true;
+}
+
 QImage TContactSheet::build(const QString &folder)
 {
     QList<QImage> pictures;
@@ -61,7 +88,9 @@ QImage TContactSheet::build(const QString &folder)
     }
 
     const int tilesTop = 3 * CellHeight;
-    QImage sheet(3 * Cell, tilesTop + 3 * 200, QImage::Format_RGB32);
+    const int iconsTop = tilesTop + 3 * 200;
+    QImage sheet(3 * Cell, iconsTop + 2 * int(DesktopIcons.size()) * IconRowHeight,
+                 QImage::Format_RGB32);
     sheet.fill(SheetGrey);
     QPainter p(&sheet);
     p.setPen(Qt::white);
@@ -85,5 +114,7 @@ QImage TContactSheet::build(const QString &folder)
         p.drawImage(left, tilesTop + 320, seeThrough(tile, SheetGrey));
         p.drawImage(left, tilesTop + 390, enlarged(seeThrough(tile, qRgb(64, 64, 64)), 2));
     }
+    if (!drawDesktopIcons(p, folder, iconsTop, sheet.width()))
+        return {};
     return sheet;
 }
