@@ -128,7 +128,7 @@ complete_line()
 {
     local completion=$1 folder=$2 line=$3
     (
-        cd "$folder"
+        cd "$folder" || exit 1
         # shellcheck source=/dev/null
         source "$completion"
         read -ra COMP_WORDS <<<"$line"
@@ -136,7 +136,7 @@ complete_line()
         COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
         COMPREPLY=()
         _rbmtool
-        ((${#COMPREPLY[@]} == 0)) || printf '%s\n' "${COMPREPLY[@]}" | sort | tr '\n' ' '
+        ((${#COMPREPLY[@]} == 0)) || printf '%s\n' "${COMPREPLY[@]}" | sort | paste -sd '|'
     )
 }
 
@@ -146,23 +146,24 @@ check_completion()
     bash -n "$completion" || fail "the completion file is not valid bash"
     folder=$(mktemp -d "${TMPDIR:-/tmp}/zir-complete.XXXXXX")
     mkdir "$folder/cards"
-    touch "$folder/menu.rbm" "$folder/menu.json" "$folder/notes.txt"
-    # line typed so far | the completions offered
+    touch "$folder/menu.rbm" "$folder/menu.json" "$folder/notes.txt" "$folder/old menu.rbm"
+    # line typed so far => the completions offered, separated by |
     local cases=(
-        'rbmtool |build check show '
-        'rbmtool s|show '
-        'rbmtool -|--help --version '
-        'rbmtool show |cards menu.rbm '
-        'rbmtool show --|--help --json '
-        'rbmtool check m|menu.rbm '
-        'rbmtool build |cards menu.json '
-        'rbmtool build -|--help --output -o '
-        'rbmtool build menu.json -o |cards menu.rbm '
-        'rbmtool --json show n|'
+        'rbmtool => build|check|show'
+        'rbmtool s=> show'
+        'rbmtool -=> --help|--version'
+        'rbmtool show => cards|menu.rbm|old menu.rbm'
+        'rbmtool show --=> --help|--json'
+        'rbmtool check m=> menu.rbm'
+        'rbmtool check o=> old menu.rbm'
+        'rbmtool build => cards|menu.json'
+        'rbmtool build -=> --help|--output|-o'
+        'rbmtool build menu.json -o => cards|menu.rbm|old menu.rbm'
+        'rbmtool --json show n=> '
     )
     for case in "${cases[@]}"; do
-        line=${case%%|*}
-        want=${case#*|}
+        line=${case%%=> *}
+        want=${case#*=> }
         got=$(complete_line "$completion" "$folder" "$line")
         [[ "$got" == "$want" ]] || {
             rm -rf "$folder"

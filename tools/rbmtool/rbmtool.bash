@@ -3,9 +3,12 @@
 
 _rbmtool_files()
 {
-    local cur=$1 extension=$2 IFS=$'\n'
+    local cur=$1 extension=$2
     compopt -o filenames 2>/dev/null
-    COMPREPLY=($(compgen -d -- "$cur") $(compgen -f -X "!*.$extension" -- "$cur"))
+    mapfile -t COMPREPLY < <(
+        compgen -d -- "$cur"
+        compgen -f -X "!*.$extension" -- "$cur"
+    )
 }
 
 _rbmtool()
@@ -34,11 +37,11 @@ _rbmtool()
             check) options="--help" ;;
             *) options="--help --version" ;;
         esac
-        COMPREPLY=($(compgen -W "$options" -- "$cur"))
+        mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
         return
     fi
     case $command in
-        "") COMPREPLY=($(compgen -W "show build check" -- "$cur")) ;;
+        "") mapfile -t COMPREPLY < <(compgen -W "show build check" -- "$cur") ;;
         build) _rbmtool_files "$cur" json ;;
         *) _rbmtool_files "$cur" rbm ;;
     esac
