@@ -119,8 +119,15 @@ check_manual_pages()
         grep -q "^\.TH \"$page\" \"1\"" "$folder/$page.1" || fail "$page.1 is not page $page(1)"
         rendered "$folder/$page.1" | grep -q "^NAME" || fail "mandoc cannot show $page.1"
     done
-    rendered "$folder/zir-eruvu.1" | grep -q -- '--version' ||
-        fail "zir-eruvu.1 does not describe --version"
+    # Every option that a program's --help lists is described on its page.
+    local program option
+    for program in zir-eruvu rbmtool; do
+        for option in $("$(dirname "$folder")/../../bin/$program" --help |
+            grep -oE '^ +(-[a-z], )?--[a-z-]+' | grep -oE -- '-[-a-z]+'); do
+            rendered "$folder/$program.1" | grep -qF -- "$option" ||
+                fail "$program.1 does not describe $option, which $program --help lists"
+        done
+    done
 }
 
 # Completes the words of a command line as bash does on Tab, in folder $2.
