@@ -34,17 +34,37 @@ public:
             Fail(QStringLiteral("malformed JSON at offset %1: %2")
                      .arg(parse.offset)
                      .arg(parse.errorString()));
-        if (const std::optional<TJsonTextFault> fault = FindJsonTextFault(json))
+        if (std::optional<TJsonTextFault> fault = FindJsonTextFault(json)) {
+            if (document.isArray() && !fault->Where.isEmpty())
+                fault->Where.removeFirst(); // the one menu's place in the array
             Fail(TextFault(*fault));
-        if (!document.isObject())
+        }
+        const QJsonValue menu = OneMenu(document);
+        if (!menu.isObject())
             Fail(QStringLiteral("malformed menu: the top level must be a JSON object"));
-        return ReadMenu(document.object());
+        return ReadMenu(menu.toObject());
     }
 
 private:
+    // "rbmtool show --json" prints an array of menus; one of them, alone in its array, is taken
+    // as it stands, so that what is shown can be built again.
+    QJsonValue OneMenu(const QJsonDocument &document) const
+    {
+        if (!document.isArray())
+            return document.object();
+        const QJsonArray menus = document.array();
+        if (menus.size() != 1)
+            Fail(QStringLiteral("an array of %1 menus; a description holds one").arg(menus.size()));
+        return menus.first();
+    }
+
     TBootMenu ReadMenu(const QJsonObject &root)
     {
-        RefuseUnknown(root, {"initSmcOnBoot", "loadFxeIcons", "loadBootGif", "slots"}, {});
+        RefuseUnknown(root, {"initSmcOnBoot", "loadFxeIcons", "loadBootGif", "slots", "file"}, {});
+        // The name of the file that the menu was shown from, which the menu itself does not hold.
+        const QJsonValue file = root.value(QLatin1String("file"));
+        if (!file.isUndefined() && !file.isString())
+            Fail(QStringLiteral("\"file\": must be a string"));
         TBootMenu menu;
         menu.InitSmcOnBoot = Option(root, OptionKeys[0]);
         menu.LoadFxeIcons = Option(root, OptionKeys[1]);

@@ -19,5 +19,6 @@ QJsonObject BootMenuToJson(const TBootMenu &menu);
 // zero character or a character outside Windows-1252. The two sub-options are taken even without
 // the SMC option, as the window keeps their ticks then; the file stores them only with it.
 // "slot" and "place" may be left out; where given, "slot" must be the entry's number. Path and
-// name default to empty.
+// name default to empty. The menu may also stand alone in an array and name its file in "file",
+// as "rbmtool show --json" prints it.
 TBootMenu BootMenuFromJson(const QByteArray &json, const QString &fileName);

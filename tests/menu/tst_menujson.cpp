@@ -60,6 +60,7 @@ private slots:
     void writesOptionsAndNineSlots();
     void readsBackWhatItWrites();
     void slotAndPlaceMayBeLeftOut();
+    void takesAShownMenuAsItStands();
     void refusesWhatTheFileCannotHold_data();
     void refusesWhatTheFileCannotHold();
     void describesSlots_data();
@@ -111,6 +112,20 @@ void TestMenuJson::slotAndPlaceMayBeLeftOut()
     QCOMPARE(menu.Slots[9], (TMenuSlot{skEuroFw, "", "E"}));
 }
 
+// What "rbmtool show --json" prints for one file: an array holding the menu, which names its file.
+void TestMenuJson::takesAShownMenuAsItStands()
+{
+    TBootMenu menu;
+    menu.InitSmcOnBoot = true;
+    menu.Slots[4] = TMenuSlot{skMenu, "gp:\\menus\\a.rbm", "Games"};
+    QJsonObject shown = BootMenuToJson(menu);
+    shown.insert(QStringLiteral("file"), QStringLiteral("a.rbm"));
+
+    const QByteArray json = QJsonDocument(QJsonArray{shown}).toJson();
+
+    QCOMPARE(BootMenuFromJson(json, QStringLiteral("a.json")), menu);
+}
+
 void TestMenuJson::refusesWhatTheFileCannotHold_data()
 {
     QTest::addColumn<QByteArray>("json");
@@ -118,8 +133,14 @@ void TestMenuJson::refusesWhatTheFileCannotHold_data()
 
     QTest::newRow("malformed JSON")
         << QByteArray("{\"slots\": [") << "malformed JSON at offset 11: unterminated array";
-    QTest::newRow("not an object")
-        << QByteArray("[1, 2]") << "malformed menu: the top level must be a JSON object";
+    QTest::newRow("array of two") << QByteArray("[1, 2]")
+                                  << "an array of 2 menus; a description holds one";
+    QTest::newRow("empty array") << QByteArray("[]")
+                                 << "an array of 0 menus; a description holds one";
+    QTest::newRow("array of a number")
+        << QByteArray("[7]") << "malformed menu: the top level must be a JSON object";
+    QTest::newRow("file name as number")
+        << WithRootField("file", 7) << "\"file\": must be a string";
     QTest::newRow("option missing") << WithRootField("loadBootGif", QJsonValue::Undefined)
                                     << "\"loadBootGif\": must be true or false";
     QTest::newRow("option as number")
@@ -184,6 +205,10 @@ void TestMenuJson::refusesWhatTheFileCannotHold_data()
         << slotText(7, "path", "\"path\": \"\\ud83c\\udfae\\uDC00\"")
         << "slot 7, \"path\": holds \\uDC00, half of a surrogate pair without its other half, "
            "which stands for no character";
+    // Alone in an array, as "rbmtool show --json" prints it: the faults name the same places.
+    QTest::newRow("name given twice, in an array")
+        << "[" + slotText(3, "name", "\"name\": \"A\", \"name\": \"B\"") + "]"
+        << "slot 3, \"name\": given twice; each field may be given only once";
     QTest::newRow("whole pair is a character")
         << slotText(7, "path", "\"path\": \"\\ud83c\\udfae\"")
         << "slot 7, \"path\": holds U+1F3AE, a character outside Windows-1252";

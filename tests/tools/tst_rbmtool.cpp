@@ -573,13 +573,15 @@ void TestRbmTool::buildRefusesAndWritesNothing_data()
         << JsonWithSlot(5, R"({"kind": "fxe", "name": "\udfff"})")
         << QByteArray(R"(slot 5, "name": holds \udfff, half of a surrogate pair)");
     // What "show --json" prints for two files is not one menu.
-    QTest::newRow("array of two menus") << "[" + JsonWithSlot(1, R"({"kind": "explorer"})") + ", " +
-                                               JsonWithSlot(1, R"({"kind": "yafl"})") + "]"
-                                        << QByteArray("an array of 2 menus, build takes one");
+    QTest::newRow("array of two menus")
+        << "[" + JsonWithSlot(1, R"({"kind": "explorer"})") + ", " +
+               JsonWithSlot(1, R"({"kind": "yafl"})") + "]"
+        << QByteArray("an array of 2 menus; a description holds one");
     QTest::newRow("empty array") << QByteArray("[]") << QByteArray("an array of 0 menus");
     QByteArray numberedFile = JsonWithSlot(1, R"({"kind": "explorer"})");
     numberedFile.insert(1, R"("file": 7, )");
-    QTest::newRow("file that is no text") << numberedFile << QByteArray(R"("file": not a text)");
+    QTest::newRow("file that is no text")
+        << numberedFile << QByteArray(R"("file": must be a string)");
     QTest::newRow("array of a number") << QByteArray("[7]") << QByteArray("malformed menu");
 }
 

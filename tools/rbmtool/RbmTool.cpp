@@ -326,7 +326,7 @@ private:
             // Decoded completely before anything is written: a refused description leaves the
             // output file as it was.
             const QString name = ShownName(source);
-            const TBootMenu menu = BootMenuFromJson(OneMenu(json, name), name);
+            const TBootMenu menu = BootMenuFromJson(json, name);
             if (targets.first() == StandardStream)
                 Out.write(EncodeBootMenu(menu));
             else
@@ -365,31 +365,6 @@ private:
             throw EMenuFormatError(StandardInputName,
                                    QStringLiteral("more than %1 bytes").arg(MaxDescriptionSize));
         return DecodeBootMenu(image, StandardInputName);
-    }
-
-    // "show --json" prints an array of menus that name their files; build takes such an array
-    // when it holds one menu, and the file's name in a menu, so that the two chain. What is not
-    // JSON at all is left to the reader, which says where it goes wrong.
-    static QByteArray OneMenu(const QByteArray &json, const QString &name)
-    {
-        const QJsonDocument document = QJsonDocument::fromJson(json);
-        QJsonValue menu = document.isObject() ? QJsonValue(document.object()) : QJsonValue();
-        if (document.isArray()) {
-            const QJsonArray menus = document.array();
-            if (menus.size() != 1)
-                throw EMenuFormatError(
-                    name, QStringLiteral("an array of %1 menus, build takes one").arg(menus.size()),
-                    TMenuSource::Description);
-            menu = menus.first();
-        }
-        if (!menu.isObject())
-            return json;
-        QJsonObject object = menu.toObject();
-        if (object.contains(FileField) && !object.value(FileField).isString())
-            throw EMenuFormatError(name, QStringLiteral("\"file\": not a text"),
-                                   TMenuSource::Description);
-        object.remove(FileField);
-        return QJsonDocument(object).toJson(QJsonDocument::Compact);
     }
 
     // A description is read from a regular file only: a named pipe or a device could keep the
