@@ -1,5 +1,7 @@
 #include "BootMenu.h"
 
+#include <utility>
+
 TMenuSlot &TMenuSlots::operator[](int n)
 {
     Q_ASSERT(n >= 1 && n <= SlotCount);
@@ -33,4 +35,20 @@ void TBootMenu::AssignContent(const TBootMenu &other)
     const int selected = Selected;
     *this = other;
     Selected = selected;
+}
+
+void TBootMenu::SwapSlots(int a, int b)
+{
+    if (a != b) // a self-swap would move a slot's texts onto themselves
+        std::swap(Slots[a], Slots[b]);
+}
+
+void TBootMenu::CopySlot(int from, int to)
+{
+    Slots[to] = Slots[from];
+}
+
+void TBootMenu::ClearSlot(int n)
+{
+    Slots[n] = TMenuSlot();
 }

@@ -59,6 +59,13 @@ public:
     // Equal when everything matches, the selection included.
     bool operator==(const TBootMenu &) const = default;
 
+    // Arranging the nine places: slots a and b trade kind, path and name; slot `to` becomes an
+    // exact copy of slot `from`; slot n holds Nothing with empty texts, as a slot of a new menu.
+    // They change no selection. A slot swapped or copied onto itself stays as it was.
+    void SwapSlots(int a, int b);
+    void CopySlot(int from, int to);
+    void ClearSlot(int n);
+
 private:
     int Selected = 1;
 };

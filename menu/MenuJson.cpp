@@ -10,6 +10,7 @@
 #include <QJsonParseError>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -26,7 +27,16 @@ class TJsonMenuReader
 public:
     explicit TJsonMenuReader(const QString &fileName) : FileName(fileName) {}
 
-    TBootMenu Read(const QByteArray &json)
+    TBootMenu Read(const QByteArray &json) { return ReadMenu(TopMenu(json)); }
+
+    // One slot on its own; its "slot", where given, tells where it came from.
+    TMenuSlot ReadOne(const QByteArray &json)
+    {
+        return ReadSlot(std::nullopt, TopObject(json, QStringLiteral("slot")));
+    }
+
+private:
+    QJsonObject TopObject(const QByteArray &json, const QString &what)
     {
         QJsonParseError parse{};
         const QJsonDocument document = QJsonDocument::fromJson(json, &parse);
@@ -34,28 +44,30 @@ public:
             Fail(QStringLiteral("malformed JSON at offset %1: %2")
                      .arg(parse.offset)
                      .arg(parse.errorString()));
-        if (std::optional<TJsonTextFault> fault = FindJsonTextFault(json)) {
-            if (document.isArray() && !fault->Where.isEmpty())
-                fault->Where.removeFirst(); // the one menu's place in the array
+        if (const std::optional<TJsonTextFault> fault = FindJsonTextFault(json))
             Fail(TextFault(*fault));
-        }
-        const QJsonValue menu = OneMenu(document);
-        if (!menu.isObject())
-            Fail(QStringLiteral("malformed menu: the top level must be a JSON object"));
-        return ReadMenu(menu.toObject());
+        if (!document.isObject())
+            Fail(QStringLiteral("malformed %1: the top level must be a JSON object").arg(what));
+        return document.object();
     }
 
-private:
     // "rbmtool show --json" prints an array of menus; one of them, alone in its array, is taken
     // as it stands, so that what is shown can be built again.
-    QJsonValue OneMenu(const QJsonDocument &document) const
+    QJsonObject TopMenu(const QByteArray &json)
     {
+        const QJsonDocument document = QJsonDocument::fromJson(json);
         if (!document.isArray())
-            return document.object();
+            return TopObject(json, QStringLiteral("menu"));
         const QJsonArray menus = document.array();
         if (menus.size() != 1)
             Fail(QStringLiteral("an array of %1 menus; a description holds one").arg(menus.size()));
-        return menus.first();
+        if (std::optional<TJsonTextFault> fault = FindJsonTextFault(json)) {
+            fault->Where.removeFirst(); // the one menu's place in the array
+            Fail(TextFault(*fault));
+        }
+        if (!menus.first().isObject())
+            Fail(QStringLiteral("malformed menu: the top level must be a JSON object"));
+        return menus.first().toObject();
     }
 
     TBootMenu ReadMenu(const QJsonObject &root)
@@ -78,22 +90,35 @@ private:
         return menu;
     }
 
-    TMenuSlot ReadSlot(int n, const QJsonValue &value)
+    // n is the entry's place in a menu's "slots", or none for a slot on its own.
+    TMenuSlot ReadSlot(std::optional<int> n, const QJsonValue &value)
     {
-        const QString where = QStringLiteral("slot %1").arg(n);
+        const QString where = n ? QStringLiteral("slot %1").arg(*n) : QStringLiteral("slot");
         if (!value.isObject())
             Fail(where + QStringLiteral(": must be a JSON object"));
         const QJsonObject entry = value.toObject();
         RefuseUnknown(entry, {"slot", "place", "kind", "path", "name"}, where);
         const QJsonValue number = entry.value(QLatin1String("slot"));
-        if (!number.isUndefined() && number != QJsonValue(n))
+        if (n && !number.isUndefined() && number != QJsonValue(*n))
             Fail(where +
-                 QStringLiteral(", \"slot\": must be %1, the entry's place in \"slots\"").arg(n));
+                 QStringLiteral(", \"slot\": must be %1, the entry's place in \"slots\"").arg(*n));
+        if (!n && !number.isUndefined() && !IsSlotNumber(number))
+            Fail(where +
+                 QStringLiteral(", \"slot\": must be a number from 1 to %1").arg(SlotCount));
         TMenuSlot slot;
         slot.Kind = Kind(entry, where);
         slot.Path = Text(entry, "path", MaxPathLength, where);
         slot.Name = Text(entry, "name", MaxNameLength, where);
         return slot;
+    }
+
+    static bool IsSlotNumber(const QJsonValue &number)
+    {
+        for (int n = 1; n <= SlotCount; ++n) {
+            if (number == QJsonValue(n))
+                return true;
+        }
+        return false;
     }
 
     bool Option(const QJsonObject &root, const char *key)
@@ -198,17 +223,25 @@ private:
 
 } // namespace
 
+QJsonObject SlotToJson(int n, const TMenuSlot &slot)
+{
+    return {{QStringLiteral("slot"), n},
+            {QStringLiteral("place"), SlotPlace(n)},
+            {QStringLiteral("kind"), KindKeyword(slot.Kind)},
+            {QStringLiteral("path"), FromAnsi(slot.Path)},
+            {QStringLiteral("name"), FromAnsi(slot.Name)}};
+}
+
+TMenuSlot SlotFromJson(const QByteArray &json, const QString &source)
+{
+    return TJsonMenuReader(source).ReadOne(json);
+}
+
 QJsonObject BootMenuToJson(const TBootMenu &menu)
 {
     QJsonArray list;
-    for (int n = 1; n <= SlotCount; ++n) {
-        const TMenuSlot &slot = menu.Slots[n];
-        list.append(QJsonObject{{QStringLiteral("slot"), n},
-                                {QStringLiteral("place"), SlotPlace(n)},
-                                {QStringLiteral("kind"), KindKeyword(slot.Kind)},
-                                {QStringLiteral("path"), FromAnsi(slot.Path)},
-                                {QStringLiteral("name"), FromAnsi(slot.Name)}});
-    }
+    for (int n = 1; n <= SlotCount; ++n)
+        list.append(SlotToJson(n, menu.Slots[n]));
     return {{QLatin1String(OptionKeys[0]), menu.InitSmcOnBoot},
             {QLatin1String(OptionKeys[1]), menu.LoadFxeIcons},
             {QLatin1String(OptionKeys[2]), menu.LoadBootGif},

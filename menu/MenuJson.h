@@ -22,3 +22,12 @@ QJsonObject BootMenuToJson(const TBootMenu &menu);
 // name default to empty. The menu may also stand alone in an array and name its file in "file",
 // as "rbmtool show --json" prints it.
 TBootMenu BootMenuFromJson(const QByteArray &json, const QString &fileName);
+
+// One slot, numbered n, as BootMenuToJson writes it in "slots":
+//   {"slot": 3, "place": "upper left", "kind": "fxe", "path": "gp:\\a.fxe", "name": "A"}
+QJsonObject SlotToJson(int n, const TMenuSlot &slot);
+
+// The inverse of SlotToJson, for a slot carried on its own (the clipboard): refused as
+// BootMenuFromJson refuses a slot, with source in place of the file name. "slot", where given,
+// says where the slot came from and may be any number from 1 to 9.
+TMenuSlot SlotFromJson(const QByteArray &json, const QString &source);

@@ -54,6 +54,8 @@ private slots:
     void menusDifferInAnyField_data();
     void menusDifferInAnyField();
     void assignContentKeepsTheSelection();
+    void arrangingTouchesOnlyItsSlots_data();
+    void arrangingTouchesOnlyItsSlots();
 };
 
 void TestBootMenu::newMenuIsEmpty()
@@ -232,6 +234,79 @@ void TestBootMenu::assignContentKeepsTheSelection()
     QCOMPARE(menu.LoadBootGif, false);
     menu.SelectSlot(8);
     QVERIFY(menu == other);
+}
+
+namespace {
+
+enum class TArrange
+{
+    Swap,
+    Copy,
+    Clear
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(TArrange)
+
+void TestBootMenu::arrangingTouchesOnlyItsSlots_data()
+{
+    QTest::addColumn<TArrange>("operation");
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    // What each of the nine slots of DistinctMenu() holds afterwards, by the slot it came from;
+    // 0 is an empty slot.
+    QTest::addColumn<QList<int>>("from");
+
+    QTest::newRow("swap 2 and 7") << TArrange::Swap << 2 << 7
+                                  << QList<int>{1, 7, 3, 4, 5, 6, 2, 8, 9};
+    QTest::newRow("swap 9 and 1") << TArrange::Swap << 9 << 1
+                                  << QList<int>{9, 2, 3, 4, 5, 6, 7, 8, 1};
+    QTest::newRow("swap with itself")
+        << TArrange::Swap << 4 << 4 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    QTest::newRow("copy 3 onto 8")
+        << TArrange::Copy << 3 << 8 << QList<int>{1, 2, 3, 4, 5, 6, 7, 3, 9};
+    QTest::newRow("copy 9 onto 1")
+        << TArrange::Copy << 9 << 1 << QList<int>{9, 2, 3, 4, 5, 6, 7, 8, 9};
+    QTest::newRow("copy onto itself")
+        << TArrange::Copy << 5 << 5 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9};
+    QTest::newRow("clear 1") << TArrange::Clear << 1 << 0 << QList<int>{0, 2, 3, 4, 5, 6, 7, 8, 9};
+    QTest::newRow("clear 6") << TArrange::Clear << 6 << 0 << QList<int>{1, 2, 3, 4, 5, 0, 7, 8, 9};
+}
+
+void TestBootMenu::arrangingTouchesOnlyItsSlots()
+{
+    QFETCH(TArrange, operation);
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(QList<int>, from);
+
+    const TBootMenu before = DistinctMenu();
+    TBootMenu menu = before;
+    menu.InitSmcOnBoot = true;
+    menu.LoadFxeIcons = true;
+    menu.SelectSlot(3);
+    switch (operation) {
+    case TArrange::Swap:
+        menu.SwapSlots(a, b);
+        break;
+    case TArrange::Copy:
+        menu.CopySlot(a, b);
+        break;
+    case TArrange::Clear:
+        menu.ClearSlot(a);
+        break;
+    }
+
+    for (int n = 1; n <= SlotCount; ++n) {
+        const int source = from[n - 1];
+        QCOMPARE(menu.Slots[n], source == 0 ? TMenuSlot() : before.Slots[source]);
+    }
+    // The options and the selection are no part of a slot.
+    QCOMPARE(menu.SelectedSlot(), 3);
+    QVERIFY(menu.InitSmcOnBoot);
+    QVERIFY(menu.LoadFxeIcons);
+    QVERIFY(!menu.LoadBootGif);
 }
 
 QTEST_APPLESS_MAIN(TestBootMenu)

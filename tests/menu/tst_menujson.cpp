@@ -65,6 +65,10 @@ private slots:
     void refusesWhatTheFileCannotHold();
     void describesSlots_data();
     void describesSlots();
+    void oneSlotGoesBothWays_data();
+    void oneSlotGoesBothWays();
+    void oneSlotIsRefusedLikeASlotOfAMenu_data();
+    void oneSlotIsRefusedLikeASlotOfAMenu();
 };
 
 void TestMenuJson::writesOptionsAndNineSlots()
@@ -258,6 +262,85 @@ void TestMenuJson::describesSlots()
     QFETCH(TMenuSlot, slot);
     QFETCH(QString, text);
     QCOMPARE(DescribeSlot(n, slot), text);
+}
+
+void TestMenuJson::oneSlotGoesBothWays_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<TMenuSlot>("slot");
+    QTest::addColumn<QByteArray>("json");
+
+    QTest::newRow("FXE, Windows-1252 texts")
+        << 3 << TMenuSlot{skFxe, "gp:\\gpmm\\caf\xE9.fxe", "\x80uro"}
+        << QByteArray("{\"kind\":\"fxe\",\"name\":\"\xE2\x82\xACuro\","
+                      "\"path\":\"gp:\\\\gpmm\\\\caf\xC3\xA9.fxe\",\"place\":\"upper left\","
+                      "\"slot\":3}");
+    QTest::newRow("nothing, empty") << 1 << TMenuSlot{}
+                                    << QByteArray("{\"kind\":\"nothing\",\"name\":\"\","
+                                                  "\"path\":\"\",\"place\":\"centre\",\"slot\":1}");
+    QTest::newRow("fixed kind keeps its texts")
+        << 9 << TMenuSlot{skPacrom, "gp:\\old", "Old"}
+        << QByteArray("{\"kind\":\"pacrom\",\"name\":\"Old\",\"path\":\"gp:\\\\old\","
+                      "\"place\":\"upper right\",\"slot\":9}");
+}
+
+// Written as the whole menu writes its slots, and read back to the same slot.
+void TestMenuJson::oneSlotGoesBothWays()
+{
+    QFETCH(int, n);
+    QFETCH(TMenuSlot, slot);
+    QFETCH(QByteArray, json);
+
+    const QJsonObject object = SlotToJson(n, slot);
+    QCOMPARE(QJsonDocument(object).toJson(QJsonDocument::Compact), json);
+    TBootMenu menu;
+    menu.Slots[n] = slot;
+    QCOMPARE(object, BootMenuToJson(menu).value(QLatin1String("slots")).toArray().at(n - 1));
+    QCOMPARE(SlotFromJson(json, QStringLiteral("clipboard")), slot);
+    // Where it came from does not bind where it goes, and may be left out.
+    QJsonObject bare = object;
+    bare.remove(QLatin1String("slot"));
+    bare.remove(QLatin1String("place"));
+    QCOMPARE(SlotFromJson(QJsonDocument(bare).toJson(), QStringLiteral("clipboard")), slot);
+}
+
+void TestMenuJson::oneSlotIsRefusedLikeASlotOfAMenu_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("not JSON") << QByteArray("Slot 1, centre: Nothing")
+                              << "malformed JSON at offset 1: illegal value";
+    QTest::newRow("a whole menu") << ToText(BootMenuToJson(TBootMenu()))
+                                  << "slot: unknown field \"initSmcOnBoot\"";
+    QTest::newRow("an array") << QByteArray("[{\"kind\": \"fxe\"}]")
+                              << "malformed slot: the top level must be a JSON object";
+    QTest::newRow("no kind")
+        << QByteArray("{\"path\": \"gp:\\\\a\"}")
+        << "slot, \"kind\": unknown kind (none given); known are nothing, fxe, "
+           "bin, menu, euroFw, pacrom, yafl, explorer";
+    QTest::newRow("slot 10") << QByteArray("{\"slot\": 10, \"kind\": \"fxe\"}")
+                             << "slot, \"slot\": must be a number from 1 to 9";
+    QTest::newRow("slot as text") << QByteArray("{\"slot\": \"1\", \"kind\": \"fxe\"}")
+                                  << "slot, \"slot\": must be a number from 1 to 9";
+    QTest::newRow("name of 9") << QByteArray("{\"kind\": \"bin\", \"name\": \"ninechars\"}")
+                               << "slot, \"name\": 9 bytes, at most 8 fit";
+    QTest::newRow("Greek letter")
+        << QByteArray("{\"kind\": \"bin\", \"path\": \"\xCE\xA9\"}")
+        << "slot, \"path\": holds U+03A9, a character outside Windows-1252";
+}
+
+void TestMenuJson::oneSlotIsRefusedLikeASlotOfAMenu()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, reason);
+    try {
+        SlotFromJson(json, QStringLiteral("clipboard"));
+        QFAIL("a faulty slot was accepted");
+    } catch (const EMenuFormatError &error) {
+        QCOMPARE(error.Reason(), reason);
+        QCOMPARE(error.FileName(), QStringLiteral("clipboard"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestMenuJson)
