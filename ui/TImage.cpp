@@ -35,16 +35,30 @@ void TImage::SetTransparent(bool transparent)
     update();
 }
 
+void TImage::SetHighlighted(bool highlighted)
+{
+    if (highlighted == IsHighlighted)
+        return;
+    IsHighlighted = highlighted;
+    update();
+}
+
 void TImage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     if (!IsTransparent) {
         painter.drawImage(0, 0, Bitmap);
-        return;
+    } else {
+        if (SeeThrough.isNull())
+            SeeThrough = SeeThroughLook(Bitmap);
+        painter.drawImage(0, 0, SeeThrough);
     }
-    if (SeeThrough.isNull())
-        SeeThrough = SeeThroughLook(Bitmap);
-    painter.drawImage(0, 0, SeeThrough);
+    if (IsHighlighted) {
+        constexpr int width = 2;
+        painter.setPen(QPen(palette().color(QPalette::Highlight), width));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(width / 2, width / 2, -width / 2, -width / 2));
+    }
 }
 
 void TImage::mousePressEvent(QMouseEvent *event)

@@ -24,6 +24,10 @@ public:
     // Setting the value that the control has already does nothing and repaints nothing.
     void SetTransparent(bool transparent);
 
+    // A frame in the highlight colour round the picture, marking where a dragged tile would land.
+    bool Highlighted() const { return IsHighlighted; }
+    void SetHighlighted(bool highlighted);
+
     QSize sizeHint() const override { return Bitmap.size(); }
 
 signals:
@@ -38,5 +42,6 @@ private:
     QImage Bitmap;
     QImage SeeThrough; // built lazily from Bitmap; null while out of date
     bool IsTransparent = false;
+    bool IsHighlighted = false;
     bool Pressed = false;
 };

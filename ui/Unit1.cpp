@@ -10,14 +10,18 @@
 #include "OpenDialog.h"
 #include "RefusedInputTip.h"
 #include "SaveDialog.h"
+#include "SlotClipboard.h"
 #include "SlotText.h"
 #include "TImage.h"
+#include "TileDrag.h"
+#include "TileMenu.h"
 #include "TilePictures.h"
 #include "WindowCentring.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDrag>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeySequence>
@@ -147,6 +151,9 @@ TForm1::TForm1(QWidget *parent)
 
     ExecuteSaveDialog = RunModal;
     ExecuteOpenDialog = RunModal;
+    ExecuteDrag = [](QDrag *drag) {
+        return drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
+    };
     new TWindowCentring(this);
 
     Editor = new TMenuEditor(this);
@@ -288,6 +295,11 @@ void TForm1::ConnectHandlers()
     for (const TKindControls &kind : Kinds)
         connect(kind.Option, &QRadioButton::toggled, this, &TForm1::FollowCheckedOption);
 
+    // Explorer's option is greyed, so its icon has this key for the keyboard.
+    auto *explorer = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_E), this);
+    Bind(this, explorer, &QShortcut::activated, &TForm1::Image14Click);
+    ConnectTileCommands();
+
     // A file dropped on an edit box opens, as it does anywhere else on the window.
     auto *drops = new TFileDrops(this, [this](const QString &fileName) {
         Guarded([this, fileName] { OpenMenu(fileName); })();
@@ -334,6 +346,56 @@ void TForm1::ConnectShortcuts()
     AddShortcut(this, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, [this] { SaveMenuAs(); });
 }
 
+// Drags between tiles, the tiles' menu, double click and keys. Each arrangement is one step of
+// the editor, which redraws the tiles it changed; afterwards the tile where the result lies is
+// the selected one.
+void TForm1::ConnectTileCommands()
+{
+    std::array<TImage *, SlotCount> tiles{};
+    for (int n = 1; n <= SlotCount; ++n)
+        tiles[n - 1] = SlotTile(n);
+
+    auto *drag = new TTileDrag(
+        tiles, [this](QDrag *d) { return ExecuteDrag(d); }, this);
+    connect(drag, &TTileDrag::Dropped, this, [this](int from, int to, bool copy) {
+        Guarded([=, this] {
+            if (copy)
+                Editor->Edit(QStringLiteral("Copy slot"),
+                             [=](TBootMenu &menu) { menu.CopySlot(from, to); });
+            else
+                Editor->Edit(QStringLiteral("Swap slots"),
+                             [=](TBootMenu &menu) { menu.SwapSlots(from, to); });
+            SelectTile(to);
+        })();
+    });
+
+    TTileActions actions;
+    actions.PickUp = [this](int n) { PickUpSlot(n); };
+    actions.Copy = [this](int n) {
+        PutSlotOnClipboard(n, Editor->Menu().Slots[n]);
+        SelectTile(n);
+    };
+    actions.Paste = [this](int n) {
+        const TMenuSlot pasted = SlotFromClipboard();
+        Editor->Edit(QStringLiteral("Paste slot"),
+                     [=](TBootMenu &menu) { menu.Slots[n] = pasted; });
+        SelectTile(n);
+    };
+    actions.Clear = [this](int n) {
+        Editor->Edit(QStringLiteral("Clear slot"), [n](TBootMenu &menu) { menu.ClearSlot(n); });
+        SelectTile(n);
+    };
+    actions.Swap = [this](int n, int other) {
+        Editor->Edit(QStringLiteral("Swap slots"),
+                     [=](TBootMenu &menu) { menu.SwapSlots(n, other); });
+        SelectTile(other);
+    };
+    actions.CanPaste = ClipboardHoldsSlot;
+    auto *menu = new TTileMenu(tiles, actions, this);
+    menu->AddKeys(
+        this, [this] { return Editor->Menu().SelectedSlot(); }, [this](int n) { SelectTile(n); });
+}
+
 // Names for screen readers, taken from the captions the user sees; a tile says what it holds.
 void TForm1::NameControls()
 {
@@ -368,6 +430,20 @@ void TForm1::SelectTile(int n)
     Editor->SelectSlot(n);
     for (int i = 1; i <= SlotCount; ++i)
         SlotTile(i)->SetTransparent(i != n);
+}
+
+// Loads slot n into the pending choices, so that Change stores it again, here or elsewhere: its
+// kind's option, and for a kind with a path its path and name boxes. Other boxes keep their text.
+void TForm1::PickUpSlot(int n)
+{
+    SelectTile(n);
+    const TMenuSlot &slot = Editor->Menu().Slots[n];
+    const TKindControls &kind = Kinds.at(slot.Kind);
+    kind.Option->setChecked(true);
+    if (kind.PathBox) {
+        kind.PathBox->setText(FromAnsi(slot.Path));
+        kind.NameBox->setText(FromAnsi(slot.Name));
+    }
 }
 
 void TForm1::Image15Click()
@@ -540,7 +616,7 @@ void TForm1::ShowSlot(int n)
 void TForm1::DescribeSlot(int n)
 {
     const QString text = ::DescribeSlot(n, Editor->Menu().Slots[n]);
-    SlotTile(n)->setToolTip(text);
+    SlotTile(n)->setToolTip(text + u'\n' + TileKeysText(n));
     SlotTile(n)->setAccessibleName(text);
 }
 

@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QCloseEvent;
+class QDrag;
 class QFileDialog;
 class QLabel;
 class QLineEdit;
@@ -92,6 +93,10 @@ public:
     std::function<bool(QFileDialog *)> ExecuteSaveDialog;
     std::function<bool(QFileDialog *)> ExecuteOpenDialog;
 
+    // Runs a tile's drag until it is dropped and tells how it ended. Tests replace it: a drag
+    // without a window system ends at once.
+    std::function<Qt::DropAction(QDrag *)> ExecuteDrag;
+
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -114,6 +119,8 @@ private:
     void ConnectHandlers();
     void ConnectEditor();
     void ConnectShortcuts();
+    void ConnectTileCommands();
+    void PickUpSlot(int n);
     void NameControls();
     void ShowSlot(int n);
     void ShowOptions();

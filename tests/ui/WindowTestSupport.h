@@ -47,6 +47,15 @@ inline TImage *Tile(const TForm1 &form, int slot)
     return Tiles(form)[slot - 1];
 }
 
+// A tile's tooltip: what the slot holds, then the keys and moves that act on the tile.
+inline QString TileTip(int n, const QString &holds)
+{
+    return holds + u'\n' +
+           QStringLiteral("Alt+%1 selects it. Double click: pick up. Drag onto another tile: "
+                          "swap, with Ctrl: copy. Right click, Menu key or Shift+F10: more.")
+               .arg(n);
+}
+
 // A click in the middle of a picture or a push button.
 inline void Click(QWidget *widget)
 {

@@ -422,7 +422,7 @@ void TestOpen::tilesSayWhatTheyHold()
                                 "bottom", "lower right", "right",      "upper right"};
     for (int n = 1; n <= 9; ++n) {
         const QString text = QStringLiteral("Slot %1, %2: Nothing").arg(n).arg(places[n - 1]);
-        QCOMPARE(Tile(*Form, n)->toolTip(), text);
+        QCOMPARE(Tile(*Form, n)->toolTip(), TileTip(n, text));
         QCOMPARE(AccessibleName(Tile(*Form, n)), text);
     }
 
@@ -433,22 +433,24 @@ void TestOpen::tilesSayWhatTheyHold()
     Click(Form->Button1);
     const QString fxe =
         QStringLiteral("Slot 3, upper left: FXE from gp:\\gpmm\\game.fxe, named GAME");
-    QCOMPARE(Tile(*Form, 3)->toolTip(), fxe);
+    QCOMPARE(Tile(*Form, 3)->toolTip(), TileTip(3, fxe));
     QCOMPARE(AccessibleName(Tile(*Form, 3)), fxe);
-    QCOMPARE(Tile(*Form, 1)->toolTip(), QStringLiteral("Slot 1, centre: Nothing"));
+    QCOMPARE(Tile(*Form, 1)->toolTip(), TileTip(1, QStringLiteral("Slot 1, centre: Nothing")));
 
     Click(Form->Image13);
     Click(Form->Button1);
-    QCOMPARE(Tile(*Form, 3)->toolTip(), QStringLiteral("Slot 3, upper left: Euro Fw"));
+    QCOMPARE(Tile(*Form, 3)->toolTip(), TileTip(3, QStringLiteral("Slot 3, upper left: Euro Fw")));
 
     Form->OpenMenu(Fixture);
-    QCOMPARE(Tile(*Form, 1)->toolTip(),
-             QStringLiteral("Slot 1, centre: FXE from gp:\\gpmm\\game.fxe, named GAME"));
+    QCOMPARE(
+        Tile(*Form, 1)->toolTip(),
+        TileTip(1, QStringLiteral("Slot 1, centre: FXE from gp:\\gpmm\\game.fxe, named GAME")));
     QCOMPARE(
         AccessibleName(Tile(*Form, 3)),
         QStringLiteral("Slot 3, upper left: RBM from %1, named SUBMENU1").arg(QString(32, u'm')));
-    QCOMPARE(Tile(*Form, 8)->toolTip(), QStringLiteral("Slot 8, right: Euro Fw"));
-    QCOMPARE(Tile(*Form, 9)->toolTip(), QStringLiteral("Slot 9, upper right: Explorer"));
+    QCOMPARE(Tile(*Form, 8)->toolTip(), TileTip(8, QStringLiteral("Slot 8, right: Euro Fw")));
+    QCOMPARE(Tile(*Form, 9)->toolTip(),
+             TileTip(9, QStringLiteral("Slot 9, upper right: Explorer")));
 }
 
 void TestOpen::controlsHaveAccessibleNames()

@@ -234,8 +234,8 @@ void TestUndo::undoRedrawsOnlyTheChangedTile()
         }
     }
     QVERIFY(SamePixels(Form->Image2->Picture(), ExpectedTile(Form->Image17->Picture(), {})));
-    QCOMPARE(Form->Image2->toolTip(), QStringLiteral("Slot 2, top: Nothing"));
-    QCOMPARE(Form->Image7->toolTip(), QStringLiteral("Slot 7, lower right: Pacrom"));
+    QCOMPARE(Form->Image2->toolTip(), TileTip(2, QStringLiteral("Slot 2, top: Nothing")));
+    QCOMPARE(Form->Image7->toolTip(), TileTip(7, QStringLiteral("Slot 7, lower right: Pacrom")));
     QCOMPARE(Form->Image2->accessibleName(), QStringLiteral("Slot 2, top: Nothing"));
     // The selection is the user's: slot 2 stays selected and keeps its look.
     QCOMPARE(Form->Menu().SelectedSlot(), 2);

@@ -1,0 +1,95 @@
+#include "TileMenu.h"
+
+#include "ErrorReport.h"
+#include "SlotText.h"
+#include "TImage.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QShortcut>
+
+TTileMenu::TTileMenu(const std::array<TImage *, SlotCount> &tiles, TTileActions actions,
+                     QObject *parent)
+    : QObject(parent), Tiles(tiles), Actions(std::move(actions))
+{
+    for (TImage *tile : Tiles) {
+        tile->setContextMenuPolicy(Qt::DefaultContextMenu);
+        tile->installEventFilter(this);
+    }
+}
+
+int TTileMenu::SlotOf(const QObject *object) const
+{
+    for (int n = 1; n <= SlotCount; ++n) {
+        if (Tiles[n - 1] == object)
+            return n;
+    }
+    return 0;
+}
+
+bool TTileMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    const int n = SlotOf(watched);
+    if (n == 0)
+        return false;
+    if (event->type() == QEvent::ContextMenu) {
+        Popup(n, static_cast<QContextMenuEvent *>(event)->globalPos());
+        return true;
+    }
+    // The double click's first click has selected the tile already; the tile still sees this
+    // event as a press, so its release is a click as before.
+    if (event->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+        Guarded([this, n] { Actions.PickUp(n); })();
+    return false;
+}
+
+QMenu *TTileMenu::Popup(int n, const QPoint &at)
+{
+    auto *menu = new QMenu(Tiles[n - 1]);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setObjectName(QStringLiteral("TileMenu"));
+    const auto add = [this, menu, n](QMenu *into, const QString &text,
+                                     const std::function<void(int)> &action) {
+        QAction *item = into->addAction(text);
+        connect(item, &QAction::triggered, this, Guarded([action, n] { action(n); }));
+        return item;
+    };
+    add(menu, QStringLiteral("Pick up"), Actions.PickUp);
+    add(menu, QStringLiteral("Copy"), Actions.Copy);
+    add(menu, QStringLiteral("Paste"), Actions.Paste)->setEnabled(Actions.CanPaste());
+    add(menu, QStringLiteral("Clear"), Actions.Clear);
+    QMenu *swap = menu->addMenu(QStringLiteral("Swap with"));
+    for (int other = 1; other <= SlotCount; ++other) {
+        QAction *item = add(swap, QStringLiteral("%1 %2").arg(other).arg(SlotPlace(other)),
+                            [this, other](int self) { Actions.Swap(self, other); });
+        item->setEnabled(other != n);
+    }
+    menu->popup(at);
+    return menu;
+}
+
+void TTileMenu::AddKeys(QWidget *window, const std::function<int()> &selected,
+                        const std::function<void(int)> &select)
+{
+    for (int n = 1; n <= SlotCount; ++n) {
+        auto *key = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + n)), window);
+        connect(key, &QShortcut::activated, this, Guarded([select, n] { select(n); }));
+    }
+    for (const QKeySequence &keys :
+         {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        auto *key = new QShortcut(keys, window);
+        connect(key, &QShortcut::activated, this, [this, selected] {
+            TImage *tile = Tiles[selected() - 1];
+            Popup(selected(), tile->mapToGlobal(tile->rect().center()));
+        });
+    }
+}
+
+QString TileKeysText(int n)
+{
+    return QStringLiteral("Alt+%1 selects it. Double click: pick up. Drag onto another tile: swap, "
+                          "with Ctrl: copy. Right click, Menu key or Shift+F10: more.")
+        .arg(n);
+}
