@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -33,6 +34,19 @@ bool WriteFile(const QString &fileName, const QByteArray &content)
     QFile file(fileName);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
            file.write(content) == content.size();
+}
+
+bool MakeTree(const QString &root, const QStringList &entries)
+{
+    for (const QString &entry : entries) {
+        const QString path = root + QLatin1Char('/') + entry;
+        const bool isFolder = entry.endsWith(QLatin1Char('/'));
+        if (!QDir().mkpath(isFolder ? path : QFileInfo(path).path()))
+            return false;
+        if (!isFolder && !WriteFile(path, QByteArray("not empty")))
+            return false;
+    }
+    return true;
 }
 
 int PermissionsOf(const QString &fileName)

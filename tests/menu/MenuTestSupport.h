@@ -27,6 +27,10 @@ QStringList EntriesOf(const QString &folder);
 QByteArray ReadFile(const QString &fileName);
 bool WriteFile(const QString &fileName, const QByteArray &content);
 
+// Makes each entry under root with the folders it lies in: a name ending in '/' as a folder, any
+// other as a small file.
+bool MakeTree(const QString &root, const QStringList &entries);
+
 // The permission bits of the file itself, or -1 when it cannot be examined.
 int PermissionsOf(const QString &fileName);
 bool IsSymLink(const QString &fileName);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "BootMenu.h"
+#include "Card.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// The background picture that the boot loader shows when the menu asks for it.
+inline constexpr char BootGifPath[] = "gp:\\gpetc\\boot.gif";
+
+// One thing of a menu that does not hold on the card, or a sub-menu that leads back up.
+struct TCardFinding
+{
+    int Slot = 0;    // 1 to 9; 0 for the background picture
+    QByteArray Path; // the `gp:\` path in question, Windows-1252
+    TTargetState State = TTargetState::Missing;
+    // For an RBM slot whose menu is one of those it was reached through: that menu's file. The
+    // boot loader simply goes back there (a "back" entry), so this is told, not a fault.
+    QString LeadsBackTo;
+
+    bool IsProblem() const { return State != TTargetState::Present; }
+    bool operator==(const TCardFinding &) const = default;
+};
+
+// What a menu holds that does not hold on the card, slot by slot, the background picture last.
+// Only slots that boot something at a path are looked at, and the picture only while the SMC
+// option, which it depends on, is set too.
+std::vector<TCardFinding> CheckMenuOnCard(const TCard &card, const TBootMenu &menu);
+
+// One menu file of a checked tree.
+struct TMenuCheck
+{
+    QString FileName;    // the local file
+    QByteArray CardPath; // the `gp:\` path it was reached by; empty for a file given to check
+    QString ReachedFrom; // the menu file whose slot leads here; empty for a file given to check
+    int ReachedBySlot = 0;
+    QString Unreadable; // why the file could not be read as a menu; empty when it was read
+    std::vector<TCardFinding> Findings;
+
+    // Whether something needs the user: an unreadable file or a finding that is a problem.
+    bool HasProblems() const;
+};
+
+// Checks the menu files and, through their RBM slots, every menu below them on the card, each
+// once, in the order they are first reached. A sub-menu that leads back to one it was reached
+// through is noted and not followed again, so a tree with cycles is checked to its end.
+std::vector<TMenuCheck> CheckMenuTree(const TCard &card, const QStringList &menuFiles);

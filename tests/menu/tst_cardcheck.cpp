@@ -1,0 +1,217 @@
+#include "CardCheck.h"
+#include "MenuFile.h"
+#include "MenuTestSupport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+TBootMenu MenuOf(std::initializer_list<std::pair<int, TMenuSlot>> entries, bool smc = false,
+                 bool gif = false)
+{
+    TBootMenu menu;
+    menu.InitSmcOnBoot = smc;
+    menu.LoadBootGif = gif;
+    for (const auto &[n, slot] : entries)
+        menu.Slots[n] = slot;
+    return menu;
+}
+
+TCardFinding Finding(int slot, const QByteArray &path, TTargetState state,
+                     const QString &leadsBackTo = {})
+{
+    return TCardFinding{slot, path, state, leadsBackTo};
+}
+
+QString Describe(const std::vector<TCardFinding> &findings)
+{
+    QStringList lines;
+    for (const TCardFinding &f : findings)
+        lines << QStringLiteral("slot %1 %2 state %3 back to %4")
+                     .arg(f.Slot)
+                     .arg(QString::fromLatin1(f.Path))
+                     .arg(int(f.State))
+                     .arg(f.LeadsBackTo);
+    return lines.join(QLatin1Char('\n'));
+}
+
+void CompareFindings(const std::vector<TCardFinding> &actual,
+                     const std::vector<TCardFinding> &expected)
+{
+    QCOMPARE(Describe(actual), Describe(expected));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::vector<TCardFinding>)
+
+// A card with a tree of menus, made by the test:
+//   MENU.RBM   1 FXE present, 2 RBM Menus\Games.RBM, 3 BIN missing, 4 FXE a folder,
+//              5 FXE not on the card, 6 Pacrom and 7 Nothing with stale paths (not looked at),
+//              8 RBM a file that is no menu, 9 RBM Menus\Tools.rbm (reached before, via Games)
+//   Games.RBM  1 RBM back to MENU.RBM, 2 RBM Tools.rbm, 3 RBM itself; background asked for, no
+//              boot.gif on the card
+//   Tools.rbm  1 FXE present, 2 RBM missing; background asked for without the SMC option
+class TestCardCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void checksTheWholeTreeOnce();
+    void reportsAnUnreadableTopFileAndGoesOn();
+    void checksTheBackgroundPicture_data();
+    void checksTheBackgroundPicture();
+    void aBackLinkAloneIsNoProblem();
+
+private:
+    QString Card() const { return Base + QStringLiteral("/card"); }
+    QString OnCard(const char *relative) const
+    {
+        return Card() + QLatin1Char('/') + QLatin1String(relative);
+    }
+
+    QTemporaryDir Temp;
+    QString Base;
+};
+
+void TestCardCheck::initTestCase()
+{
+    QVERIFY(Temp.isValid());
+    Base = QDir(Temp.path()).canonicalPath();
+    QVERIFY(MakeTree(Card(), {QStringLiteral("GPMM/Game.FXE"), QStringLiteral("games/"),
+                              QStringLiteral("Menus/broken.rbm")}));
+    WriteBootMenu(MenuOf({{1, {skFxe, "gp:\\gpmm\\game.fxe", "GAME"}},
+                          {2, {skMenu, "gp:\\menus\\games.rbm", "Games"}},
+                          {3, {skBin, "gp:\\gpmm\\gone.bin", "Gone"}},
+                          {4, {skFxe, "gp:\\games", "Folder"}},
+                          {5, {skFxe, "c:\\x.fxe", "Drive"}},
+                          {6, {skPacrom, "gp:\\nowhere", ""}},
+                          {7, {skNothing, "gp:\\nowhere", ""}},
+                          {8, {skMenu, "gp:\\MENUS\\BROKEN.RBM", "Broken"}},
+                          {9, {skMenu, "gp:\\menus\\tools.rbm", "Tools"}}}),
+                  OnCard("MENU.RBM"));
+    WriteBootMenu(MenuOf({{1, {skMenu, "gp:\\menu.rbm", "Back"}},
+                          {2, {skMenu, "gp:\\Menus\\Tools.rbm", "Tools"}},
+                          {3, {skMenu, "gp:\\menus\\games.rbm", "Again"}}},
+                         true, true),
+                  OnCard("Menus/Games.RBM"));
+    WriteBootMenu(MenuOf({{1, {skFxe, "gp:\\GPMM\\GAME.FXE", "GAME"}},
+                          {2, {skMenu, "gp:\\menus\\missing.rbm", "Missing"}}},
+                         false, true),
+                  OnCard("Menus/Tools.rbm"));
+}
+
+void TestCardCheck::checksTheWholeTreeOnce()
+{
+    const QString top = OnCard("MENU.RBM");
+    const std::vector<TMenuCheck> checks = CheckMenuTree(TCard(Card()), {top});
+
+    QCOMPARE(int(checks.size()), 4);
+    const QStringList expectedFiles{top, OnCard("Menus/Games.RBM"), OnCard("Menus/Tools.rbm"),
+                                    OnCard("Menus/broken.rbm")};
+    const QList<QByteArray> expectedCardPaths{
+        {}, "gp:\\menus\\games.rbm", "gp:\\Menus\\Tools.rbm", "gp:\\MENUS\\BROKEN.RBM"};
+    const QStringList expectedFrom{{}, top, OnCard("Menus/Games.RBM"), top};
+    const QList<int> expectedSlot{0, 2, 2, 8};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(checks[i].FileName, expectedFiles[i]);
+        QCOMPARE(checks[i].CardPath, expectedCardPaths[i]);
+        QCOMPARE(checks[i].ReachedFrom, expectedFrom[i]);
+        QCOMPARE(checks[i].ReachedBySlot, expectedSlot[i]);
+        QVERIFY(checks[i].HasProblems());
+    }
+
+    CompareFindings(checks[0].Findings, {Finding(3, "gp:\\gpmm\\gone.bin", TTargetState::Missing),
+                                         Finding(4, "gp:\\games", TTargetState::Folder),
+                                         Finding(5, "c:\\x.fxe", TTargetState::NotOnCard)});
+    CompareFindings(
+        checks[1].Findings,
+        {Finding(1, "gp:\\menu.rbm", TTargetState::Present, top),
+         Finding(3, "gp:\\menus\\games.rbm", TTargetState::Present, OnCard("Menus/Games.RBM")),
+         Finding(0, "gp:\\gpetc\\boot.gif", TTargetState::Missing)});
+    CompareFindings(checks[2].Findings,
+                    {Finding(2, "gp:\\menus\\missing.rbm", TTargetState::Missing)});
+    QCOMPARE(checks[0].Unreadable, QString());
+    QVERIFY2(checks[3].Unreadable.contains(QStringLiteral("not a menu file")),
+             qPrintable(checks[3].Unreadable));
+    QVERIFY(checks[3].Findings.empty());
+}
+
+void TestCardCheck::reportsAnUnreadableTopFileAndGoesOn()
+{
+    const QString absent = Base + QStringLiteral("/absent.rbm");
+    const QString tools = OnCard("Menus/Tools.rbm");
+    // The same menu twice, once through another spelling of its path: checked once.
+    const std::vector<TMenuCheck> checks = CheckMenuTree(
+        TCard(Card()), {absent, tools, Card() + QStringLiteral("/games/../Menus/Tools.rbm")});
+
+    QCOMPARE(int(checks.size()), 2);
+    QCOMPARE(checks[0].FileName, absent);
+    QVERIFY2(checks[0].Unreadable.contains(QStringLiteral("No such file")),
+             qPrintable(checks[0].Unreadable));
+    QCOMPARE(checks[1].FileName, tools);
+    QCOMPARE(checks[1].CardPath, QByteArray());
+    CompareFindings(checks[1].Findings,
+                    {Finding(2, "gp:\\menus\\missing.rbm", TTargetState::Missing)});
+}
+
+void TestCardCheck::checksTheBackgroundPicture_data()
+{
+    QTest::addColumn<QStringList>("cardEntries");
+    QTest::addColumn<bool>("smc");
+    QTest::addColumn<bool>("gif");
+    QTest::addColumn<std::vector<TCardFinding>>("findings");
+
+    const QStringList none{QStringLiteral("gpmm/")};
+    const QStringList picture{QStringLiteral("GPETC/Boot.GIF")};
+    const QStringList folder{QStringLiteral("gpetc/boot.gif/")};
+    const QByteArray gif = BootGifPath;
+    QTest::newRow("asked for, missing")
+        << none << true << true
+        << std::vector<TCardFinding>{Finding(0, gif, TTargetState::Missing)};
+    QTest::newRow("asked for, a folder")
+        << folder << true << true
+        << std::vector<TCardFinding>{Finding(0, gif, TTargetState::Folder)};
+    QTest::newRow("asked for, present in other case")
+        << picture << true << true << std::vector<TCardFinding>{};
+    QTest::newRow("without the SMC option") << none << false << true << std::vector<TCardFinding>{};
+    QTest::newRow("not asked for") << none << true << false << std::vector<TCardFinding>{};
+}
+
+void TestCardCheck::checksTheBackgroundPicture()
+{
+    QFETCH(QStringList, cardEntries);
+    QFETCH(bool, smc);
+    QFETCH(bool, gif);
+    QFETCH(std::vector<TCardFinding>, findings);
+
+    QTemporaryDir card;
+    QVERIFY(card.isValid());
+    QVERIFY(MakeTree(card.path(), cardEntries));
+    CompareFindings(CheckMenuOnCard(TCard(card.path()), MenuOf({}, smc, gif)), findings);
+}
+
+void TestCardCheck::aBackLinkAloneIsNoProblem()
+{
+    QTemporaryDir card;
+    QVERIFY(card.isValid());
+    WriteBootMenu(MenuOf({{1, {skMenu, "gp:\\b.rbm", "B"}}}),
+                  card.filePath(QStringLiteral("a.rbm")));
+    WriteBootMenu(MenuOf({{1, {skMenu, "gp:\\A.RBM", "A"}}}),
+                  card.filePath(QStringLiteral("b.rbm")));
+
+    const std::vector<TMenuCheck> checks =
+        CheckMenuTree(TCard(card.path()), {card.filePath(QStringLiteral("a.rbm"))});
+    QCOMPARE(int(checks.size()), 2);
+    QVERIFY(!checks[0].HasProblems());
+    QCOMPARE(int(checks[1].Findings.size()), 1);
+    QVERIFY(!checks[1].Findings[0].LeadsBackTo.isEmpty());
+    QVERIFY(!checks[1].HasProblems());
+}
+
+QTEST_GUILESS_MAIN(TestCardCheck)
+#include "tst_cardcheck.moc"
