@@ -186,6 +186,26 @@ TRun RunToolRaw(const QList<QByteArray> &arguments, const QString &workDir)
     return run;
 }
 
+// The card of the tests with a card, in folder "card" of the scratch folder: a program in mixed
+// case, a folder, a file that is no menu and a picture folder without the picture. The tests add
+// their menus.
+bool MakeCard(const QString &root)
+{
+    return QDir().mkpath(root + "/GPMM") && WriteFile(root + "/GPMM/Game.FXE", "program") &&
+           QDir().mkpath(root + "/games") && QDir().mkpath(root + "/Menus") &&
+           WriteFile(root + "/Menus/broken.rbm", "not menu!") && QDir().mkpath(root + "/gpetc");
+}
+
+TBootMenu MenuOf(std::initializer_list<std::pair<int, TMenuSlot>> entries, bool background = false)
+{
+    TBootMenu menu;
+    menu.InitSmcOnBoot = background;
+    menu.LoadBootGif = background;
+    for (const auto &[n, slot] : entries)
+        menu.Slots[n] = slot;
+    return menu;
+}
+
 // One line on standard error: "rbmtool: " and the message.
 void VerifyOneErrorLine(const TRun &run, const QByteArray &fragment)
 {
@@ -234,6 +254,14 @@ private slots:
     void checkReportsABadFile();
     void checkReportsEveryBadFileOnItsOwnLine();
 
+    void checkWithCardReportsEachCase_data();
+    void checkWithCardReportsEachCase();
+    void checkWithCardFollowsTheTreeThroughCycles();
+    void checkWithCardAsJson();
+    void showWithCardHasAPresenceColumn();
+    void aCardMustBeAFolder_data();
+    void aCardMustBeAFolder();
+
     void unreadableFilesFail_data();
     void unreadableFilesFail();
     void usageErrors_data();
@@ -245,6 +273,8 @@ private slots:
 private:
     std::unique_ptr<QTemporaryDir> Dir;
     QString Path(const QString &name) const { return Dir->filePath(name); }
+    // The card's folder as the card names its files: canonical.
+    QString CardRoot() const { return QDir(Path("card")).canonicalPath(); }
 };
 
 void TestRbmTool::init()
@@ -831,6 +861,219 @@ void TestRbmTool::checkReportsEveryBadFileOnItsOwnLine()
                           "2 at offset 2, not 0 or 1.");
 }
 
+void TestRbmTool::checkWithCardReportsEachCase_data()
+{
+    QTest::addColumn<int>("kind"); // of slot 2 of card/top.rbm
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<bool>("background");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("report"); // <card> stands for the card's folder
+
+    QTest::newRow("present in other case")
+        << int(skFxe) << QByteArray("gp:\\GPMM\\GAME.FXE") << false << 0 << QByteArray();
+    QTest::newRow("missing") << int(skBin) << QByteArray("gp:\\gpmm\\gone.bin") << false << 1
+                             << QByteArray("card/top.rbm\n"
+                                           "  slot 2, top: gp:\\gpmm\\gone.bin is missing on the "
+                                           "card\n");
+    QTest::newRow("folder") << int(skFxe) << QByteArray("gp:\\games") << false << 1
+                            << QByteArray("card/top.rbm\n"
+                                          "  slot 2, top: gp:\\games is a folder, not a file\n");
+    QTest::newRow("not on the card")
+        << int(skFxe) << QByteArray("c:\\game.fxe") << false << 1
+        << QByteArray("card/top.rbm\n"
+                      "  slot 2, top: c:\\game.fxe is not on the card: it does not begin with "
+                      "gp:\\\n");
+    QTest::newRow("empty path") << int(skMenu) << QByteArray() << false << 1
+                                << QByteArray("card/top.rbm\n"
+                                              "  slot 2, top: the empty path is not on the card: "
+                                              "it does not begin with gp:\\\n");
+    QTest::newRow("control code in a path")
+        << int(skFxe) << QByteArray("gp:\\a\x07.fxe") << false << 1
+        << QByteArray("card/top.rbm\n"
+                      "  slot 2, top: gp:\\a\xEF\xBF\xBD.fxe is missing on the card\n");
+    QTest::newRow("fixed kind with a stale path")
+        << int(skPacrom) << QByteArray("gp:\\gone") << false << 0 << QByteArray();
+    QTest::newRow("empty slot with a stale path")
+        << int(skNothing) << QByteArray("gp:\\gone") << false << 0 << QByteArray();
+    QTest::newRow("a sub-menu leading back is told, not a fault")
+        << int(skMenu) << QByteArray("gp:\\menus\\sub.rbm") << false << 0
+        << QByteArray("gp:\\menus\\sub.rbm, from slot 2 of card/top.rbm\n"
+                      "  slot 1, centre: gp:\\TOP.RBM leads back to card/top.rbm, not followed "
+                      "again\n");
+    QTest::newRow("a sub-menu that is no menu")
+        << int(skMenu) << QByteArray("gp:\\menus\\BROKEN.rbm") << false << 1
+        << QByteArray("gp:\\menus\\BROKEN.rbm, from slot 2 of card/top.rbm\n"
+                      "  Cannot open \"<card>/Menus/broken.rbm\": not a menu file: it has 9 "
+                      "bytes, a menu file has 372.\n");
+    QTest::newRow("a missing sub-menu")
+        << int(skMenu) << QByteArray("gp:\\menus\\none.rbm") << false << 1
+        << QByteArray("card/top.rbm\n"
+                      "  slot 2, top: gp:\\menus\\none.rbm is missing on the card\n");
+    QTest::newRow("background picture missing")
+        << int(skNothing) << QByteArray() << true << 1
+        << QByteArray("card/top.rbm\n"
+                      "  background: gp:\\gpetc\\boot.gif is missing on the card\n");
+}
+
+void TestRbmTool::checkWithCardReportsEachCase()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, path);
+    QFETCH(bool, background);
+    QFETCH(int, code);
+    QFETCH(QByteArray, report);
+    QVERIFY(MakeCard(Path("card")));
+    WriteBootMenu(MenuOf({{2, {TSlotKind(kind), path, "Two"}}}, background), Path("card/top.rbm"));
+    WriteBootMenu(MenuOf({{1, {skMenu, "gp:\\TOP.RBM", "Back"}}}), Path("card/Menus/Sub.rbm"));
+
+    const TRun run = RunTool({"check", "--card", "card", "card/top.rbm"}, Dir->path());
+
+    QCOMPARE(run.Code, code);
+    QCOMPARE(run.Out, report.replace("<card>", CardRoot().toUtf8()));
+    QCOMPARE(run.Err, QByteArray());
+}
+
+// top -> a -> b -> a again; b also leads back to top, and top reaches b a second way.
+void TestRbmTool::checkWithCardFollowsTheTreeThroughCycles()
+{
+    QVERIFY(MakeCard(Path("card")));
+    WriteBootMenu(MenuOf({{1, {skMenu, "gp:\\a.rbm", "A"}}, {2, {skMenu, "gp:\\B.RBM", "B"}}}),
+                  Path("card/top.rbm"));
+    WriteBootMenu(MenuOf({{1, {skMenu, "gp:\\b.rbm", "B"}}}), Path("card/a.rbm"));
+    WriteBootMenu(MenuOf({{1, {skMenu, "gp:\\A.RBM", "A"}},
+                          {2, {skFxe, "gp:\\b.fxe", "Gone"}},
+                          {3, {skMenu, "gp:\\top.rbm", "Top"}}}),
+                  Path("card/b.rbm"));
+
+    const TRun run = RunTool({"check", "card/top.rbm", "--card", "card", "zero.rbm"}, Dir->path());
+
+    QCOMPARE(run.Code, 1);
+    const QByteArray card = CardRoot().toUtf8();
+    QCOMPARE(run.Out,
+             "gp:\\b.rbm, from slot 1 of " + card +
+                 "/a.rbm\n"
+                 "  slot 1, centre: gp:\\A.RBM leads back to " +
+                 card +
+                 "/a.rbm, not followed "
+                 "again\n"
+                 "  slot 2, top: gp:\\b.fxe is missing on the card\n"
+                 "  slot 3, upper left: gp:\\top.rbm leads back to card/top.rbm, not followed "
+                 "again\n");
+    QCOMPARE(run.Err, QByteArray());
+}
+
+void TestRbmTool::checkWithCardAsJson()
+{
+    QVERIFY(MakeCard(Path("card")));
+    WriteBootMenu(MenuOf({{1, {skMenu, "gp:\\sub.rbm", "Sub"}}}), Path("card/top.rbm"));
+    WriteBootMenu(
+        MenuOf({{1, {skMenu, "gp:\\top.rbm", "Top"}}, {4, {skBin, "gp:\\GAMES", "G"}}}, true),
+        Path("card/SUB.rbm"));
+
+    const TRun run =
+        RunTool({"check", "--json", "--card", "card", "card/top.rbm", "missing.rbm"}, Dir->path());
+
+    QCOMPARE(run.Code, 1);
+    VerifyOneErrorLine(run, "Cannot open \"missing.rbm\"");
+    QJsonParseError error;
+    const QJsonObject report = QJsonDocument::fromJson(run.Out, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(report.value("card").toString(), CardRoot());
+    const QJsonArray menus = report.value("menus").toArray();
+    QCOMPARE(menus.size(), 3);
+
+    const QJsonObject top = menus.at(0).toObject();
+    QCOMPARE(top.value("file").toString(), "card/top.rbm");
+    QCOMPARE(top.value("ok").toBool(false), true);
+    QCOMPARE(top.value("findings").toArray(), QJsonArray());
+    QVERIFY(!top.contains("cardPath"));
+
+    const QJsonObject sub = menus.at(1).toObject();
+    QCOMPARE(sub.value("file").toString(), CardRoot() + "/SUB.rbm");
+    QCOMPARE(sub.value("cardPath").toString(), "gp:\\sub.rbm");
+    QCOMPARE(sub.value("reachedFrom").toString(), "card/top.rbm");
+    QCOMPARE(sub.value("reachedBySlot").toInt(), 1);
+    QCOMPARE(sub.value("ok").toBool(true), false);
+    const QJsonArray findings = sub.value("findings").toArray();
+    QCOMPARE(findings.size(), 3);
+    QCOMPARE(findings.at(0).toObject(), QJsonObject({{"slot", 1},
+                                                     {"place", "centre"},
+                                                     {"path", "gp:\\top.rbm"},
+                                                     {"state", "leadsBack"},
+                                                     {"leadsBackTo", "card/top.rbm"}}));
+    QCOMPARE(
+        findings.at(1).toObject(),
+        QJsonObject({{"slot", 4}, {"place", "left"}, {"path", "gp:\\GAMES"}, {"state", "folder"}}));
+    QCOMPARE(findings.at(2).toObject(), QJsonObject({{"option", "loadBootGif"},
+                                                     {"path", "gp:\\gpetc\\boot.gif"},
+                                                     {"state", "missing"}}));
+
+    const QJsonObject missing = menus.at(2).toObject();
+    QCOMPARE(missing.value("file").toString(), "missing.rbm");
+    QCOMPARE(missing.value("ok").toBool(true), false);
+    QVERIFY(missing.value("error").toString().contains("No such file or directory"));
+}
+
+void TestRbmTool::showWithCardHasAPresenceColumn()
+{
+    QVERIFY(MakeCard(Path("card")));
+    WriteBootMenu(MenuOf({{1, {skFxe, "gp:\\gpmm\\game.fxe", "GAME"}},
+                          {2, {skBin, "gp:\\gone.bin", "Gone"}},
+                          {3, {skMenu, "gp:\\games", "Games"}},
+                          {4, {skFxe, "c:\\x.fxe", "Drive"}},
+                          {5, {skPacrom, "gp:\\gone", ""}}},
+                         true),
+                  Path("card/top.rbm"));
+
+    const TRun run = RunTool({"show", "--card", "card", "card/top.rbm"}, Dir->path());
+
+    QCOMPARE(run.Code, 0);
+    QCOMPARE(run.Err, QByteArray());
+    QCOMPARE(run.Out,
+             QByteArray("card/top.rbm\n"
+                        "  Initialize the SMC on boot:             yes\n"
+                        "  Load icons from FXEs:                   no\n"
+                        "  Load gp:\\gpetc\\boot.gif as background:  yes (missing on the "
+                        "card)\n"
+                        "  slot  place        kind     path               on card   name\n"
+                        "  1     centre       FXE      gp:\\gpmm\\game.fxe  present   GAME\n"
+                        "  2     top          BIN      gp:\\gone.bin       missing   Gone\n"
+                        "  3     upper left   RBM      gp:\\games          folder    "
+                        "Games\n"
+                        "  4     left         FXE      c:\\x.fxe           not gp:\\  "
+                        "Drive\n"
+                        "  5     lower left   Pacrom   gp:\\gone\n"
+                        "  6     bottom       Nothing\n"
+                        "  7     lower right  Nothing\n"
+                        "  8     right        Nothing\n"
+                        "  9     upper right  Nothing\n"));
+}
+
+void TestRbmTool::aCardMustBeAFolder_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("message");
+
+    QTest::newRow("check, missing folder")
+        << QStringList{"check", "--card", "no-such-folder", "menu.rbm"}
+        << QByteArray("rbmtool: Cannot use \"no-such-folder\" as the card: it is not a folder.\n");
+    QTest::newRow("show, a file") << QStringList{"show", "--card", "menu.rbm", "menu.rbm"}
+                                  << QByteArray("rbmtool: Cannot use \"menu.rbm\" as the card: it "
+                                                "is not a folder.\n");
+}
+
+void TestRbmTool::aCardMustBeAFolder()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, message);
+
+    const TRun run = RunTool(arguments, Dir->path());
+
+    QCOMPARE(run.Code, 1);
+    QCOMPARE(run.Out, QByteArray());
+    QCOMPARE(run.Err, message);
+}
+
 void TestRbmTool::unreadableFilesFail_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -841,6 +1084,10 @@ void TestRbmTool::unreadableFilesFail_data()
     QTest::newRow("show --json") << QStringList{"show", "--json", missing}
                                  << "Cannot open \"" + missing + "\"";
     QTest::newRow("check") << QStringList{"check", missing} << "Cannot open \"" + missing + "\"";
+    QTest::newRow("check --card") << QStringList{"check", "--card", ".", missing}
+                                  << "Cannot open \"" + missing + "\"";
+    QTest::newRow("show --card") << QStringList{"show", "--card", ".", missing}
+                                 << "Cannot open \"" + missing + "\"";
     QTest::newRow("build from a missing description")
         << QStringList{"build", "no-such-folder/menu.json", "-o", "out.rbm"}
         << QByteArray("Cannot open \"no-such-folder/menu.json\"");
@@ -879,8 +1126,18 @@ void TestRbmTool::usageErrors_data()
         << QStringList{"show", "-x", "menu.rbm"} << QByteArray("Unknown option 'x'.");
     QTest::newRow("-o with show") << QStringList{"show", "-o", "out.rbm", "menu.rbm"}
                                   << QByteArray("Unknown option 'o'.");
-    QTest::newRow("--json with check")
-        << QStringList{"check", "--json", "menu.rbm"} << QByteArray("Unknown option 'json'.");
+    QTest::newRow("--json with check but no card")
+        << QStringList{"check", "--json", "menu.rbm"} << QByteArray("check: --json needs --card");
+    QTest::newRow("--card twice") << QStringList{"check", "--card", ".", "--card", ".", "menu.rbm"}
+                                  << QByteArray("--card given more than once");
+    QTest::newRow("--card without a folder") << QStringList{"check", "menu.rbm", "--card"}
+                                             << QByteArray("Missing value after '--card'.");
+    QTest::newRow("--card with show --json")
+        << QStringList{"show", "--json", "--card", ".", "menu.rbm"}
+        << QByteArray("--card adds a column to the table");
+    QTest::newRow("--card with build")
+        << QStringList{"build", "good.json", "-o", "out.rbm", "--card", "."}
+        << QByteArray("Unknown option 'card'.");
     QTest::newRow("show without files") << QStringList{"show"} << QByteArray("no menu file given");
     QTest::newRow("show --json without files")
         << QStringList{"show", "--json"} << QByteArray("no menu file given");
@@ -942,7 +1199,8 @@ void TestRbmTool::help_data()
                         << QByteArrayList{"show", "build", "check"};
     QTest::newRow("show --help") << QStringList{"show", "--help"}
                                  << QByteArray("Usage: rbmtool [options] show FILE...\n")
-                                 << QByteArrayList{"--json", "U+FFFD", "standard input"};
+                                 << QByteArrayList{"--json", "U+FFFD", "standard input",
+                                                   "--card <DIR>"};
     QTest::newRow("build --help") << QStringList{"build", "--help"}
                                   << QByteArray(
                                          "Usage: rbmtool [options] build -o OUT.rbm MENU.json\n")
@@ -950,7 +1208,8 @@ void TestRbmTool::help_data()
                                                     "standard output"};
     QTest::newRow("check -h") << QStringList{"check", "-h"}
                               << QByteArray("Usage: rbmtool [options] check FILE...\n")
-                              << QByteArrayList{"Good files print nothing", "standard input"};
+                              << QByteArrayList{"Good files print nothing", "standard input",
+                                                "--card <DIR>", "--json", "leads back"};
 }
 
 void TestRbmTool::help()

@@ -1,6 +1,9 @@
 #include "RbmTool.h"
 
 #include "Ansi.h"
+#include "Card.h"
+#include "CardCheck.h"
+#include "CardReport.h"
 #include "FileName.h"
 #include "InOutError.h"
 #include "MenuFile.h"
@@ -8,10 +11,12 @@
 #include "MenuJson.h"
 #include "MenuReader.h"
 #include "SlotText.h"
+#include "TerminalText.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -49,6 +54,9 @@ const char *const Overview = "Shows, builds and checks the boot menu files (.rbm
                              "  build MENU.json -o OUT.rbm  a menu file from its JSON description\n"
                              "  check FILE...               one line for each file that is no "
                              "menu file\n"
+                             "  check --card DIR [--json] FILE...\n"
+                             "                              the menus and their sub-menus against "
+                             "the card\n"
                              "A FILE or MENU.json \"-\" is read from standard input; \"-o -\" "
                              "writes to standard output.\n"
                              "\n"
@@ -61,6 +69,8 @@ const char *const ShowHelp =
     "as U+FFFD. With --json, the menus as JSON instead: an array with one object for each\n"
     "file, which names the file in \"file\" and holds the menu in the form that \"build\" reads.\n"
     "FILE \"-\" reads a menu file from standard input.\n"
+    "With --card DIR, where DIR is the folder that gp:\\ stands for, the table has a column that\n"
+    "says whether each target is on the card (not with --json).\n"
     "\n"
     "Exit codes: 0 all shown, 1 a file could not be read or is no menu file, 2 wrong usage.";
 
@@ -79,7 +89,16 @@ const char *const CheckHelp =
     "Reads each file as a menu file and prints one line for each that is not, with the reason.\n"
     "Good files print nothing. FILE \"-\" reads a menu file from standard input.\n"
     "\n"
-    "Exit codes: 0 all are menu files, 1 one or more are not, 2 wrong usage.";
+    "With --card DIR, where DIR is the folder that gp:\\ stands for, it also checks each menu\n"
+    "against the card and follows its RBM slots into the menus below it, checking each menu\n"
+    "once. For each menu with something to tell it prints the menu and one line for each slot\n"
+    "whose target is missing on the card, is a folder or does not begin with gp:\\, for a\n"
+    "missing gp:\\gpetc\\boot.gif when the menu shows it as background, and for a sub-menu\n"
+    "that leads back to a menu above it (told, not a fault). --json prints every menu checked\n"
+    "as one JSON document instead.\n"
+    "\n"
+    "Exit codes: 0 all are menu files (and all targets are on the card), 1 one or more are not,\n"
+    "2 wrong usage.";
 
 QCommandLineOption HelpOption()
 {
@@ -106,6 +125,13 @@ QCommandLineOption JsonOption(const QString &command)
         OptionText("The menus as JSON, an array with one object for each file", command));
 }
 
+QCommandLineOption CardOption(const QString &command)
+{
+    return QCommandLineOption(QStringLiteral("card"),
+                              OptionText("The folder that gp:\\ stands for", command),
+                              QStringLiteral("DIR"));
+}
+
 QCommandLineOption OutputOption(const QString &command)
 {
     return QCommandLineOption({QStringLiteral("o"), QStringLiteral("output")},
@@ -127,8 +153,9 @@ void SetUp(QCommandLineParser &parser, const QString &command)
     parser.addOption(VersionOption());
     if (command.isEmpty()) {
         parser.setApplicationDescription(QString::fromUtf8(Overview));
-        parser.addOption(JsonOption(Show));
+        parser.addOption(JsonOption(Show + QStringLiteral(", check")));
         parser.addOption(OutputOption(Build));
+        parser.addOption(CardOption(Show + QStringLiteral(", check")));
         parser.addPositionalArgument(QStringLiteral("command"),
                                      QStringLiteral("show, build or check."));
         parser.addPositionalArgument(QStringLiteral("operands"),
@@ -137,6 +164,7 @@ void SetUp(QCommandLineParser &parser, const QString &command)
     } else if (command == Show) {
         parser.setApplicationDescription(QString::fromUtf8(ShowHelp));
         parser.addOption(JsonOption(QString()));
+        parser.addOption(CardOption(QString()));
         parser.addPositionalArgument(QStringLiteral("FILE"), FileHelp(),
                                      QStringLiteral("show FILE..."));
     } else if (command == Build) {
@@ -149,6 +177,10 @@ void SetUp(QCommandLineParser &parser, const QString &command)
             QStringLiteral("build -o OUT.rbm MENU.json"));
     } else if (command == Check) {
         parser.setApplicationDescription(QString::fromUtf8(CheckHelp));
+        parser.addOption(CardOption(QString()));
+        parser.addOption(
+            QCommandLineOption(QStringLiteral("json"),
+                               QStringLiteral("With --card: the report as one JSON document.")));
         parser.addPositionalArgument(QStringLiteral("FILE"), FileHelp(),
                                      QStringLiteral("check FILE..."));
     }
@@ -167,18 +199,6 @@ QString HelpText(const QCommandLineParser &parser, const QString &programPath)
 QString YesNo(bool value)
 {
     return value ? QStringLiteral("yes") : QStringLiteral("no");
-}
-
-// A text of the menu as the terminal may show it: control codes, which would break the table or
-// drive the terminal, become U+FFFD.
-QString Printable(const QByteArray &ansi)
-{
-    QString text = FromAnsi(ansi);
-    for (QChar &c : text) {
-        if (c.category() == QChar::Other_Control)
-            c = QChar::ReplacementCharacter;
-    }
-    return text;
 }
 
 // Rows of cells as lines with the columns aligned, each line indented by indent. Trailing padding
@@ -206,22 +226,55 @@ QStringList Aligned(const QList<QStringList> &rows, const QString &indent)
     return lines;
 }
 
-QString Table(const QString &fileName, const TBootMenu &menu)
+// Whether the card holds what the path names, in the words of the table's "on card" column.
+QString Presence(const TCard &card, const QByteArray &path)
+{
+    switch (card.Resolve(path).State) {
+    case TTargetState::Present:
+        return QStringLiteral("present");
+    case TTargetState::Missing:
+        return QStringLiteral("missing");
+    case TTargetState::Folder:
+        return QStringLiteral("folder");
+    case TTargetState::NotOnCard:
+        return QStringLiteral("not gp:\\");
+    }
+    return {};
+}
+
+// With a card known, the background option says when the card lacks the picture it shows.
+QString BootGifText(const TBootMenu &menu, const TCard &card)
+{
+    QString text = YesNo(menu.LoadBootGif);
+    if (card.IsKnown() && menu.LoadBootGif && menu.InitSmcOnBoot) {
+        const QString presence = Presence(card, BootGifPath);
+        if (presence != QLatin1String("present"))
+            text += QStringLiteral(" (%1 on the card)").arg(presence);
+    }
+    return text;
+}
+
+QString Table(const QString &fileName, const TBootMenu &menu, const TCard &card)
 {
     const QString indent = QStringLiteral("  ");
     QStringList lines{PrintableFileName(fileName)};
     lines << Aligned(
         {{QStringLiteral("Initialize the SMC on boot:"), YesNo(menu.InitSmcOnBoot)},
          {QStringLiteral("Load icons from FXEs:"), YesNo(menu.LoadFxeIcons)},
-         {QStringLiteral("Load gp:\\gpetc\\boot.gif as background:"), YesNo(menu.LoadBootGif)}},
+         {QStringLiteral("Load gp:\\gpetc\\boot.gif as background:"), BootGifText(menu, card)}},
         indent);
-    QList<QStringList> rows{{QStringLiteral("slot"), QStringLiteral("place"),
-                             QStringLiteral("kind"), QStringLiteral("path"),
-                             QStringLiteral("name")}};
+    QStringList heading{QStringLiteral("slot"), QStringLiteral("place"), QStringLiteral("kind"),
+                        QStringLiteral("path"), QStringLiteral("name")};
+    if (card.IsKnown())
+        heading.insert(4, QStringLiteral("on card"));
+    QList<QStringList> rows{heading};
     for (int n = 1; n <= SlotCount; ++n) {
         const TMenuSlot &slot = menu.Slots[n];
-        rows.append({QString::number(n), SlotPlace(n), KindCaption(slot.Kind), Printable(slot.Path),
-                     Printable(slot.Name)});
+        QStringList row{QString::number(n), SlotPlace(n), KindCaption(slot.Kind),
+                        Printable(slot.Path), Printable(slot.Name)};
+        if (card.IsKnown())
+            row.insert(4, TakesPath(slot.Kind) ? Presence(card, slot.Path) : QString());
+        rows.append(row);
     }
     lines << Aligned(rows, indent);
     return lines.join(u'\n') + u'\n';
@@ -264,19 +317,43 @@ public:
         if (operands.count(StandardStream) > 1)
             return UsageError(command +
                               QStringLiteral(": - (standard input) given more than once."));
+        const QStringList cards = parser.values(QStringLiteral("card"));
+        if (cards.size() > 1)
+            return UsageError(command + QStringLiteral(": --card given more than once."));
+        const bool json = parser.isSet(QStringLiteral("json"));
+        if (command == Show && json && !cards.isEmpty())
+            return UsageError(QStringLiteral("show: --card adds a column to the table, which "
+                                             "--json does not have; try \"check --card DIR "
+                                             "--json\"."));
+        if (command == Check && json && cards.isEmpty())
+            return UsageError(QStringLiteral("check: --json needs --card DIR."));
+        TCard card;
+        if (!cards.isEmpty()) {
+            if (!QFileInfo(cards.first()).isDir()) {
+                Error(QStringLiteral("Cannot use \"%1\" as the card: it is not a folder.")
+                          .arg(cards.first()));
+                return RbmExit::BadInput;
+            }
+            card = TCard(cards.first());
+        }
+        if (card.IsKnown() && operands.contains(StandardStream))
+            return UsageError(command + QStringLiteral(": with --card, menus are read from files "
+                                                       "on the card, not from standard input."));
         if (command == Show)
-            return parser.isSet(QStringLiteral("json")) ? ShowJson(operands) : ShowTables(operands);
+            return json ? ShowJson(operands) : ShowTables(operands, card);
+        if (card.IsKnown())
+            return CardCheckCommand(operands, card, json);
         return CheckCommand(operands);
     }
 
 private:
-    int ShowTables(const QStringList &files)
+    int ShowTables(const QStringList &files, const TCard &card)
     {
         int code = RbmExit::Ok;
         bool first = true;
         for (const QString &file : files) {
             try {
-                const QString table = Table(ShownName(file), ReadMenu(file));
+                const QString table = Table(ShownName(file), ReadMenu(file), card);
                 Print(first ? table : u'\n' + table);
                 first = false;
             } catch (const std::exception &e) {
@@ -365,6 +442,25 @@ private:
             throw EMenuFormatError(StandardInputName,
                                    QStringLiteral("more than %1 bytes").arg(MaxDescriptionSize));
         return DecodeBootMenu(image, StandardInputName);
+    }
+
+    // The menus given are errors when they cannot be read, as without a card; what the card
+    // lacks, and the sub-menus that cannot be read, are the report.
+    int CardCheckCommand(const QStringList &files, const TCard &card, bool json)
+    {
+        const std::vector<TMenuCheck> checks = CheckMenuTree(card, files);
+        int code = RbmExit::Ok;
+        for (const TMenuCheck &check : checks) {
+            if (check.ReachedFrom.isEmpty() && !check.Unreadable.isEmpty())
+                Error(check.Unreadable);
+            if (check.HasProblems())
+                code = RbmExit::BadInput;
+        }
+        if (json)
+            Out.write(QJsonDocument(CardReportJson(card, checks)).toJson(QJsonDocument::Indented));
+        else
+            Print(CardReportText(checks));
+        return code;
     }
 
     // A description is read from a regular file only: a named pipe or a device could keep the
