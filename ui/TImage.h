@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 // A picture control: shows its picture unscaled at its top-left corner and reports clicks.
@@ -28,6 +29,13 @@ public:
     bool Highlighted() const { return IsHighlighted; }
     void SetHighlighted(bool highlighted);
 
+    // A small warning sign drawn over the bottom-right corner of the picture, never into it: a
+    // tile whose target is not on the card carries it.
+    bool Warning() const { return HasWarning; }
+    void SetWarning(bool warning);
+    // Where the sign goes, in the control's coordinates.
+    QRect WarningRect() const;
+
     QSize sizeHint() const override { return Bitmap.size(); }
 
 signals:
@@ -39,9 +47,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void DrawWarning(QPainter &painter) const;
+
     QImage Bitmap;
     QImage SeeThrough; // built lazily from Bitmap; null while out of date
     bool IsTransparent = false;
     bool IsHighlighted = false;
+    bool HasWarning = false;
     bool Pressed = false;
 };

@@ -35,6 +35,8 @@ private slots:
     void looksOfASlotTile();
     void seeThroughFollowsTheNewContent();
     void clickIsAReleaseOverTheControl();
+    void warningIsDrawnOverThePictureOnly_data();
+    void warningIsDrawnOverThePictureOnly();
 
 private:
     QImage Screen();
@@ -122,6 +124,45 @@ void TestImage::clickIsAReleaseOverTheControl()
     QTest::mouseRelease(Image, Qt::LeftButton, {}, QPoint(70, 70));
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(Image->focusPolicy(), Qt::NoFocus);
+}
+
+void TestImage::warningIsDrawnOverThePictureOnly_data()
+{
+    QTest::addColumn<bool>("transparent");
+    QTest::newRow("opaque") << false;
+    QTest::newRow("see-through") << true;
+}
+
+// The sign changes the screen in its corner and nowhere else, and never the picture, which is
+// what the tile's kind made of it.
+void TestImage::warningIsDrawnOverThePictureOnly()
+{
+    QFETCH(bool, transparent);
+    QImage tile = LoadBlankTile();
+    ComposeTile(tile, LoadBlankTile(), LoadKindIcon(skFxe));
+    Image->SetPicture(tile);
+    Image->SetTransparent(transparent);
+    const QImage plain = Screen();
+
+    Image->SetWarning(true);
+    QVERIFY(Image->Warning());
+    const QImage marked = Screen();
+    QCOMPARE(Image->Picture(), tile);
+    const QRect mark = Image->WarningRect().translated(Image->pos());
+    QVERIFY(QRect(10, 10, TileSize, TileSize).contains(mark));
+    int changed = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            if (plain.pixel(x, y) == marked.pixel(x, y))
+                continue;
+            QVERIFY2(mark.contains(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            ++changed;
+        }
+    }
+    QVERIFY2(changed > mark.width() * mark.height() / 3, qPrintable(QString::number(changed)));
+
+    Image->SetWarning(false);
+    QCOMPARE(Screen(), plain);
 }
 
 QTEST_MAIN(TestImage)
