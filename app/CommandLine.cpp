@@ -4,13 +4,14 @@
 #include "TApplication.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 #include <array>
 #include <cstdio>
 
 namespace {
 
-const char *const UsageLine = "usage: zir-eruvu [MENU.rbm]";
+const char *const UsageLine = "usage: zir-eruvu [--card DIR] [MENU.rbm]";
 
 // The toolkit's options that a user may give on the program's command line; the application
 // object takes them out of the arguments itself.
@@ -66,8 +67,13 @@ TCommandLine ReadCommandLine(const QStringList &arguments)
                                   QStringLiteral("Shows this help and ends."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Shows the program's version and ends."));
+    const QCommandLineOption card(
+        QStringLiteral("card"),
+        QStringLiteral("The folder that gp:\\ stands for: the memory card the menu is for."),
+        QStringLiteral("DIR"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(card);
     AddToolkitOptions(parser);
     parser.addPositionalArgument(QStringLiteral("MENU.rbm"),
                                  QStringLiteral("A menu file to open, as a file manager gives it."),
@@ -86,7 +92,14 @@ TCommandLine ReadCommandLine(const QStringList &arguments)
         line.ExitCode = 0;
     } else if (parser.positionalArguments().size() > 1) {
         line.ExitCode = UsageError(QStringLiteral("give at most one menu file to open"));
+    } else if (parser.values(card).size() > 1) {
+        line.ExitCode = UsageError(QStringLiteral("--card given more than once"));
+    } else if (parser.isSet(card) && !QFileInfo(parser.value(card)).isDir()) {
+        line.ExitCode =
+            UsageError(QStringLiteral("cannot use \"%1\" as the card: it is not a folder")
+                           .arg(parser.value(card)));
     } else {
+        line.CardFolder = parser.value(card);
         line.FileName = parser.positionalArguments().value(0);
     }
     return line;

@@ -12,6 +12,8 @@ struct TCommandLine
     int ExitCode = -1;
     // The menu file to open; empty for none.
     QString FileName;
+    // The folder that gp:\ stands for, from --card; empty for none.
+    QString CardFolder;
 };
 
 // Reads the arguments (the program's name first). Help and version go to standard output, a

@@ -54,6 +54,8 @@ int main(int argc, char *argv[])
     try {
         TForm1 window;
         Form1 = &window;
+        if (!commandLine.CardFolder.isEmpty())
+            window.SetCard(TCard(commandLine.CardFolder));
         window.show();
         // Opened from the event loop, so that an error box stands over the window.
         if (!commandLine.FileName.isEmpty()) {

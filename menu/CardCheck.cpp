@@ -100,6 +100,34 @@ std::vector<TCardFinding> CheckMenuOnCard(const TCard &card, const TBootMenu &me
     return findings;
 }
 
+QString DescribeCardFolder(const TCard &card)
+{
+    return QStringLiteral("gp:\\ stands for %1").arg(card.RootFolder());
+}
+
+QString DescribeSlotOnCard(const TCard &card, const TMenuSlot &slot)
+{
+    if (!card.IsKnown() || !TakesPath(slot.Kind))
+        return {};
+    const TCardTarget target = card.Resolve(slot.Path);
+    QString state;
+    switch (target.State) {
+    case TTargetState::Present:
+        state = QStringLiteral("On the card as %1.").arg(target.FileName);
+        break;
+    case TTargetState::Missing:
+        state = QStringLiteral("Missing on the card.");
+        break;
+    case TTargetState::Folder:
+        state = QStringLiteral("Names a folder on the card, not a file.");
+        break;
+    case TTargetState::NotOnCard:
+        state = QStringLiteral("Not on the card: the path does not begin with gp:\\.");
+        break;
+    }
+    return state + QLatin1Char(' ') + DescribeCardFolder(card) + QLatin1Char('.');
+}
+
 bool TMenuCheck::HasProblems() const
 {
     return !Unreadable.isEmpty() ||

@@ -30,6 +30,15 @@ struct TCardFinding
 // option, which it depends on, is set too.
 std::vector<TCardFinding> CheckMenuOnCard(const TCard &card, const TBootMenu &menu);
 
+// Which folder stands for the card, for every tooltip that uses the card:
+// "gp:\ stands for /media/user/CARD".
+QString DescribeCardFolder(const TCard &card);
+
+// What the card says about the slot's target, for its tile's tooltip, for example
+// "Missing on the card. gp:\ stands for /media/user/CARD."; empty when no card is known or the
+// slot's kind boots nothing on the card.
+QString DescribeSlotOnCard(const TCard &card, const TMenuSlot &slot);
+
 // One menu file of a checked tree.
 struct TMenuCheck
 {

@@ -2,6 +2,9 @@
 
 #include "Ansi.h"
 #include "AnsiValidator.h"
+#include "CardCheck.h"
+#include "CardMount.h"
+#include "CardPicker.h"
 #include "CompactStyle.h"
 #include "ComposeTile.h"
 #include "ErrorReport.h"
@@ -18,6 +21,7 @@
 #include "TilePictures.h"
 #include "WindowCentring.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -154,6 +158,8 @@ TForm1::TForm1(QWidget *parent)
     ExecuteDrag = [](QDrag *drag) {
         return drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
     };
+    ExecuteCardDialog = RunModal;
+    FatRootOf = FatMountRootOf;
     new TWindowCentring(this);
 
     Editor = new TMenuEditor(this);
@@ -171,6 +177,22 @@ void TForm1::CreateControls()
     CreateSlotTiles();
     CreateKindControls();
     CreateOptions();
+    CreateCardPickers();
+}
+
+// Each path box gets its action; the card it chooses on is the one known when it is triggered.
+void TForm1::CreateCardPickers()
+{
+    int i = 0;
+    for (const TKindControls &kind : Kinds) {
+        if (!kind.PathBox)
+            continue;
+        auto *picker = new TCardPicker(
+            kind.PathBox, kind.Kind, [this] { return CardOrAsk(); },
+            [this](QFileDialog *dialog) { return ExecuteCardDialog(dialog); });
+        connect(picker->Action(), &QAction::triggered, this, Guarded([picker] { picker->Pick(); }));
+        CardPickers[i++] = picker;
+    }
 }
 
 void TForm1::CreateSlotTiles()
@@ -515,6 +537,7 @@ void TForm1::ShowOptions()
         CheckBox3->setChecked(menu.LoadBootGif);
     }
     EnableSubOptions();
+    DescribeBootGif();
 }
 
 void TForm1::Button1Click()
@@ -560,6 +583,8 @@ void TForm1::ShowCurrentFile(const QString &fileName)
     setWindowTitle(fileName.isEmpty() ? Title : QString());
     setWindowFilePath(fileName);
     ShowModified();
+    if (!fileName.isEmpty())
+        FollowCardOf(fileName);
 }
 
 // Qt's mark of unsaved changes shows beside a file's name; without a file the title stays the
@@ -613,11 +638,62 @@ void TForm1::ShowSlot(int n)
     DescribeSlot(n);
 }
 
+// With a card known, a tile also says whether its target is on the card, and carries the
+// warning sign when it is not.
 void TForm1::DescribeSlot(int n)
 {
-    const QString text = ::DescribeSlot(n, Editor->Menu().Slots[n]);
-    SlotTile(n)->setToolTip(text + u'\n' + TileKeysText(n));
-    SlotTile(n)->setAccessibleName(text);
+    const TMenuSlot &slot = Editor->Menu().Slots[n];
+    const QString onCard = DescribeSlotOnCard(MemoryCard, slot);
+    const QString text = ::DescribeSlot(n, slot);
+    SlotTile(n)->setToolTip((onCard.isEmpty() ? text : text + u'\n' + onCard) + u'\n' +
+                            TileKeysText(n));
+    SlotTile(n)->setAccessibleName(onCard.isEmpty() ? text : text + u' ' + onCard);
+    SlotTile(n)->SetWarning(!onCard.isEmpty() &&
+                            MemoryCard.Resolve(slot.Path).State != TTargetState::Present);
+}
+
+void TForm1::SetCard(const TCard &card)
+{
+    MemoryCard = card;
+    for (int n = 1; n <= SlotCount; ++n)
+        DescribeSlot(n);
+    for (TCardPicker *picker : CardPickers)
+        picker->ShowCard(card);
+    DescribeBootGif();
+}
+
+TCard TForm1::CardOrAsk()
+{
+    if (!MemoryCard.IsKnown()) {
+        const QString folder = AskCardFolder(this, ExecuteCardDialog);
+        if (!folder.isEmpty())
+            SetCard(TCard(folder));
+    }
+    return MemoryCard;
+}
+
+// A menu on a FAT file system lies on a card: that card is the one its paths mean.
+void TForm1::FollowCardOf(const QString &menuFile)
+{
+    const QString root = FatRootOf(QFileInfo(menuFile).absoluteFilePath());
+    if (!root.isEmpty())
+        SetCard(TCard(root));
+}
+
+// The background picture is the card's, too: its tick tells when the card lacks it.
+void TForm1::DescribeBootGif()
+{
+    QString text;
+    if (MemoryCard.IsKnown() && CheckBox3->isChecked()) {
+        const TTargetState state = MemoryCard.Resolve(BootGifPath).State;
+        if (state == TTargetState::Missing)
+            text = QStringLiteral("gp:\\gpetc\\boot.gif is missing on the card. ");
+        else if (state == TTargetState::Folder)
+            text = QStringLiteral("gp:\\gpetc\\boot.gif is a folder on the card, not a picture. ");
+        if (!text.isEmpty())
+            text += DescribeCardFolder(MemoryCard) + u'.';
+    }
+    CheckBox3->setToolTip(text);
 }
 
 // Exactly one option is checked at any time, so exactly one kind is found.

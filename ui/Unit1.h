@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BootMenu.h"
+#include "Card.h"
 
 #include <QWidget>
 #include <array>
@@ -15,6 +16,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class TImage;
+class TCardPicker;
 class TMenuEditor;
 class TOpenDialog;
 class TSaveDialog;
@@ -92,6 +94,19 @@ public:
     // so that they never wait on a modal dialog.
     std::function<bool(QFileDialog *)> ExecuteSaveDialog;
     std::function<bool(QFileDialog *)> ExecuteOpenDialog;
+    // The same for the dialogs that choose on the card and ask for its folder.
+    std::function<bool(QFileDialog *)> ExecuteCardDialog;
+
+    // The memory card that gp:\ stands for, if one is known: given at start, the FAT file system
+    // that a menu was last opened from or saved to, or the folder the user chose when asked.
+    // While one is known, tiles whose target is not on it carry a warning sign, and every tooltip
+    // that uses it names its folder. A card that is not known shows the tiles as without one.
+    const TCard &Card() const { return MemoryCard; }
+    void SetCard(const TCard &card);
+
+    // The root of the FAT-family file system that holds a file, or nothing; tests replace it, as
+    // they mount no card.
+    std::function<QString(const QString &)> FatRootOf;
 
     // Runs a tile's drag until it is dropped and tells how it ended. Tests replace it: a drag
     // without a window system ends at once.
@@ -130,11 +145,17 @@ private:
     void StoreOptions();
     bool MayClose();
     void DescribeSlot(int n);
+    void CreateCardPickers();
+    TCard CardOrAsk();
+    void FollowCardOf(const QString &menuFile);
+    void DescribeBootGif();
     void SelectTile(int n);
     void FollowCheckedOption();
     const TKindControls &CheckedKind() const;
     TImage *SlotTile(int n) const;
 
+    TCard MemoryCard;
+    std::array<TCardPicker *, 3> CardPickers{};
     std::array<TKindControls, SlotKindCount> Kinds{};
     TOpenDialog *OpenDialog = nullptr; // made at the first Ctrl+O
     bool FocusedOnce = false;

@@ -15,7 +15,7 @@ mkdir -p "$WORK/menus"
 code=0
 DISPLAY=$DISPLAY "$PROGRAM" "$WORK/a.rbm" "$WORK/b.rbm" >/dev/null 2>"$WORK/usage.err" || code=$?
 [[ "$code" == 2 ]] || fail "exit code $code with two arguments, expected 2"
-grep -q '^usage: zir-eruvu \[MENU.rbm\]$' "$WORK/usage.err" ||
+grep -q '^usage: zir-eruvu \[--card DIR\] \[MENU.rbm\]$' "$WORK/usage.err" ||
     fail "no usage line with two arguments: $(cat "$WORK/usage.err")"
 
 menu=$WORK/menus/fixture.rbm

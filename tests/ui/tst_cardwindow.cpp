@@ -1,0 +1,416 @@
+// The window with a memory card: choosing a target on the card from a path box, the warning
+// signs over tiles whose target is not on it, the tooltips that name the card's folder, and the
+// card that a menu on a FAT file system brings along.
+
+#include "CardCheck.h"
+#include "MenuFile.h"
+#include "SlotText.h"
+#include "TApplication.h"
+#include "WindowTestSupport.h"
+
+#include <QAction>
+#include <QDir>
+#include <QTemporaryDir>
+
+using namespace WindowTest;
+
+namespace {
+
+bool MakeFile(const QString &fileName)
+{
+    QFile file(fileName);
+    return QDir().mkpath(QFileInfo(fileName).path()) && file.open(QIODevice::WriteOnly) &&
+           file.write("x") == 1;
+}
+
+QAction *ChooseAction(QLineEdit *box)
+{
+    for (QAction *action : box->actions()) {
+        if (action->objectName() == QLatin1String("ChooseOnCard"))
+            return action;
+    }
+    return nullptr;
+}
+
+QLineEdit *PathBox(const TForm1 &form, int kind)
+{
+    return kind == skFxe ? form.Edit1 : kind == skBin ? form.Edit2 : form.Edit3;
+}
+
+// What the dialogs of one choice were asked to show.
+struct TShownDialog
+{
+    QString Name;
+    QFileDialog::FileMode Mode;
+    QStringList Filters;
+    QString Folder;
+};
+
+} // namespace
+
+// The card, made by the test:
+//   GPMM/Game.FXE, Café/Ünï.bin, Menus/Sub.rbm, games/ (a folder), gpetc/ (no boot.gif)
+// and beside it outside.fxe, which is not on the card.
+class TestCardWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void choosingOnTheCardSetsTheBox_data();
+    void choosingOnTheCardSetsTheBox();
+    void refusedChoicesLeaveTheBox_data();
+    void refusedChoicesLeaveTheBox();
+    void asksForTheCardWhenNoneIsKnown_data();
+    void asksForTheCardWhenNoneIsKnown();
+    void tilesShowWhatIsNotOnTheCard_data();
+    void tilesShowWhatIsNotOnTheCard();
+    void signsFollowTheCardAndOpenedMenus();
+    void backgroundTickTellsAMissingPicture_data();
+    void backgroundTickTellsAMissingPicture();
+    void aMenuOnAFatFileSystemBringsItsCard();
+
+private:
+    QString OnCard(const QString &relative) const { return Card + QLatin1Char('/') + relative; }
+    // Changes slot 3 to the kind with the path, as the user does.
+    void ChangeSlot3(int kind, const QString &path);
+
+    std::unique_ptr<TForm1> Form;
+    std::unique_ptr<QTemporaryDir> Dir;
+    QString Card; // canonical
+    QList<TShownDialog> Shown;
+};
+
+void TestCardWindow::init()
+{
+    Dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(Dir->isValid());
+    Card = QDir(Dir->path()).canonicalPath() + QStringLiteral("/card");
+    for (const char *file : {"GPMM/Game.FXE", "Café/Ünï.bin", "Menus/Sub.rbm"})
+        QVERIFY(MakeFile(OnCard(QString::fromUtf8(file))));
+    QVERIFY(MakeFile(Dir->filePath(QStringLiteral("outside.fxe"))));
+    QVERIFY(QDir().mkpath(OnCard(QStringLiteral("games"))));
+    QVERIFY(QDir().mkpath(OnCard(QStringLiteral("gpetc"))));
+    Shown.clear();
+    Form = ShowForm();
+    Form->FatRootOf = [](const QString &) { return QString(); };
+}
+
+void TestCardWindow::cleanup()
+{
+    CloseForm(Form);
+    Dir.reset();
+}
+
+void TestCardWindow::ChangeSlot3(int kind, const QString &path)
+{
+    Click(Tile(*Form, 3));
+    Click(kind == skFxe ? Form->Image15 : kind == skBin ? Form->Image16 : Form->Image12);
+    TypeInto(PathBox(*Form, kind), path);
+    Click(Form->Button1);
+}
+
+void TestCardWindow::choosingOnTheCardSetsTheBox_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("file"); // on the card
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("folder"); // where the dialog starts: the box's folder on the card
+
+    QTest::newRow("FXE") << int(skFxe) << "GPMM/Game.FXE"
+                         << "gp:\\GPMM\\Game.FXE"
+                         << "FXE files (*.fxe *.FXE)"
+                         << "GPMM";
+    QTest::newRow("BIN, Latin-1 letters")
+        << int(skBin) << QString::fromUtf8("Café/Ünï.bin")
+        << QString::fromUtf8("gp:\\Café\\Ünï.bin") << "BIN files (*.bin *.BIN)"
+        << "";
+    QTest::newRow("RBM") << int(skMenu) << "Menus/Sub.rbm"
+                         << "gp:\\Menus\\Sub.rbm"
+                         << "Menu files (*.rbm *.RBM)"
+                         << "";
+}
+
+void TestCardWindow::choosingOnTheCardSetsTheBox()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, file);
+    QFETCH(QString, text);
+    QFETCH(QString, filter);
+    QFETCH(QString, folder);
+    Form->SetCard(TCard(Card));
+    QLineEdit *box = PathBox(*Form, kind);
+    QAction *choose = ChooseAction(box);
+    QVERIFY(choose);
+    QVERIFY2(choose->toolTip().contains(Card), qPrintable(choose->toolTip()));
+    Form->ExecuteCardDialog = [&](QFileDialog *dialog) {
+        Shown.append({dialog->objectName(), dialog->fileMode(), dialog->nameFilters(),
+                      dialog->directory().absolutePath()});
+        dialog->selectFile(OnCard(file));
+        return true;
+    };
+
+    choose->trigger();
+
+    QCOMPARE(box->text(), text);
+    QCOMPARE(Shown.size(), 1);
+    QCOMPARE(Shown[0].Name, QStringLiteral("CardFileDialog"));
+    QCOMPARE(Shown[0].Mode, QFileDialog::ExistingFile);
+    QCOMPARE(Shown[0].Filters, (QStringList{filter, "All files (*)"}));
+    QCOMPARE(Shown[0].Folder, folder.isEmpty() ? Card : OnCard(folder));
+
+    // Next time the dialog shows the chosen file.
+    Shown.clear();
+    Form->ExecuteCardDialog = [&](QFileDialog *dialog) {
+        Shown.append({dialog->objectName(), dialog->fileMode(), dialog->selectedFiles(),
+                      dialog->directory().absolutePath()});
+        return false;
+    };
+    choose->trigger();
+    QCOMPARE(box->text(), text);
+    QCOMPARE(Shown.size(), 1);
+    QCOMPARE(Shown[0].Filters, QStringList{OnCard(file)});
+}
+
+void TestCardWindow::refusedChoicesLeaveTheBox_data()
+{
+    QTest::addColumn<QString>("file"); // relative to the scratch folder
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("outside the card") << "outside.fxe"
+                                      << "is not on the card";
+    QTest::newRow("longer than 32") << "card/GPMM/abcdefghijklmnopqrst.fxe"
+                                    << "has 33 characters; a slot holds at most 32";
+    QTest::newRow("beyond Windows-1252") << QString::fromUtf8("card/Ωmega.fxe") << "U+03A9";
+}
+
+void TestCardWindow::refusedChoicesLeaveTheBox()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, reason);
+    QVERIFY(MakeFile(Dir->filePath(file)));
+    Form->SetCard(TCard(Card));
+    TypeInto(Form->Edit1, QStringLiteral("gp:\\gpmm\\old.fxe"));
+    Form->ExecuteCardDialog = [&](QFileDialog *dialog) {
+        dialog->selectFile(Dir->filePath(file));
+        return true;
+    };
+
+    const QList<TSeenBox> boxes = WatchMessageBoxes([&] { ChooseAction(Form->Edit1)->trigger(); });
+
+    QCOMPARE(Form->Edit1->text(), QStringLiteral("gp:\\gpmm\\old.fxe"));
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].Title, QStringLiteral("ZIR eruvu"));
+    QCOMPARE(boxes[0].Icon, QMessageBox::Critical);
+    QVERIFY2(boxes[0].Text.contains(reason), qPrintable(boxes[0].Text));
+}
+
+void TestCardWindow::asksForTheCardWhenNoneIsKnown_data()
+{
+    QTest::addColumn<bool>("chooseFolder");
+    QTest::newRow("folder chosen") << true;
+    QTest::newRow("folder dialog cancelled") << false;
+}
+
+void TestCardWindow::asksForTheCardWhenNoneIsKnown()
+{
+    QFETCH(bool, chooseFolder);
+    QVERIFY(!Form->Card().IsKnown());
+    QVERIFY(ChooseAction(Form->Edit2)->toolTip().contains(QStringLiteral("asks first")));
+    Form->ExecuteCardDialog = [&](QFileDialog *dialog) {
+        Shown.append({dialog->objectName(), dialog->fileMode(), {}, {}});
+        if (dialog->fileMode() == QFileDialog::Directory) {
+            dialog->selectFile(Card);
+            return chooseFolder;
+        }
+        dialog->selectFile(OnCard(QString::fromUtf8("Café/Ünï.bin")));
+        return true;
+    };
+
+    ChooseAction(Form->Edit2)->trigger();
+
+    if (chooseFolder) {
+        QCOMPARE(Shown.size(), 2);
+        QCOMPARE(Shown[0].Name, QStringLiteral("CardFolderDialog"));
+        QCOMPARE(Shown[1].Name, QStringLiteral("CardFileDialog"));
+        QCOMPARE(Form->Card().RootFolder(), Card);
+        QCOMPARE(Form->Edit2->text(), QString::fromUtf8("gp:\\Café\\Ünï.bin"));
+        QVERIFY(ChooseAction(Form->Edit1)->toolTip().contains(Card));
+    } else {
+        QCOMPARE(Shown.size(), 1);
+        QVERIFY(!Form->Card().IsKnown());
+        QCOMPARE(Form->Edit2->text(), QStringLiteral("gp:\\"));
+    }
+}
+
+void TestCardWindow::tilesShowWhatIsNotOnTheCard_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("sign");
+    QTest::addColumn<QString>("words");
+
+    QTest::newRow("present, other case")
+        << int(skFxe) << "gp:\\gpmm\\GAME.fxe" << false << "On the card as <card>/GPMM/Game.FXE.";
+    QTest::newRow("missing") << int(skBin) << "gp:\\gpmm\\gone.bin" << true
+                             << "Missing on the card.";
+    QTest::newRow("a folder") << int(skMenu) << "gp:\\games" << true
+                              << "Names a folder on the card, not a file.";
+    QTest::newRow("not gp:\\") << int(skFxe) << "c:\\game.fxe" << true
+                               << "Not on the card: the path does not begin with gp:\\.";
+}
+
+void TestCardWindow::tilesShowWhatIsNotOnTheCard()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, path);
+    QFETCH(bool, sign);
+    QFETCH(QString, words);
+    Form->SetCard(TCard(Card));
+
+    ChangeSlot3(kind, path);
+
+    TImage *tile = Tile(*Form, 3);
+    QCOMPARE(tile->Warning(), sign);
+    const QString expected = words.replace(QStringLiteral("<card>"), Card) +
+                             QStringLiteral(" gp:\\ stands for ") + Card + u'.';
+    const QString slot = DescribeSlot(3, Form->Menu().Slots[3]);
+    QCOMPARE(tile->toolTip(), slot + u'\n' + expected);
+    QCOMPARE(tile->accessibleName(), slot + u' ' + expected);
+    for (int n : {1, 2, 4, 9})
+        QVERIFY(!Tile(*Form, n)->Warning());
+    // The sign lies over the tile; the tile's own picture is the kind's, as without a card.
+    const QImage withCard = tile->Picture();
+    Form->SetCard(TCard());
+    QCOMPARE(tile->Picture(), withCard);
+    QVERIFY(!tile->Warning());
+    QCOMPARE(tile->toolTip(), slot);
+}
+
+void TestCardWindow::signsFollowTheCardAndOpenedMenus()
+{
+    ChangeSlot3(skFxe, QStringLiteral("gp:\\gpmm\\gone.fxe"));
+    const QString plain = Tile(*Form, 3)->toolTip();
+    QVERIFY(!Tile(*Form, 3)->Warning());
+    QCOMPARE(plain, QStringLiteral("Slot 3, upper left: FXE from gp:\\gpmm\\gone.fxe"));
+
+    Form->SetCard(TCard(Card));
+    QVERIFY(Tile(*Form, 3)->Warning());
+
+    ChangeSlot3(skFxe, QStringLiteral("gp:\\GPMM\\Game.FXE"));
+    QVERIFY(!Tile(*Form, 3)->Warning());
+    ChangeSlot3(skFxe, QStringLiteral("gp:\\gpmm\\gone.fxe"));
+    QVERIFY(Tile(*Form, 3)->Warning());
+    Click(Form->Image11); // Pacrom keeps the old path, which nothing boots
+    Click(Form->Button1);
+    QVERIFY(!Tile(*Form, 3)->Warning());
+    QCOMPARE(Tile(*Form, 3)->toolTip(), QStringLiteral("Slot 3, upper left: Pacrom"));
+
+    // An opened menu's tiles are checked against the card at once.
+    TBootMenu menu;
+    menu.Slots[2] = {skMenu, "gp:\\menus\\sub.rbm", "Sub"};
+    menu.Slots[7] = {skBin, "gp:\\nowhere.bin", "None"};
+    const QString file = Dir->filePath(QStringLiteral("opened.rbm"));
+    WriteBootMenu(menu, file);
+    Form->OpenMenu(file);
+    for (int n = 1; n <= SlotCount; ++n)
+        QCOMPARE(Tile(*Form, n)->Warning(), n == 7);
+
+    // The card that comes later checks what is there already, and another card checks anew.
+    QTemporaryDir other;
+    QVERIFY(MakeFile(other.filePath(QStringLiteral("NOWHERE.BIN"))));
+    Form->SetCard(TCard(other.path()));
+    QVERIFY(Tile(*Form, 2)->Warning());
+    QVERIFY(!Tile(*Form, 7)->Warning());
+    QVERIFY(Tile(*Form, 7)->toolTip().contains(QDir(other.path()).canonicalPath()));
+}
+
+void TestCardWindow::backgroundTickTellsAMissingPicture_data()
+{
+    QTest::addColumn<QString>("picture"); // made on the card, "" for none
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<bool>("card");
+    QTest::addColumn<QString>("tooltip");
+
+    const QString missing = "gp:\\gpetc\\boot.gif is missing on the card. gp:\\ stands for <card>.";
+    QTest::newRow("ticked, missing") << "" << true << true << missing;
+    QTest::newRow("ticked, a folder")
+        << "gpetc/boot.gif/" << true << true
+        << "gp:\\gpetc\\boot.gif is a folder on the card, not a picture. gp:\\ stands for <card>.";
+    QTest::newRow("ticked, present in other case") << "gpetc/Boot.GIF" << true << true << "";
+    QTest::newRow("not ticked, missing") << "" << false << true << "";
+    QTest::newRow("ticked, no card") << "" << true << false << "";
+}
+
+void TestCardWindow::backgroundTickTellsAMissingPicture()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, ticked);
+    QFETCH(bool, card);
+    QFETCH(QString, tooltip);
+    if (picture.endsWith(u'/'))
+        QVERIFY(QDir().mkpath(OnCard(picture)));
+    else if (!picture.isEmpty())
+        QVERIFY(MakeFile(OnCard(picture)));
+    if (card)
+        Form->SetCard(TCard(Card));
+
+    ClickIndicator(Form->CheckBox2);
+    if (ticked)
+        ClickIndicator(Form->CheckBox3);
+
+    QCOMPARE(Form->CheckBox3->isChecked(), ticked);
+    QCOMPARE(Form->CheckBox3->toolTip(), tooltip.replace(QStringLiteral("<card>"), Card));
+    if (!tooltip.isEmpty()) {
+        ClickIndicator(Form->CheckBox3); // unticked: nothing to tell
+        QCOMPARE(Form->CheckBox3->toolTip(), QString());
+    }
+}
+
+void TestCardWindow::aMenuOnAFatFileSystemBringsItsCard()
+{
+    TBootMenu menu;
+    menu.Slots[1] = {skFxe, "gp:\\gpmm\\game.fxe", "Game"};
+    menu.Slots[4] = {skFxe, "gp:\\gpmm\\gone.fxe", "Gone"};
+    const QString onCard = OnCard(QStringLiteral("Menus/menu.rbm"));
+    const QString elsewhere = Dir->filePath(QStringLiteral("menu.rbm"));
+    WriteBootMenu(menu, onCard);
+    WriteBootMenu(menu, elsewhere);
+    QStringList asked;
+    Form->FatRootOf = [&](const QString &file) {
+        asked << file;
+        return file.startsWith(Card + u'/') ? Card : QString();
+    };
+
+    Form->OpenMenu(elsewhere);
+    QVERIFY(!Form->Card().IsKnown());
+    QVERIFY(!Tile(*Form, 4)->Warning());
+
+    Form->OpenMenu(onCard);
+    QCOMPARE(asked, (QStringList{elsewhere, onCard}));
+    QCOMPARE(Form->Card().RootFolder(), Card);
+    QVERIFY(!Tile(*Form, 1)->Warning());
+    QVERIFY(Tile(*Form, 4)->Warning());
+    QVERIFY(Tile(*Form, 4)->toolTip().contains(QStringLiteral("gp:\\ stands for ") + Card));
+
+    // A menu saved elsewhere keeps the card; saved on another card, it brings that one.
+    SaveAs(*Form, Dir->filePath(QStringLiteral("copy.rbm")));
+    QCOMPARE(Form->Card().RootFolder(), Card);
+    QTemporaryDir other;
+    Form->FatRootOf = [&](const QString &) { return other.path(); };
+    SaveAs(*Form, other.filePath(QStringLiteral("copy.rbm")));
+    QCOMPARE(Form->Card().RootFolder(), QDir(other.path()).canonicalPath());
+    QVERIFY(Tile(*Form, 1)->Warning());
+}
+
+// The application object of the program, which shows the error report.
+int main(int argc, char *argv[])
+{
+    TApplication app(argc, argv);
+    TestCardWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_cardwindow.moc"

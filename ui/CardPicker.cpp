@@ -1,0 +1,113 @@
+#include "CardPicker.h"
+
+#include "Ansi.h"
+#include "CardCheck.h"
+#include "SlotText.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <stdexcept>
+
+namespace {
+
+// A small card with its cut corner and contacts, drawn here rather than taken from a theme, so
+// that it looks the same on every desktop.
+QIcon CardIcon()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x30, 0x30, 0x30), 1));
+    painter.setBrush(QColor(0x50, 0x70, 0xA0));
+    const QPolygonF card{{3.5, 1.5}, {10.5, 1.5}, {13.5, 4.5}, {13.5, 14.5}, {3.5, 14.5}};
+    painter.drawPolygon(card);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xF0, 0xD0, 0x60));
+    for (int x = 5; x <= 11; x += 2)
+        painter.drawRect(x, 3, 1, 3);
+    return QIcon(pixmap);
+}
+
+QFileDialog *CardFileDialog(QWidget *parent, const TCard &card, TSlotKind kind,
+                            const QString &current)
+{
+    auto *dialog = new QFileDialog(parent);
+    dialog->setObjectName(QStringLiteral("CardFileDialog"));
+    dialog->setWindowTitle(QStringLiteral("Choose on the card"));
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setNameFilters(CardFileTypes(kind));
+    // Where the box points already, if that is on the card; else the card's root.
+    const TCardTarget target = card.Resolve(ToAnsi(current));
+    if (target.State == TTargetState::Present) {
+        dialog->selectFile(target.FileName);
+    } else {
+        dialog->setDirectory(target.State == TTargetState::Folder ? target.FileName
+                                                                  : card.RootFolder());
+    }
+    return dialog;
+}
+
+} // namespace
+
+TCardPicker::TCardPicker(QLineEdit *box, TSlotKind kind, std::function<TCard()> card, TRunner run)
+    : QObject(box), Box(box), Kind(kind), CurrentCard(std::move(card)), Run(std::move(run)),
+      Choose(new QAction(CardIcon(), QStringLiteral("Choose on the card"), box))
+{
+    Choose->setObjectName(QStringLiteral("ChooseOnCard"));
+    box->addAction(Choose, QLineEdit::TrailingPosition);
+    ShowCard(TCard());
+}
+
+void TCardPicker::Pick()
+{
+    const TCard card = CurrentCard();
+    if (!card.IsKnown())
+        return;
+    std::unique_ptr<QFileDialog> dialog(CardFileDialog(Box->window(), card, Kind, Box->text()));
+    if (!Run(dialog.get()) || dialog->selectedFiles().isEmpty())
+        return;
+    const TCardPath chosen = card.PathOf(dialog->selectedFiles().first());
+    if (!chosen.IsAccepted())
+        throw std::runtime_error(chosen.Refusal.toStdString());
+    Box->setText(FromAnsi(chosen.Path));
+    Box->setFocus(Qt::OtherFocusReason);
+}
+
+void TCardPicker::ShowCard(const TCard &card)
+{
+    const QString what = QStringLiteral("Choose the %1 on the card").arg(KindCaption(Kind));
+    Choose->setToolTip(card.IsKnown()
+                           ? QStringLiteral("%1 (%2)").arg(what, DescribeCardFolder(card))
+                           : QStringLiteral("%1 (asks first for the card's folder)").arg(what));
+}
+
+QString AskCardFolder(QWidget *parent, const TCardPicker::TRunner &run)
+{
+    QFileDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("CardFolderDialog"));
+    dialog.setWindowTitle(QStringLiteral("The folder of the card (gp:\\)"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (!run(&dialog))
+        return {};
+    return dialog.selectedFiles().value(0);
+}
+
+QStringList CardFileTypes(TSlotKind kind)
+{
+    // Names on a FAT card are often in capitals, and Qt's dialog matches types by case.
+    const QString caption = KindCaption(kind);
+    const QString lower = caption.toLower();
+    const QString types =
+        kind == skMenu ? QStringLiteral("Menu files") : caption + QStringLiteral(" files");
+    return {QStringLiteral("%1 (*.%2 *.%3)").arg(types, lower, caption.toUpper()),
+            QStringLiteral("All files (*)")};
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Card.h"
+#include "SlotKind.h"
+
+#include <QObject>
+#include <functional>
+
+class QAction;
+class QFileDialog;
+class QLineEdit;
+class QWidget;
+
+// The "choose on the card" action inside a path box: a file chosen on the card in a dialog
+// becomes the box's gp:\ path, spelt as the card spells it. The box is a control of the window;
+// the action only lives inside it.
+class TCardPicker : public QObject
+{
+    Q_OBJECT
+
+public:
+    using TRunner = std::function<bool(QFileDialog *)>;
+
+    // card gives the card to choose on, asking the user for its folder when none is known yet;
+    // a card that is not known then means the user cancelled. run shows a dialog and tells
+    // whether the user accepted it.
+    TCardPicker(QLineEdit *box, TSlotKind kind, std::function<TCard()> card, TRunner run);
+
+    QAction *Action() const { return Choose; }
+
+    // The action's handler. A chosen file that the card cannot name is refused with an error,
+    // and the box keeps its text.
+    void Pick();
+
+    // The action's tooltip names the card's folder, or says that it will be asked for.
+    void ShowCard(const TCard &card);
+
+private:
+    QLineEdit *Box;
+    TSlotKind Kind;
+    std::function<TCard()> CurrentCard;
+    TRunner Run;
+    QAction *Choose;
+};
+
+// Asks the user for the folder that gp:\ stands for; empty when cancelled.
+QString AskCardFolder(QWidget *parent, const TCardPicker::TRunner &run);
+
+// The file types offered for a kind, its own first, then all files.
+QStringList CardFileTypes(TSlotKind kind);
