@@ -82,6 +82,8 @@ TCardTarget TCard::Resolve(const QByteArray &path) const
     const QString text = FromAnsi(path);
     if (!text.startsWith(CardPrefix, Qt::CaseInsensitive))
         return {TTargetState::NotOnCard, {}};
+    if (!IsKnown())
+        return {TTargetState::Missing, {}}; // and never the working folder
     QStringList names = text.mid(CardPrefix.size()).split(QLatin1Char('\\'));
     // "gp:\" and "gp:\gpmm\" name folders: the last name is the one before the final separator.
     const bool endsWithSeparator = names.last().isEmpty();

@@ -38,7 +38,7 @@ public:
     bool IsKnown() const { return !Root.isEmpty(); }
     QString RootFolder() const { return Root; }
 
-    // path is a slot's path as the menu holds it (Windows-1252).
+    // path is a slot's path as the menu holds it (Windows-1252). Without a card nothing is found.
     TCardTarget Resolve(const QByteArray &path) const;
 
     // The `gp:\` path of a local file on the card, spelt with the case the card gives its names.

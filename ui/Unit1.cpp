@@ -662,6 +662,22 @@ void TForm1::SetCard(const TCard &card)
     DescribeBootGif();
 }
 
+QString TForm1::SubMenuFile(int n) const
+{
+    const TMenuSlot &slot = BootMenu.Slots[n];
+    if (slot.Kind != skMenu)
+        return {};
+    const TCardTarget target = MemoryCard.Resolve(slot.Path);
+    return target.State == TTargetState::Present ? target.FileName : QString();
+}
+
+void TForm1::OpenSubMenu(int n)
+{
+    const QString fileName = SubMenuFile(n);
+    if (!fileName.isEmpty())
+        OpenMenu(fileName);
+}
+
 TCard TForm1::CardOrAsk()
 {
     if (!MemoryCard.IsKnown()) {

@@ -104,6 +104,11 @@ public:
     const TCard &Card() const { return MemoryCard; }
     void SetCard(const TCard &card);
 
+    // The menu file that slot n leads to on the card, when it is an RBM slot whose target is
+    // there; empty otherwise. Opening it goes down into that sub-menu.
+    QString SubMenuFile(int n) const;
+    void OpenSubMenu(int n);
+
     // The root of the FAT-family file system that holds a file, or nothing; tests replace it, as
     // they mount no card.
     std::function<QString(const QString &)> FatRootOf;

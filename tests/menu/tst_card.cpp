@@ -191,6 +191,15 @@ void TestCard::knowsNoCardByDefault()
     const TCard none;
     QVERIFY(!none.IsKnown());
     QVERIFY(!none.PathOf(Card() + QStringLiteral("/EXACT.BIN")).IsAccepted());
+    // Not even the working folder stands in for it.
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(Card()));
+    const TTargetState root = none.Resolve("gp:\\").State;
+    const TTargetState file = none.Resolve("gp:\\EXACT.BIN").State;
+    QVERIFY(QDir::setCurrent(before));
+    QCOMPARE(root, TTargetState::Missing);
+    QCOMPARE(file, TTargetState::Missing);
+    QCOMPARE(TCard(Card()).Resolve("gp:\\EXACT.BIN").State, TTargetState::Present);
     QVERIFY(TCard(Card()).IsKnown());
 }
 

@@ -2,6 +2,7 @@
 // signs over tiles whose target is not on it, the tooltips that name the card's folder, and the
 // card that a menu on a FAT file system brings along.
 
+#include "Ansi.h"
 #include "CardCheck.h"
 #include "MenuFile.h"
 #include "SlotText.h"
@@ -71,6 +72,8 @@ private slots:
     void backgroundTickTellsAMissingPicture_data();
     void backgroundTickTellsAMissingPicture();
     void aMenuOnAFatFileSystemBringsItsCard();
+    void anRbmTileLeadsToItsSubMenu_data();
+    void anRbmTileLeadsToItsSubMenu();
 
 private:
     QString OnCard(const QString &relative) const { return Card + QLatin1Char('/') + relative; }
@@ -404,6 +407,47 @@ void TestCardWindow::aMenuOnAFatFileSystemBringsItsCard()
     SaveAs(*Form, other.filePath(QStringLiteral("copy.rbm")));
     QCOMPARE(Form->Card().RootFolder(), QDir(other.path()).canonicalPath());
     QVERIFY(Tile(*Form, 1)->Warning());
+}
+
+void TestCardWindow::anRbmTileLeadsToItsSubMenu_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("card");
+    QTest::addColumn<QString>("file"); // on the card; "" for none
+
+    QTest::newRow("RBM on the card")
+        << int(skMenu) << "gp:\\MENUS\\sub.RBM" << true << "Menus/Sub.rbm";
+    QTest::newRow("RBM missing") << int(skMenu) << "gp:\\menus\\none.rbm" << true << "";
+    QTest::newRow("RBM naming a folder") << int(skMenu) << "gp:\\menus" << true << "";
+    QTest::newRow("FXE on the card") << int(skFxe) << "gp:\\gpmm\\game.fxe" << true << "";
+    QTest::newRow("no card") << int(skMenu) << "gp:\\menus\\sub.rbm" << false << "";
+}
+
+void TestCardWindow::anRbmTileLeadsToItsSubMenu()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, path);
+    QFETCH(bool, card);
+    QFETCH(QString, file);
+    TBootMenu sub;
+    sub.Slots[5] = {skBin, "gp:\\sub.bin", "SubBin"};
+    WriteBootMenu(sub, OnCard(QStringLiteral("Menus/Sub.rbm")));
+    if (card)
+        Form->SetCard(TCard(Card));
+    ChangeSlot3(kind, path);
+
+    QCOMPARE(Form->SubMenuFile(3), file.isEmpty() ? QString() : OnCard(file));
+    Form->OpenSubMenu(3);
+
+    if (file.isEmpty()) {
+        QCOMPARE(Form->Menu().Slots[3].Path, ToAnsi(path));
+        QCOMPARE(Form->Menu().Slots[5], TMenuSlot{});
+    } else {
+        QCOMPARE(Form->Menu().Slots[3], TMenuSlot{});
+        QCOMPARE(Form->Menu().Slots[5], (TMenuSlot{skBin, "gp:\\sub.bin", "SubBin"}));
+        QVERIFY(Tile(*Form, 5)->Warning()); // gp:\sub.bin is not on the card
+    }
 }
 
 // The application object of the program, which shows the error report.
