@@ -281,7 +281,8 @@ void TestCardWindow::tilesShowWhatIsNotOnTheCard()
     const QString expected = words.replace(QStringLiteral("<card>"), Card) +
                              QStringLiteral(" gp:\\ stands for ") + Card + u'.';
     const QString slot = DescribeSlot(3, Form->Menu().Slots[3]);
-    QCOMPARE(tile->toolTip(), slot + u'\n' + expected);
+    // The tooltip may go on with what else the tile offers.
+    QVERIFY2(tile->toolTip().startsWith(slot + u'\n' + expected), qPrintable(tile->toolTip()));
     QCOMPARE(tile->accessibleName(), slot + u' ' + expected);
     for (int n : {1, 2, 4, 9})
         QVERIFY(!Tile(*Form, n)->Warning());
@@ -290,7 +291,9 @@ void TestCardWindow::tilesShowWhatIsNotOnTheCard()
     Form->SetCard(TCard());
     QCOMPARE(tile->Picture(), withCard);
     QVERIFY(!tile->Warning());
-    QCOMPARE(tile->toolTip(), slot);
+    QCOMPARE(tile->accessibleName(), slot);
+    QCOMPARE(tile->toolTip().section(u'\n', 0, 0), slot);
+    QVERIFY(!tile->toolTip().contains(QStringLiteral("card")));
 }
 
 void TestCardWindow::signsFollowTheCardAndOpenedMenus()
@@ -298,7 +301,9 @@ void TestCardWindow::signsFollowTheCardAndOpenedMenus()
     ChangeSlot3(skFxe, QStringLiteral("gp:\\gpmm\\gone.fxe"));
     const QString plain = Tile(*Form, 3)->toolTip();
     QVERIFY(!Tile(*Form, 3)->Warning());
-    QCOMPARE(plain, QStringLiteral("Slot 3, upper left: FXE from gp:\\gpmm\\gone.fxe"));
+    QCOMPARE(plain.section(u'\n', 0, 0),
+             QStringLiteral("Slot 3, upper left: FXE from gp:\\gpmm\\gone.fxe"));
+    QVERIFY(!plain.contains(QStringLiteral("card")));
 
     Form->SetCard(TCard(Card));
     QVERIFY(Tile(*Form, 3)->Warning());
@@ -310,7 +315,7 @@ void TestCardWindow::signsFollowTheCardAndOpenedMenus()
     Click(Form->Image11); // Pacrom keeps the old path, which nothing boots
     Click(Form->Button1);
     QVERIFY(!Tile(*Form, 3)->Warning());
-    QCOMPARE(Tile(*Form, 3)->toolTip(), QStringLiteral("Slot 3, upper left: Pacrom"));
+    QCOMPARE(Tile(*Form, 3)->accessibleName(), QStringLiteral("Slot 3, upper left: Pacrom"));
 
     // An opened menu's tiles are checked against the card at once.
     TBootMenu menu;
