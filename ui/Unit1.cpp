@@ -601,13 +601,13 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 // Asks whether to save the unsaved changes first. The window stays open when the user cancels,
 // cancels the save dialog, or the save fails.
-bool TForm1::MayClose()
+bool TForm1::MayClose(const QString &leaving)
 {
     const QString name = Editor->CurrentFile().isEmpty()
                              ? QStringLiteral("Untitled")
                              : QFileInfo(Editor->CurrentFile()).fileName();
     QMessageBox question(QMessageBox::Question, Title,
-                         QStringLiteral("Save changes to %1 before closing?").arg(name),
+                         QStringLiteral("Save changes to %1 before %2?").arg(name, leaving),
                          QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     question.setDefaultButton(QMessageBox::Save);
     question.setEscapeButton(QMessageBox::Cancel);
@@ -664,18 +664,23 @@ void TForm1::SetCard(const TCard &card)
 
 QString TForm1::SubMenuFile(int n) const
 {
-    const TMenuSlot &slot = BootMenu.Slots[n];
+    const TMenuSlot &slot = Editor->Menu().Slots[n];
     if (slot.Kind != skMenu)
         return {};
     const TCardTarget target = MemoryCard.Resolve(slot.Path);
     return target.State == TTargetState::Present ? target.FileName : QString();
 }
 
+// Going down leaves the menu being edited, so unsaved changes are asked about as on closing.
 void TForm1::OpenSubMenu(int n)
 {
     const QString fileName = SubMenuFile(n);
-    if (!fileName.isEmpty())
-        OpenMenu(fileName);
+    if (fileName.isEmpty())
+        return;
+    if (Editor->IsModified() &&
+        !MayClose(QStringLiteral("opening %1").arg(QFileInfo(fileName).fileName())))
+        return;
+    OpenMenu(fileName);
 }
 
 TCard TForm1::CardOrAsk()

@@ -105,7 +105,8 @@ public:
     void SetCard(const TCard &card);
 
     // The menu file that slot n leads to on the card, when it is an RBM slot whose target is
-    // there; empty otherwise. Opening it goes down into that sub-menu.
+    // there; empty otherwise. Opening it goes down into that sub-menu, asking first about unsaved
+    // changes as closing does.
     QString SubMenuFile(int n) const;
     void OpenSubMenu(int n);
 
@@ -148,7 +149,8 @@ private:
     void ShowModified();
     void EnableSubOptions();
     void StoreOptions();
-    bool MayClose();
+    // leaving: what asks, as in "before closing".
+    bool MayClose(const QString &leaving = QStringLiteral("closing"));
     void DescribeSlot(int n);
     void CreateCardPickers();
     TCard CardOrAsk();

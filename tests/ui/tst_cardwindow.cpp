@@ -4,6 +4,7 @@
 
 #include "Ansi.h"
 #include "CardCheck.h"
+#include "MenuEditor.h"
 #include "MenuFile.h"
 #include "SlotText.h"
 #include "TApplication.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QUndoStack>
 
 using namespace WindowTest;
 
@@ -74,6 +76,9 @@ private slots:
     void aMenuOnAFatFileSystemBringsItsCard();
     void anRbmTileLeadsToItsSubMenu_data();
     void anRbmTileLeadsToItsSubMenu();
+    void signsFollowUndoAndRedo();
+    void goingDownAsksAboutUnsavedChanges_data();
+    void goingDownAsksAboutUnsavedChanges();
 
 private:
     QString OnCard(const QString &relative) const { return Card + QLatin1Char('/') + relative; }
@@ -443,7 +448,8 @@ void TestCardWindow::anRbmTileLeadsToItsSubMenu()
     ChangeSlot3(kind, path);
 
     QCOMPARE(Form->SubMenuFile(3), file.isEmpty() ? QString() : OnCard(file));
-    Form->OpenSubMenu(3);
+    // The change above is unsaved: the question is answered with Discard.
+    WatchMessageBoxes([&] { Form->OpenSubMenu(3); }, QMessageBox::Discard);
 
     if (file.isEmpty()) {
         QCOMPARE(Form->Menu().Slots[3].Path, ToAnsi(path));
@@ -452,6 +458,67 @@ void TestCardWindow::anRbmTileLeadsToItsSubMenu()
         QCOMPARE(Form->Menu().Slots[3], TMenuSlot{});
         QCOMPARE(Form->Menu().Slots[5], (TMenuSlot{skBin, "gp:\\sub.bin", "SubBin"}));
         QVERIFY(Tile(*Form, 5)->Warning()); // gp:\sub.bin is not on the card
+    }
+}
+
+void TestCardWindow::signsFollowUndoAndRedo()
+{
+    Form->SetCard(TCard(Card));
+    QUndoStack *steps = Form->Editor->UndoStack();
+    ChangeSlot3(skFxe, QStringLiteral("gp:\\gpmm\\gone.fxe"));
+    QVERIFY(Tile(*Form, 3)->Warning());
+
+    steps->undo();
+    QVERIFY(!Tile(*Form, 3)->Warning());
+    QCOMPARE(Tile(*Form, 3)->toolTip(), QStringLiteral("Slot 3, upper left: Nothing"));
+    steps->redo();
+    QVERIFY(Tile(*Form, 3)->Warning());
+    QVERIFY(Tile(*Form, 3)->toolTip().contains(QStringLiteral("Missing on the card.")));
+
+    // The background tick's tooltip follows an undone tick, too.
+    ClickIndicator(Form->CheckBox2);
+    ClickIndicator(Form->CheckBox3);
+    QVERIFY(Form->CheckBox3->toolTip().contains(QStringLiteral("missing on the card")));
+    steps->undo();
+    QVERIFY(!Form->CheckBox3->isChecked());
+    QCOMPARE(Form->CheckBox3->toolTip(), QString());
+    steps->redo();
+    QVERIFY(Form->CheckBox3->toolTip().contains(QStringLiteral("missing on the card")));
+}
+
+void TestCardWindow::goingDownAsksAboutUnsavedChanges_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("discard") << int(QMessageBox::Discard) << true;
+    QTest::newRow("cancel") << int(QMessageBox::Cancel) << false;
+}
+
+void TestCardWindow::goingDownAsksAboutUnsavedChanges()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, opened);
+    TBootMenu sub;
+    sub.Slots[5] = {skBin, "gp:\\sub.bin", "SubBin"};
+    WriteBootMenu(sub, OnCard(QStringLiteral("Menus/Sub.rbm")));
+    Form->SetCard(TCard(Card));
+    ChangeSlot3(skMenu, QStringLiteral("gp:\\menus\\sub.rbm"));
+    QVERIFY(Form->Editor->IsModified());
+
+    const QList<TSeenBox> boxes =
+        WatchMessageBoxes([&] { Form->OpenSubMenu(3); }, QMessageBox::StandardButton(answer));
+
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].Text, QStringLiteral("Save changes to Untitled before opening Sub.rbm?"));
+    QCOMPARE(Form->Menu().Slots[5].Kind, opened ? skBin : skNothing);
+    QCOMPARE(Form->Menu().Slots[3].Kind, opened ? skNothing : skMenu);
+    QCOMPARE(Form->Editor->CurrentFile(),
+             opened ? OnCard(QStringLiteral("Menus/Sub.rbm")) : QString());
+
+    // Nothing unsaved: no question.
+    if (opened) {
+        QVERIFY(!Form->Editor->IsModified());
+        QCOMPARE(WatchMessageBoxes([&] { Form->OpenSubMenu(5); }).size(), 0);
     }
 }
 
