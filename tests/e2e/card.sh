@@ -36,7 +36,7 @@ amber_in_corner()
 sign_on_tile3() { screenshot "$shot" && [[ "$(amber_in_corner "$shot" 32 32)" -gt 20 ]]; }
 
 e2e_start_program --card "$WORK/card" "$menu"
-e2e_find_main_window
+e2e_find_main_window "card\.rbm"
 shot=$WORK/card.png
 wait_for 10 "the warning sign on tile 3" sign_on_tile3
 save_window_picture "$shot" "$SHOT_DIR/e2e-card.png"
@@ -48,7 +48,7 @@ wait_for_exit 10
 
 # No card: the same menu, no sign.
 e2e_start_program "$menu"
-e2e_find_main_window
+e2e_find_main_window "card\.rbm"
 shot=$WORK/nocard.png
 tile3_is_drawn()
 {

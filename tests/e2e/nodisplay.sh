@@ -84,6 +84,6 @@ check_line()
 
 check_line "--help" 0 '^Usage: zir-eruvu \[options\] \[MENU.rbm\]$' '' --help
 check_line "--version" 0 '^zir-eruvu 1\.0\.0\.0$' '' --version
-check_line "two files" 2 '' '^usage: zir-eruvu \[MENU.rbm\]$' "$WORK/a.rbm" "$WORK/b.rbm"
+check_line "two files" 2 '' '^usage: zir-eruvu \[--card DIR\] \[MENU.rbm\]$' "$WORK/a.rbm" "$WORK/b.rbm"
 check_line "unknown option" 2 '' "^zir-eruvu: Unknown option 'bogus'" --bogus
 e2e_log "PASS"
