@@ -903,8 +903,8 @@ void TestRbmTool::checkWithCardReportsEachCase_data()
     QTest::newRow("a sub-menu that is no menu")
         << int(skMenu) << QByteArray("gp:\\menus\\BROKEN.rbm") << false << 1
         << QByteArray("gp:\\menus\\BROKEN.rbm, from slot 2 of card/top.rbm\n"
-                      "  Cannot open \"<card>/Menus/broken.rbm\": not a menu file: it has 9 "
-                      "bytes, a menu file has 372.\n");
+                      "  \"<card>/Menus/broken.rbm\" is not a menu file: it has 9 bytes, a "
+                      "menu file has 372.\n");
     QTest::newRow("a missing sub-menu")
         << int(skMenu) << QByteArray("gp:\\menus\\none.rbm") << false << 1
         << QByteArray("card/top.rbm\n"

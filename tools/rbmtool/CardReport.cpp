@@ -1,6 +1,7 @@
 #include "CardReport.h"
 
 #include "Ansi.h"
+#include "FileName.h"
 #include "SlotText.h"
 #include "TerminalText.h"
 
@@ -12,11 +13,11 @@ namespace {
 QString Heading(const TMenuCheck &check)
 {
     if (check.ReachedFrom.isEmpty())
-        return check.FileName;
+        return PrintableFileName(check.FileName);
     return QStringLiteral("%1, from slot %2 of %3")
         .arg(Printable(check.CardPath))
         .arg(check.ReachedBySlot)
-        .arg(check.ReachedFrom);
+        .arg(PrintableFileName(check.ReachedFrom));
 }
 
 QString FindingLine(const TCardFinding &finding)
@@ -25,10 +26,10 @@ QString FindingLine(const TCardFinding &finding)
         finding.Slot == 0
             ? QStringLiteral("background")
             : QStringLiteral("slot %1, %2").arg(finding.Slot).arg(SlotPlace(finding.Slot));
-    const QString what =
-        finding.IsProblem()
-            ? QStringLiteral("is %1").arg(DescribeTargetState(finding.State))
-            : QStringLiteral("leads back to %1, not followed again").arg(finding.LeadsBackTo);
+    const QString what = finding.IsProblem()
+                             ? QStringLiteral("is %1").arg(DescribeTargetState(finding.State))
+                             : QStringLiteral("leads back to %1, not followed again")
+                                   .arg(PrintableFileName(finding.LeadsBackTo));
     const QString path =
         finding.Path.isEmpty() ? QStringLiteral("the empty path") : Printable(finding.Path);
     return QStringLiteral("  %1: %2 %3").arg(where, path, what);
@@ -94,7 +95,7 @@ QString CardReportText(const std::vector<TMenuCheck> &checks)
             continue;
         QStringList lines{Heading(check)};
         if (!check.Unreadable.isEmpty())
-            lines << QStringLiteral("  ") + check.Unreadable;
+            lines << QStringLiteral("  ") + PrintableFileName(check.Unreadable);
         for (const TCardFinding &finding : check.Findings)
             lines << FindingLine(finding);
         blocks << lines.join(u'\n') + u'\n';
