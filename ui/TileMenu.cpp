@@ -66,6 +66,10 @@ QMenu *TTileMenu::Popup(int n, const QPoint &at)
                             [this, other](int self) { Actions.Swap(self, other); });
         item->setEnabled(other != n);
     }
+    if (Actions.CanOpenSubMenu && Actions.CanOpenSubMenu(n)) {
+        menu->addSeparator();
+        add(menu, QStringLiteral("Open sub-menu"), Actions.OpenSubMenu);
+    }
     menu->popup(at);
     return menu;
 }

@@ -21,6 +21,9 @@ struct TTileActions
     std::function<void(int n)> Clear;
     std::function<void(int n, int other)> Swap;
     std::function<bool()> CanPaste;
+    // Going down into the menu file an RBM slot leads to; offered only where that file is there.
+    std::function<void(int n)> OpenSubMenu;
+    std::function<bool(int n)> CanOpenSubMenu;
 };
 
 // The tiles' own commands: the context menu (right click on a tile, or the Menu key or

@@ -413,6 +413,8 @@ void TForm1::ConnectTileCommands()
         SelectTile(other);
     };
     actions.CanPaste = ClipboardHoldsSlot;
+    actions.OpenSubMenu = [this](int n) { OpenSubMenu(n); };
+    actions.CanOpenSubMenu = [this](int n) { return !SubMenuFile(n).isEmpty(); };
     auto *menu = new TTileMenu(tiles, actions, this);
     menu->AddKeys(
         this, [this] { return Editor->Menu().SelectedSlot(); }, [this](int n) { SelectTile(n); });

@@ -11,7 +11,9 @@
 #include "WindowTestSupport.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
@@ -79,6 +81,8 @@ private slots:
     void signsFollowUndoAndRedo();
     void goingDownAsksAboutUnsavedChanges_data();
     void goingDownAsksAboutUnsavedChanges();
+    void anRbmTilesMenuOffersTheSubMenu_data();
+    void anRbmTilesMenuOffersTheSubMenu();
 
 private:
     QString OnCard(const QString &relative) const { return Card + QLatin1Char('/') + relative; }
@@ -470,7 +474,7 @@ void TestCardWindow::signsFollowUndoAndRedo()
 
     steps->undo();
     QVERIFY(!Tile(*Form, 3)->Warning());
-    QCOMPARE(Tile(*Form, 3)->toolTip(), QStringLiteral("Slot 3, upper left: Nothing"));
+    QCOMPARE(Tile(*Form, 3)->accessibleName(), QStringLiteral("Slot 3, upper left: Nothing"));
     steps->redo();
     QVERIFY(Tile(*Form, 3)->Warning());
     QVERIFY(Tile(*Form, 3)->toolTip().contains(QStringLiteral("Missing on the card.")));
@@ -520,13 +524,52 @@ void TestCardWindow::goingDownAsksAboutUnsavedChanges()
         QVERIFY(!Form->Editor->IsModified());
         QCOMPARE(WatchMessageBoxes([&] { Form->OpenSubMenu(5); }).size(), 0);
     }
-}
 
-// The application object of the program, which shows the error report.
-int main(int argc, char *argv[])
-{
-    TApplication app(argc, argv);
-    TestCardWindow test;
-    return QTest::qExec(&test, argc, argv);
-}
+    void TestCardWindow::anRbmTilesMenuOffersTheSubMenu_data()
+    {
+        anRbmTileLeadsToItsSubMenu_data();
+    }
+
+    // A right click on the tile: "Open sub-menu" is there exactly when the sub-menu is, and opens
+    // it.
+    void TestCardWindow::anRbmTilesMenuOffersTheSubMenu()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, path);
+        QFETCH(bool, card);
+        QFETCH(QString, file);
+        TBootMenu sub;
+        sub.Slots[5] = {skBin, "gp:\\sub.bin", "SubBin"};
+        WriteBootMenu(sub, OnCard(QStringLiteral("Menus/Sub.rbm")));
+        if (card)
+            Form->SetCard(TCard(Card));
+        ChangeSlot3(kind, path);
+
+        TImage *tile = Tile(*Form, 3);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, tile->rect().center(),
+                                tile->mapToGlobal(tile->rect().center()));
+        QApplication::sendEvent(tile, &event);
+        auto *menu = tile->findChild<QMenu *>(QStringLiteral("TileMenu"));
+        QVERIFY(menu);
+        QAction *open = nullptr;
+        for (QAction *action : menu->actions()) {
+            if (action->text() == QLatin1String("Open sub-menu"))
+                open = action;
+        }
+        QCOMPARE(open != nullptr, !file.isEmpty());
+        if (open) {
+            // The change above is unsaved: the question is answered with Discard.
+            WatchMessageBoxes([&] { open->trigger(); }, QMessageBox::Discard);
+            QCOMPARE(Form->Menu().Slots[5].Kind, skBin);
+        }
+        menu->close();
+    }
+
+    // The application object of the program, which shows the error report.
+    int main(int argc, char *argv[])
+    {
+        TApplication app(argc, argv);
+        TestCardWindow test;
+        return QTest::qExec(&test, argc, argv);
+    }
 #include "tst_cardwindow.moc"
