@@ -524,52 +524,53 @@ void TestCardWindow::goingDownAsksAboutUnsavedChanges()
         QVERIFY(!Form->Editor->IsModified());
         QCOMPARE(WatchMessageBoxes([&] { Form->OpenSubMenu(5); }).size(), 0);
     }
+}
 
-    void TestCardWindow::anRbmTilesMenuOffersTheSubMenu_data()
-    {
-        anRbmTileLeadsToItsSubMenu_data();
+void TestCardWindow::anRbmTilesMenuOffersTheSubMenu_data()
+{
+    anRbmTileLeadsToItsSubMenu_data();
+}
+
+// A right click on the tile: "Open sub-menu" is there exactly when the sub-menu is, and opens
+// it.
+void TestCardWindow::anRbmTilesMenuOffersTheSubMenu()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, path);
+    QFETCH(bool, card);
+    QFETCH(QString, file);
+    TBootMenu sub;
+    sub.Slots[5] = {skBin, "gp:\\sub.bin", "SubBin"};
+    WriteBootMenu(sub, OnCard(QStringLiteral("Menus/Sub.rbm")));
+    if (card)
+        Form->SetCard(TCard(Card));
+    ChangeSlot3(kind, path);
+
+    TImage *tile = Tile(*Form, 3);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, tile->rect().center(),
+                            tile->mapToGlobal(tile->rect().center()));
+    QApplication::sendEvent(tile, &event);
+    auto *menu = tile->findChild<QMenu *>(QStringLiteral("TileMenu"));
+    QVERIFY(menu);
+    QAction *open = nullptr;
+    for (QAction *action : menu->actions()) {
+        if (action->text() == QLatin1String("Open sub-menu"))
+            open = action;
     }
-
-    // A right click on the tile: "Open sub-menu" is there exactly when the sub-menu is, and opens
-    // it.
-    void TestCardWindow::anRbmTilesMenuOffersTheSubMenu()
-    {
-        QFETCH(int, kind);
-        QFETCH(QString, path);
-        QFETCH(bool, card);
-        QFETCH(QString, file);
-        TBootMenu sub;
-        sub.Slots[5] = {skBin, "gp:\\sub.bin", "SubBin"};
-        WriteBootMenu(sub, OnCard(QStringLiteral("Menus/Sub.rbm")));
-        if (card)
-            Form->SetCard(TCard(Card));
-        ChangeSlot3(kind, path);
-
-        TImage *tile = Tile(*Form, 3);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, tile->rect().center(),
-                                tile->mapToGlobal(tile->rect().center()));
-        QApplication::sendEvent(tile, &event);
-        auto *menu = tile->findChild<QMenu *>(QStringLiteral("TileMenu"));
-        QVERIFY(menu);
-        QAction *open = nullptr;
-        for (QAction *action : menu->actions()) {
-            if (action->text() == QLatin1String("Open sub-menu"))
-                open = action;
-        }
-        QCOMPARE(open != nullptr, !file.isEmpty());
-        if (open) {
-            // The change above is unsaved: the question is answered with Discard.
-            WatchMessageBoxes([&] { open->trigger(); }, QMessageBox::Discard);
-            QCOMPARE(Form->Menu().Slots[5].Kind, skBin);
-        }
-        menu->close();
+    QCOMPARE(open != nullptr, !file.isEmpty());
+    if (open) {
+        // The change above is unsaved: the question is answered with Discard.
+        WatchMessageBoxes([&] { open->trigger(); }, QMessageBox::Discard);
+        QCOMPARE(Form->Menu().Slots[5].Kind, skBin);
     }
+    menu->close();
+}
 
-    // The application object of the program, which shows the error report.
-    int main(int argc, char *argv[])
-    {
-        TApplication app(argc, argv);
-        TestCardWindow test;
-        return QTest::qExec(&test, argc, argv);
-    }
+// The application object of the program, which shows the error report.
+int main(int argc, char *argv[])
+{
+    TApplication app(argc, argv);
+    TestCardWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_cardwindow.moc"
