@@ -120,11 +120,14 @@ check_manual_pages()
         rendered "$folder/$page.1" | grep -q "^NAME" || fail "mandoc cannot show $page.1"
     done
     # Every option that a program's --help lists is described on its page.
-    local program option
+    # The page is rendered once: grep -q would stop reading early, and under pipefail the
+    # renderer's broken pipe would count as a missing option.
+    local program option text
     for program in zir-eruvu rbmtool; do
+        text=$(rendered "$folder/$program.1")
         for option in $("$(dirname "$folder")/../../bin/$program" --help |
             grep -oE '^ +(-[a-z], )?--[a-z-]+' | grep -oE -- '-[-a-z]+'); do
-            rendered "$folder/$program.1" | grep -qF -- "$option" ||
+            grep -qF -- "$option" <<<"$text" ||
                 fail "$program.1 does not describe $option, which $program --help lists"
         done
     done
