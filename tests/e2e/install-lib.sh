@@ -117,7 +117,7 @@ check_manual_pages()
             grep -v 'WARNING: skipping paragraph macro: PP' || true)
         [[ -z "$lint" ]] || fail "mandoc finds faults in $page.1: $lint"
         grep -q "^\.TH \"$page\" \"1\"" "$folder/$page.1" || fail "$page.1 is not page $page(1)"
-        rendered "$folder/$page.1" | grep -q "^NAME" || fail "mandoc cannot show $page.1"
+        grep -q "^NAME" <<<"$(rendered "$folder/$page.1")" || fail "mandoc cannot show $page.1"
     done
     # Every option that a program's --help lists is described on its page.
     # The page is rendered once: grep -q would stop reading early, and under pipefail the
