@@ -113,6 +113,28 @@ inline QByteArray SaveAs(TForm1 &form, const QString &path)
     return file.readAll();
 }
 
+// The three boot option ticks, and whether the two sub-options can be ticked.
+struct TTicks
+{
+    bool Smc, Icons, Gif, SubEnabled;
+    bool operator==(const TTicks &) const = default;
+};
+
+inline TTicks Ticks(const TForm1 &form)
+{
+    return {form.CheckBox2->isChecked(), form.CheckBox1->isChecked(), form.CheckBox3->isChecked(),
+            form.CheckBox1->isEnabled() && form.CheckBox3->isEnabled()};
+}
+
+// A copy of every tile's picture, slot 1 first.
+inline QList<QImage> TilePictures(const TForm1 &form)
+{
+    QList<QImage> pictures;
+    for (const TImage *tile : Tiles(form))
+        pictures << tile->Picture().copy();
+    return pictures;
+}
+
 // Whether two pictures hold the same colour at every pixel.
 inline bool SamePixels(const QImage &a, const QImage &b)
 {

@@ -52,26 +52,6 @@ QString AccessibleName(QWidget *widget)
     return face ? face->text(QAccessible::Name) : QString();
 }
 
-struct TTicks
-{
-    bool Smc, Icons, Gif, SubEnabled;
-    bool operator==(const TTicks &) const = default;
-};
-
-TTicks Ticks(const TForm1 &form)
-{
-    return {form.CheckBox2->isChecked(), form.CheckBox1->isChecked(), form.CheckBox3->isChecked(),
-            form.CheckBox1->isEnabled() && form.CheckBox3->isEnabled()};
-}
-
-QList<QImage> TilePictures(const TForm1 &form)
-{
-    QList<QImage> pictures;
-    for (const TImage *tile : Tiles(form))
-        pictures << tile->Picture().copy();
-    return pictures;
-}
-
 enum class TRoute
 {
     DropOnWindow,

@@ -33,26 +33,6 @@ QByteArray OpenedBytes()
     return file;
 }
 
-struct TTicks
-{
-    bool Smc, Icons, Gif, SubEnabled;
-    bool operator==(const TTicks &) const = default;
-};
-
-TTicks Ticks(const TForm1 &form)
-{
-    return {form.CheckBox2->isChecked(), form.CheckBox1->isChecked(), form.CheckBox3->isChecked(),
-            form.CheckBox1->isEnabled() && form.CheckBox3->isEnabled()};
-}
-
-QList<QImage> Pictures(const TForm1 &form)
-{
-    QList<QImage> pictures;
-    for (const TImage *tile : Tiles(form))
-        pictures << tile->Picture().copy();
-    return pictures;
-}
-
 // What the window shows of the document: tiles, their tooltips and names, and the ticks.
 struct TShown
 {
@@ -64,7 +44,7 @@ struct TShown
 
 TShown Shown(const TForm1 &form)
 {
-    TShown shown{Pictures(form), {}, {}, Ticks(form)};
+    TShown shown{TilePictures(form), {}, {}, Ticks(form)};
     for (const TImage *tile : Tiles(form)) {
         shown.Tips << tile->toolTip();
         shown.Names << tile->accessibleName();
@@ -218,7 +198,7 @@ void TestUndo::undoRedrawsOnlyTheChangedTile()
 {
     ChangeSlot(7, Form->Image11);
     ChangeSlot(2, Form->Image13);
-    const QList<QImage> before = Pictures(*Form);
+    const QList<QImage> before = TilePictures(*Form);
     const std::array<TImage *, 9> tiles = Tiles(*Form);
     TPaintCounter paints(QList<QWidget *>(tiles.begin(), tiles.end()));
     QTest::qWait(50);
