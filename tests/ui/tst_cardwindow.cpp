@@ -88,6 +88,7 @@ private:
     QString OnCard(const QString &relative) const { return Card + QLatin1Char('/') + relative; }
     // Changes slot 3 to the kind with the path, as the user does.
     void ChangeSlot3(int kind, const QString &path);
+    void SetUpSubMenuCase(int kind, const QString &path, bool card);
 
     std::unique_ptr<TForm1> Form;
     std::unique_ptr<QTemporaryDir> Dir;
@@ -122,6 +123,18 @@ void TestCardWindow::ChangeSlot3(int kind, const QString &path)
     Click(kind == skFxe ? Form->Image15 : kind == skBin ? Form->Image16 : Form->Image12);
     TypeInto(PathBox(*Form, kind), path);
     Click(Form->Button1);
+}
+
+// A sub-menu on the card at Menus/Sub.rbm, the card known or not, and slot 3 changed to kind and
+// path.
+void TestCardWindow::SetUpSubMenuCase(int kind, const QString &path, bool card)
+{
+    TBootMenu sub;
+    sub.Slots[5] = {skBin, "gp:\\sub.bin", "SubBin"};
+    WriteBootMenu(sub, OnCard(QStringLiteral("Menus/Sub.rbm")));
+    if (card)
+        Form->SetCard(TCard(Card));
+    ChangeSlot3(kind, path);
 }
 
 void TestCardWindow::choosingOnTheCardSetsTheBox_data()
@@ -444,12 +457,7 @@ void TestCardWindow::anRbmTileLeadsToItsSubMenu()
     QFETCH(QString, path);
     QFETCH(bool, card);
     QFETCH(QString, file);
-    TBootMenu sub;
-    sub.Slots[5] = {skBin, "gp:\\sub.bin", "SubBin"};
-    WriteBootMenu(sub, OnCard(QStringLiteral("Menus/Sub.rbm")));
-    if (card)
-        Form->SetCard(TCard(Card));
-    ChangeSlot3(kind, path);
+    SetUpSubMenuCase(kind, path, card);
 
     QCOMPARE(Form->SubMenuFile(3), file.isEmpty() ? QString() : OnCard(file));
     // The change above is unsaved: the question is answered with Discard.
@@ -539,12 +547,7 @@ void TestCardWindow::anRbmTilesMenuOffersTheSubMenu()
     QFETCH(QString, path);
     QFETCH(bool, card);
     QFETCH(QString, file);
-    TBootMenu sub;
-    sub.Slots[5] = {skBin, "gp:\\sub.bin", "SubBin"};
-    WriteBootMenu(sub, OnCard(QStringLiteral("Menus/Sub.rbm")));
-    if (card)
-        Form->SetCard(TCard(Card));
-    ChangeSlot3(kind, path);
+    SetUpSubMenuCase(kind, path, card);
 
     TImage *tile = Tile(*Form, 3);
     QContextMenuEvent event(QContextMenuEvent::Mouse, tile->rect().center(),
