@@ -1,6 +1,5 @@
 #include "CommandLine.h"
 
-#include "FileName.h"
 #include "TApplication.h"
 
 #include <QCommandLineParser>
@@ -103,12 +102,4 @@ TCommandLine ReadCommandLine(const QStringList &arguments)
         line.FileName = parser.positionalArguments().value(0);
     }
     return line;
-}
-
-QStringList RawArguments(int argc, char *argv[])
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << FileNameFromNative(QByteArray(argv[i]));
-    return arguments;
 }

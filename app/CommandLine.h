@@ -20,7 +20,3 @@ struct TCommandLine
 // usage error to standard error with the usage line. The toolkit's own options (-platform,
 // -style, ...) are let through for the application object.
 TCommandLine ReadCommandLine(const QStringList &arguments);
-
-// The raw arguments of main() as the file system names them, kept exactly even where they are
-// not UTF-8, so that a menu file of any name opens.
-QStringList RawArguments(int argc, char *argv[]);

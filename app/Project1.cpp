@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "ErrorReport.h"
+#include "RawArguments.h"
 #include "TApplication.h"
 #include "Unit1.h"
 

@@ -1,20 +1,8 @@
 #include "MenuReader.h"
 
-#include "FileName.h"
-#include "InOutError.h"
+#include "BoundedRead.h"
 #include "MenuFormatError.h"
 #include "MenuLayout.h"
-
-#include <QFile>
-#include <cerrno>
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#else
-#include <cstdio>
-#endif
 
 namespace {
 
@@ -73,98 +61,11 @@ TBootMenu DecodeBootMenu(const QByteArray &image, const QString &fileName)
     return menu;
 }
 
-#ifdef Q_OS_UNIX
-
-namespace {
-
-// Closes the descriptor when reading ends, however it ends.
-class TReadFile
-{
-public:
-    explicit TReadFile(const QString &fileName) : FileName(fileName)
-    {
-        // Not blocking, so that a named pipe without a writer cannot hang the program.
-        const QByteArray native = NativeFileNameFor(fileName, TFileAccess::Open);
-        Fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (Fd < 0)
-            Fail();
-    }
-    ~TReadFile() { ::close(Fd); }
-    TReadFile(const TReadFile &) = delete;
-    TReadFile &operator=(const TReadFile &) = delete;
-
-    // The whole content, but never more than a menu file and one byte: a larger file is not a
-    // menu file whatever it holds.
-    QByteArray Content()
-    {
-        struct stat info
-        {
-        };
-        if (::fstat(Fd, &info) != 0)
-            Fail();
-        if (S_ISDIR(info.st_mode))
-            Fail(EISDIR);
-        if (!S_ISREG(info.st_mode))
-            throw EMenuFormatError(FileName, QStringLiteral("not a regular file"));
-        if (info.st_size != MenuFileSize)
-            throw EMenuFormatError(FileName, SizeReason(info.st_size));
-        return ReadUpTo(MenuFileSize + 1);
-    }
-
-private:
-    QByteArray ReadUpTo(int limit)
-    {
-        QByteArray data(limit, '\0');
-        int done = 0;
-        while (done < limit) {
-            const ssize_t n = ::read(Fd, data.data() + done, size_t(limit - done));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                Fail();
-            if (n == 0)
-                break;
-            done += int(n);
-        }
-        data.truncate(done);
-        return data;
-    }
-
-    [[noreturn]] void Fail(int code = errno) const
-    {
-        throw EInOutError(code, FileName, TFileAccess::Open);
-    }
-
-    QString FileName;
-    int Fd = -1;
-};
-
-} // namespace
-
 TBootMenu ReadBootMenu(const QString &fileName)
 {
-    if (fileName.isEmpty())
-        throw EInOutError(ENOENT, fileName, TFileAccess::Open);
-    TReadFile file(fileName);
-    return DecodeBootMenu(file.Content(), fileName);
+    // A larger file is not a menu file whatever it holds, so one byte more than a menu tells.
+    const TBoundedContent content = ReadRegularFile(fileName, MenuFileSize, TMenuSource::MenuFile);
+    if (content.Size != MenuFileSize)
+        throw EMenuFormatError(fileName, SizeReason(content.Size));
+    return DecodeBootMenu(content.Bytes, fileName);
 }
-
-#else
-
-TBootMenu ReadBootMenu(const QString &fileName)
-{
-    std::FILE *file = std::fopen(QFile::encodeName(fileName).constData(), "rb");
-    if (!file)
-        throw EInOutError(errno, fileName, TFileAccess::Open);
-    QByteArray data(MenuFileSize + 1, '\0');
-    const size_t n = std::fread(data.data(), 1, size_t(data.size()), file);
-    const bool failed = std::ferror(file);
-    const int code = errno;
-    std::fclose(file);
-    if (failed)
-        throw EInOutError(code, fileName, TFileAccess::Open);
-    data.truncate(qsizetype(n));
-    return DecodeBootMenu(data, fileName);
-}
-
-#endif

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "FileName.h"
+#include "RawArguments.h"
 
 #include <QDir>
 #include <QTest>
