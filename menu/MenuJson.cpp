@@ -10,6 +10,7 @@
 #include <QJsonParseError>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace {
@@ -77,20 +78,46 @@ private:
         const QJsonValue file = root.value(QLatin1String("file"));
         if (!file.isUndefined() && !file.isString())
             Fail(QStringLiteral("\"file\": must be a string"));
+        // A script describes only what it needs: an option left out is off, a slot left out
+        // is empty, as in a new menu.
         TBootMenu menu;
         menu.InitSmcOnBoot = Option(root, OptionKeys[0]);
         menu.LoadFxeIcons = Option(root, OptionKeys[1]);
         menu.LoadBootGif = Option(root, OptionKeys[2]);
         const QJsonValue list = root.value(QLatin1String("slots"));
-        if (!list.isArray() || list.toArray().size() != SlotCount)
-            Fail(QStringLiteral("\"slots\": must be an array of %1 slots").arg(SlotCount));
+        if (list.isUndefined())
+            return menu;
+        if (!list.isArray() || list.toArray().size() > SlotCount)
+            Fail(QStringLiteral("\"slots\": must be an array of at most %1 slots").arg(SlotCount));
         const QJsonArray entries = list.toArray();
-        for (int n = 1; n <= SlotCount; ++n)
-            menu.Slots[n] = ReadSlot(n, entries.at(n - 1));
+        std::array<int, SlotCount + 1> givenBy{}; // the entry (from 1) that gave each slot
+        for (int entry = 1; entry <= entries.size(); ++entry) {
+            const int n = SlotNumberOf(entries.at(entry - 1), entry);
+            if (givenBy[n] != 0)
+                Fail(QStringLiteral("slot %1: given twice, by entries %2 and %3 of \"slots\"")
+                         .arg(n)
+                         .arg(givenBy[n])
+                         .arg(entry));
+            givenBy[n] = entry;
+            menu.Slots[n] = ReadSlot(n, entries.at(entry - 1));
+        }
         return menu;
     }
 
-    // n is the entry's place in a menu's "slots", or none for a slot on its own.
+    // An entry's "slot" says which slot it describes; without it, the entry's place does.
+    int SlotNumberOf(const QJsonValue &value, int entry)
+    {
+        const QJsonValue number = value.toObject().value(QLatin1String("slot"));
+        if (number.isUndefined())
+            return entry;
+        if (!IsSlotNumber(number))
+            Fail(QStringLiteral("entry %1 of \"slots\", \"slot\": must be a number from 1 to %2")
+                     .arg(entry)
+                     .arg(SlotCount));
+        return number.toInt();
+    }
+
+    // n is the slot that an entry of a menu's "slots" describes, or none for a slot on its own.
     TMenuSlot ReadSlot(std::optional<int> n, const QJsonValue &value)
     {
         const QString where = n ? QStringLiteral("slot %1").arg(*n) : QStringLiteral("slot");
@@ -99,9 +126,6 @@ private:
         const QJsonObject entry = value.toObject();
         RefuseUnknown(entry, {"slot", "place", "kind", "path", "name"}, where);
         const QJsonValue number = entry.value(QLatin1String("slot"));
-        if (n && !number.isUndefined() && number != QJsonValue(*n))
-            Fail(where +
-                 QStringLiteral(", \"slot\": must be %1, the entry's place in \"slots\"").arg(*n));
         if (!n && !number.isUndefined() && !IsSlotNumber(number))
             Fail(where +
                  QStringLiteral(", \"slot\": must be a number from 1 to %1").arg(SlotCount));
@@ -124,6 +148,8 @@ private:
     bool Option(const QJsonObject &root, const char *key)
     {
         const QJsonValue value = root.value(QLatin1String(key));
+        if (value.isUndefined())
+            return false;
         if (!value.isBool())
             Fail(Quoted(QLatin1String(key)) + QStringLiteral(": must be true or false"));
         return value.toBool();

@@ -15,12 +15,14 @@ QJsonObject BootMenuToJson(const TBootMenu &menu);
 
 // The inverse of BootMenuToJson. A slot that would not survive the trip into a menu file
 // unchanged is refused with an EMenuFormatError naming fileName and the field, as are malformed
-// JSON and a missing or unknown field: an unknown kind, a path over 32 or a name over 8 bytes, a
-// zero character or a character outside Windows-1252. The two sub-options are taken even without
+// JSON and an unknown field: an unknown kind, a path over 32 or a name over 8 bytes, a zero
+// character or a character outside Windows-1252. The two sub-options are taken even without
 // the SMC option, as the window keeps their ticks then; the file stores them only with it.
-// "slot" and "place" may be left out; where given, "slot" must be the entry's number. Path and
-// name default to empty. The menu may also stand alone in an array and name its file in "file",
-// as "rbmtool show --json" prints it.
+// What is left out takes the value of a new menu: an option is off, a slot holds Nothing, a path
+// or name is empty; an entry gives its kind. "slots" holds at most nine entries; an entry's
+// "slot" says which slot it describes, and an entry without one describes the slot of its place
+// in the array. A slot described twice is refused. "place" may be left out. The menu may also
+// stand alone in an array and name its file in "file", as "rbmtool show --json" prints it.
 TBootMenu BootMenuFromJson(const QByteArray &json, const QString &fileName);
 
 // One slot, numbered n, as BootMenuToJson writes it in "slots":

@@ -60,6 +60,8 @@ private slots:
     void writesOptionsAndNineSlots();
     void readsBackWhatItWrites();
     void slotAndPlaceMayBeLeftOut();
+    void whatIsLeftOutIsAsInANewMenu_data();
+    void whatIsLeftOutIsAsInANewMenu();
     void takesAShownMenuAsItStands();
     void refusesWhatTheFileCannotHold_data();
     void refusesWhatTheFileCannotHold();
@@ -116,6 +118,48 @@ void TestMenuJson::slotAndPlaceMayBeLeftOut()
     QCOMPARE(menu.Slots[9], (TMenuSlot{skEuroFw, "", "E"}));
 }
 
+void TestMenuJson::whatIsLeftOutIsAsInANewMenu_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<TBootMenu>("expected");
+
+    QTest::newRow("empty object") << QByteArray("{}") << TBootMenu();
+    QTest::newRow("empty slots") << QByteArray(R"({"slots": []})") << TBootMenu();
+
+    TBootMenu smcOnly;
+    smcOnly.InitSmcOnBoot = true;
+    QTest::newRow("one option") << QByteArray(R"({"initSmcOnBoot": true})") << smcOnly;
+
+    TBootMenu third;
+    third.LoadBootGif = true;
+    third.Slots[3] = {skFxe, "gp:\\gpmm\\game.fxe", "GAME"};
+    QTest::newRow("one numbered slot") << QByteArray(R"({"loadBootGif": true, "slots": [
+               {"slot": 3, "kind": "fxe", "path": "gp:\\gpmm\\game.fxe", "name": "GAME"}]})")
+                                       << third;
+
+    TBootMenu firstTwo;
+    firstTwo.Slots[1] = {skExplorer, "", ""};
+    firstTwo.Slots[2] = {skBin, "gp:\\b.bin", ""};
+    QTest::newRow("first two by place")
+        << QByteArray(R"({"slots": [{"kind": "explorer"}, {"kind": "bin", "path": "gp:\\b.bin"}]})")
+        << firstTwo;
+
+    // A numbered entry does not move the ones after it: they keep their places.
+    TBootMenu mixed;
+    mixed.Slots[9] = {skPacrom, "", ""};
+    mixed.Slots[2] = {skYafl, "", ""};
+    QTest::newRow("numbered and by place")
+        << QByteArray(R"({"slots": [{"slot": 9, "kind": "pacrom"}, {"kind": "yafl"}]})") << mixed;
+}
+
+void TestMenuJson::whatIsLeftOutIsAsInANewMenu()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(TBootMenu, expected);
+
+    QCOMPARE(BootMenuFromJson(json, QStringLiteral("part.json")), expected);
+}
+
 // What "rbmtool show --json" prints for one file: an array holding the menu, which names its file.
 void TestMenuJson::takesAShownMenuAsItStands()
 {
@@ -145,13 +189,15 @@ void TestMenuJson::refusesWhatTheFileCannotHold_data()
         << QByteArray("[7]") << "malformed menu: the top level must be a JSON object";
     QTest::newRow("file name as number")
         << WithRootField("file", 7) << "\"file\": must be a string";
-    QTest::newRow("option missing") << WithRootField("loadBootGif", QJsonValue::Undefined)
-                                    << "\"loadBootGif\": must be true or false";
+    QTest::newRow("option null") << WithRootField("loadBootGif", QJsonValue::Null)
+                                 << "\"loadBootGif\": must be true or false";
     QTest::newRow("option as number")
         << WithRootField("initSmcOnBoot", 1) << "\"initSmcOnBoot\": must be true or false";
     QTest::newRow("unknown top field") << WithRootField("title", "x") << "unknown field \"title\"";
-    QTest::newRow("eight slots") << WithRootField("slots", QJsonArray{1, 2, 3, 4, 5, 6, 7, 8})
-                                 << "\"slots\": must be an array of 9 slots";
+    QTest::newRow("ten slots") << WithRootField("slots", QJsonArray{1, 2, 3, 4, 5, 6, 7, 8, 9, 10})
+                               << "\"slots\": must be an array of at most 9 slots";
+    QTest::newRow("slots as object") << WithRootField("slots", QJsonObject{{"kind", "fxe"}})
+                                     << "\"slots\": must be an array of at most 9 slots";
     QTest::newRow("slot not an object")
         << WithRootField("slots", QJsonArray{1, 2, 3, 4, 5, 6, 7, 8, 9})
         << "slot 1: must be a JSON object";
@@ -179,9 +225,14 @@ void TestMenuJson::refusesWhatTheFileCannotHold_data()
         << "slot 5, \"path\": holds a zero character, which would end it";
     QTest::newRow("path as number")
         << WithSlotField(6, "path", 7) << "slot 6, \"path\": must be a string";
-    QTest::newRow("wrong slot number")
-        << WithSlotField(7, "slot", 8)
-        << "slot 7, \"slot\": must be 7, the entry's place in \"slots\"";
+    QTest::newRow("slot described twice")
+        << WithSlotField(7, "slot", 8) << "slot 8: given twice, by entries 7 and 8 of \"slots\"";
+    QTest::newRow("slot number out of range")
+        << WithSlotField(4, "slot", 10)
+        << "entry 4 of \"slots\", \"slot\": must be a number from 1 to 9";
+    QTest::newRow("slot number as text") << WithSlotField(2, "slot", "2")
+                                         << "entry 2 of \"slots\", \"slot\": must be a number "
+                                            "from 1 to 9";
     QTest::newRow("misspelt field")
         << WithSlotField(8, "nmae", "x") << "slot 8: unknown field \"nmae\"";
 
