@@ -159,17 +159,22 @@ check_completion()
     touch "$folder/menu.rbm" "$folder/menu.json" "$folder/notes.txt" "$folder/old menu.rbm"
     # line typed so far => the completions offered, separated by |
     local cases=(
-        'rbmtool => build|check|show'
-        'rbmtool s=> show'
+        'rbmtool => build|check|clear|copy|new|options|set|show|swap'
+        'rbmtool s=> set|show|swap'
         'rbmtool -=> --help|--version'
         'rbmtool show => cards|menu.rbm|old menu.rbm'
-        'rbmtool show --=> --help|--json'
+        'rbmtool show --=> --card|--help|--json'
+        'rbmtool show --card => cards'
         'rbmtool check m=> menu.rbm'
         'rbmtool check o=> old menu.rbm'
         'rbmtool build => cards|menu.json'
         'rbmtool build -=> --help|--output|-o'
         'rbmtool build menu.json -o => cards|menu.rbm|old menu.rbm'
         'rbmtool --json show n=> '
+        'rbmtool set o=> old menu.rbm'
+        'rbmtool set menu.rbm 3 e=> euroFw|explorer'
+        'rbmtool options menu.rbm --boot-gif => off|on'
+        'rbmtool new -o m=> menu.rbm'
     )
     for case in "${cases[@]}"; do
         line=${case%%=> *}

@@ -3,6 +3,7 @@
 
 #include "BootMenu.h"
 #include "MenuFile.h"
+#include "ToolRun.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,63 +28,6 @@
 #include <vector>
 
 namespace {
-
-struct TRun
-{
-    int Code = -1; // -1 when the program did not start or did not end by itself
-    QByteArray Out;
-    QByteArray Err;
-};
-
-TRun RunTool(const QStringList &arguments, const QString &workDir = QString(),
-             const QByteArray &input = QByteArray())
-{
-    QProcess process;
-    if (!workDir.isEmpty())
-        process.setWorkingDirectory(workDir);
-    process.start(QStringLiteral(RBMTOOL_PATH), arguments);
-    if (!process.waitForStarted(10000))
-        return {};
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    TRun run;
-    if (process.exitStatus() == QProcess::NormalExit)
-        run.Code = process.exitCode();
-    run.Out = process.readAllStandardOutput();
-    run.Err = process.readAllStandardError();
-    return run;
-}
-
-QList<QByteArray> Lines(const QByteArray &text)
-{
-    QList<QByteArray> lines = text.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-QByteArray ReadFile(const QString &fileName)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteFile(const QString &fileName, const QByteArray &content)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-QStringList EntriesOf(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                                  QDir::Name);
-}
 
 // The menu behind most tests, in Windows-1252: "café.fxe" and "Café€" hold E9 and 80.
 TBootMenu SampleMenu()
@@ -209,10 +153,8 @@ TBootMenu MenuOf(std::initializer_list<std::pair<int, TMenuSlot>> entries, bool 
 // One line on standard error: "rbmtool: " and the message.
 void VerifyOneErrorLine(const TRun &run, const QByteArray &fragment)
 {
-    const QList<QByteArray> lines = Lines(run.Err);
-    QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines.first().startsWith("rbmtool: "), run.Err.constData());
-    QVERIFY2(lines.first().contains(fragment), run.Err.constData());
+    QByteArray why;
+    QVERIFY2(IsOneErrorLine(run, fragment, why), why.constData());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-# bash completion for rbmtool: its commands, each command's options, and menu files (*.rbm) or
-# JSON descriptions (*.json) where a command takes them, with folders to get there.
+# bash completion for rbmtool: its commands, each command's options and their values, menu files
+# (*.rbm) or JSON descriptions (*.json) where a command takes them, with folders to get there,
+# and the slot numbers and kind words of the editing commands.
 
 _rbmtool_files()
 {
@@ -11,38 +12,82 @@ _rbmtool_files()
     )
 }
 
+_rbmtool_words()
+{
+    mapfile -t COMPREPLY < <(compgen -W "$1" -- "$2")
+}
+
 _rbmtool()
 {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
-    local command="" word i
+    local commands="show build check new set clear swap copy options"
+    local slots="1 2 3 4 5 6 7 8 9"
+    local kinds="nothing fxe bin menu euroFw pacrom yafl explorer"
+    local command="" word i operand=0 options_end=""
     for ((i = 1; i < COMP_CWORD; i++)); do
         word=${COMP_WORDS[i]}
-        case $word in
-            show | build | check)
-                command=$word
-                break
-                ;;
-        esac
+        if [[ -z $options_end && $word == -- ]]; then
+            options_end=yes
+        elif [[ -z $options_end && $word == -* ]]; then
+            # An option with a value takes the next word with it.
+            case $word in
+                -o | --output | --card | --smc | --fxe-icons | --boot-gif) ((i++)) ;;
+            esac
+        elif [[ -z $command ]]; then
+            command=$word
+        else
+            ((operand++))
+        fi
     done
 
-    if [[ $command == build && ($prev == -o || $prev == --output) ]]; then
-        _rbmtool_files "$cur" rbm
-        return
-    fi
-    if [[ $cur == -* ]]; then
+    case $prev in
+        -o | --output)
+            _rbmtool_files "$cur" rbm
+            return
+            ;;
+        --card)
+            compopt -o filenames 2>/dev/null
+            mapfile -t COMPREPLY < <(compgen -d -- "$cur")
+            return
+            ;;
+        --smc | --fxe-icons | --boot-gif)
+            _rbmtool_words "on off" "$cur"
+            return
+            ;;
+    esac
+    if [[ -z $options_end && $cur == -* ]]; then
         local options
         case $command in
-            show) options="--json --help" ;;
+            show) options="--json --card --help" ;;
             build) options="--output -o --help" ;;
-            check) options="--help" ;;
+            check) options="--card --json --help" ;;
+            new) options="--output -o --help" ;;
+            set | clear | swap | copy) options="--help" ;;
+            options) options="--smc --fxe-icons --boot-gif --help" ;;
             *) options="--help --version" ;;
         esac
-        mapfile -t COMPREPLY < <(compgen -W "$options" -- "$cur")
+        _rbmtool_words "$options" "$cur"
         return
     fi
     case $command in
-        "") mapfile -t COMPREPLY < <(compgen -W "show build check" -- "$cur") ;;
+        "") _rbmtool_words "$commands" "$cur" ;;
         build) _rbmtool_files "$cur" json ;;
+        new) ;;
+        set)
+            case $operand in
+                0) _rbmtool_files "$cur" rbm ;;
+                1) _rbmtool_words "$slots" "$cur" ;;
+                2) _rbmtool_words "$kinds" "$cur" ;;
+            esac
+            ;;
+        clear | swap | copy)
+            if ((operand == 0)); then
+                _rbmtool_files "$cur" rbm
+            elif [[ $command != clear ]] || ((operand == 1)); then
+                ((operand <= 2)) && _rbmtool_words "$slots" "$cur"
+            fi
+            ;;
+        options) ((operand == 0)) && _rbmtool_files "$cur" rbm ;;
         *) _rbmtool_files "$cur" rbm ;;
     esac
 }

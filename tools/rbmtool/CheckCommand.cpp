@@ -1,0 +1,92 @@
+#include "RbmCommands.h"
+
+#include "CardCheck.h"
+#include "CardReport.h"
+#include "RbmContext.h"
+
+#include <QJsonDocument>
+
+namespace {
+
+int CheckFiles(TRbmContext &context, const QStringList &files)
+{
+    int code = RbmExit::Ok;
+    for (const QString &file : files) {
+        try {
+            context.ReadMenu(file);
+        } catch (const std::exception &e) {
+            code = context.Failed(e);
+        }
+    }
+    return code;
+}
+
+// The menus given are errors when they cannot be read, as without a card; what the card lacks,
+// and the sub-menus that cannot be read, are the report.
+int CheckAgainstCard(TRbmContext &context, const QStringList &files, const TCard &card, bool json)
+{
+    const std::vector<TMenuCheck> checks = CheckMenuTree(card, files);
+    int code = RbmExit::Ok;
+    for (const TMenuCheck &check : checks) {
+        if (check.ReachedFrom.isEmpty() && !check.Unreadable.isEmpty())
+            context.Error(check.Unreadable);
+        if (check.HasProblems())
+            code = RbmExit::BadInput;
+    }
+    if (json)
+        context.Write(QJsonDocument(CardReportJson(card, checks)).toJson(QJsonDocument::Indented));
+    else
+        context.Print(CardReportText(checks));
+    return code;
+}
+
+int Run(TRbmContext &context, const QCommandLineParser &parser, const QStringList &files)
+{
+    if (files.isEmpty())
+        return context.UsageError(QStringLiteral("check: no menu file given."));
+    if (files.count(TRbmContext::StandardStream) > 1)
+        return context.UsageError(
+            QStringLiteral("check: - (standard input) given more than once."));
+    const bool json = parser.isSet(QStringLiteral("json"));
+    if (json && !parser.isSet(QStringLiteral("card")))
+        return context.UsageError(QStringLiteral("check: --json needs --card DIR."));
+    TCard card;
+    if (const std::optional<int> code =
+            context.ReadCard(QStringLiteral("check"), parser, files, card))
+        return *code;
+    return card.IsKnown() ? CheckAgainstCard(context, files, card, json)
+                          : CheckFiles(context, files);
+}
+
+} // namespace
+
+const TRbmCommand &CheckCommand()
+{
+    static const TRbmCommand command{
+        QStringLiteral("check"),
+        QStringLiteral("one line for each file that is no menu file"),
+        {QStringLiteral("check FILE..."), QStringLiteral("check --card DIR [--json] FILE...")},
+        QStringLiteral("check FILE..."),
+        QStringLiteral(
+            "Reads each file as a menu file and prints one line for each that is not, with the "
+            "reason.\nGood files print nothing. FILE \"-\" reads a menu file from standard "
+            "input.\n\nWith --card DIR, where DIR is the folder that gp:\\ stands for, it also "
+            "checks each menu\nagainst the card and follows its RBM slots into the menus below "
+            "it, checking each menu\nonce. For each menu with something to tell it prints the "
+            "menu and one line for each slot\nwhose target is missing on the card, is a folder "
+            "or does not begin with gp:\\, for a\nmissing gp:\\gpetc\\boot.gif when the menu "
+            "shows it as background, and for a sub-menu\nthat leads back to a menu above it "
+            "(told, not a fault). --json prints every menu checked\nas one JSON document "
+            "instead.\n\nExit codes: 0 all are menu files (and all targets are on the card), 1 "
+            "one or more are not,\n2 wrong usage."),
+        {{{QStringLiteral("card")},
+          QStringLiteral("The folder that gp:\\ stands for."),
+          QStringLiteral("DIR")},
+         {{QStringLiteral("json")},
+          QStringLiteral("With --card: the report as one JSON document."),
+          {}}},
+        {{QStringLiteral("FILE"), QStringLiteral("A menu file; - reads one from standard input.")}},
+        Run,
+    };
+    return command;
+}
