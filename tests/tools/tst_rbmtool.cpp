@@ -180,6 +180,8 @@ private slots:
     void buildFromShownJsonGivesTheSameBytes();
     void buildWritesTheDescribedBytes_data();
     void buildWritesTheDescribedBytes();
+    void buildTakesWhatIsLeftOutAsInANewMenu_data();
+    void buildTakesWhatIsLeftOutAsInANewMenu();
     void buildRefusesAndWritesNothing_data();
     void buildRefusesAndWritesNothing();
     void buildWritesToStandardOutput_data();
@@ -522,6 +524,44 @@ void TestRbmTool::buildWritesTheDescribedBytes()
     QCOMPARE(bytes.mid(364, 8), QByteArray("kept too"));
 }
 
+void TestRbmTool::buildTakesWhatIsLeftOutAsInANewMenu_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QByteArray>("head"); // the options and kinds, offsets 0 to 11
+    QTest::addColumn<QByteArray>("path"); // the path of slot 4, offsets 108 to 139
+    QTest::addColumn<QByteArray>("name"); // the name of slot 4, offsets 324 to 331
+
+    QTest::newRow("nothing given")
+        << QByteArray("{}") << QByteArray(12, '\0') << QByteArray(32, '\0') << QByteArray(8, '\0');
+    QTest::newRow("one option and one slot") << QByteArray(R"({"initSmcOnBoot": true, "slots": [
+               {"slot": 4, "kind": "fxe", "path": "gp:\\a.fxe", "name": "A"}]})")
+                                             << QByteArray("\1\0\0\0\0\0\1\0\0\0\0\0", 12)
+                                             << QByteArray("gp:\\a.fxe").leftJustified(32, '\0')
+                                             << QByteArray("A").leftJustified(8, '\0');
+}
+
+// A script describes only what it needs; everything else is as in a new menu.
+void TestRbmTool::buildTakesWhatIsLeftOutAsInANewMenu()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, path);
+    QFETCH(QByteArray, name);
+
+    const TRun run = RunTool({"build", "-", "-o", Path("menu.rbm")}, QString(), json);
+
+    QCOMPARE(run.Err, QByteArray());
+    QCOMPARE(run.Code, 0);
+    const QByteArray bytes = ReadFile(Path("menu.rbm"));
+    QCOMPARE(bytes.size(), 372);
+    QCOMPARE(bytes.left(12), head);
+    QCOMPARE(bytes.mid(12, 96), QByteArray(96, '\0'));
+    QCOMPARE(bytes.mid(108, 32), path);
+    QCOMPARE(bytes.mid(140, 184), QByteArray(184, '\0'));
+    QCOMPARE(bytes.mid(324, 8), name);
+    QCOMPARE(bytes.mid(332), QByteArray(40, '\0'));
+}
+
 void TestRbmTool::buildRefusesAndWritesNothing_data()
 {
     QTest::addColumn<QByteArray>("json");
@@ -555,6 +595,14 @@ void TestRbmTool::buildRefusesAndWritesNothing_data()
     QTest::newRow("file that is no text")
         << numberedFile << QByteArray(R"("file": must be a string)");
     QTest::newRow("array of a number") << QByteArray("[7]") << QByteArray("malformed menu");
+    QTest::newRow("misspelt option")
+        << QByteArray(R"({"initSmcOnBot": true})") << QByteArray(R"(unknown field "initSmcOnBot")");
+    QTest::newRow("misspelt field of a slot")
+        << QByteArray(R"({"slots": [{"slot": 2, "kidn": "fxe"}]})")
+        << QByteArray(R"(slot 2: unknown field "kidn")");
+    QTest::newRow("slot described twice")
+        << QByteArray(R"({"slots": [{"slot": 2, "kind": "fxe"}, {"kind": "bin"}]})")
+        << QByteArray(R"(slot 2: given twice, by entries 1 and 2 of "slots")");
 }
 
 void TestRbmTool::buildRefusesAndWritesNothing()
