@@ -1182,8 +1182,17 @@ void TestRbmTool::help_data()
 
     QTest::newRow("--help") << QStringList{"--help"}
                             << QByteArray("Usage: rbmtool [options] command [operands...]\n")
-                            << QByteArrayList{"show [--json] FILE...", "build MENU.json -o OUT.rbm",
-                                              "check FILE...", "--version", "Exit codes"};
+                            << QByteArrayList{"show [--json] FILE...",
+                                              "build MENU.json -o OUT.rbm",
+                                              "check FILE...",
+                                              "new -o OUT.rbm",
+                                              "set FILE SLOT KIND [PATH [NAME]]",
+                                              "clear FILE SLOT",
+                                              "swap FILE A B",
+                                              "copy FILE FROM TO",
+                                              "options FILE [--smc on|off]",
+                                              "--version",
+                                              "Exit codes"};
     QTest::newRow("-h") << QStringList{"-h"}
                         << QByteArray("Usage: rbmtool [options] command [operands...]\n")
                         << QByteArrayList{"show", "build", "check"};
@@ -1196,6 +1205,14 @@ void TestRbmTool::help_data()
                                          "Usage: rbmtool [options] build -o OUT.rbm MENU.json\n")
                                   << QByteArrayList{"-o, --output <OUT.rbm>", "standard input",
                                                     "standard output"};
+    QTest::newRow("set --help")
+        << QStringList{"set", "--help"}
+        << QByteArray("Usage: rbmtool [options] set FILE SLOT KIND [PATH [NAME]]\n")
+        << QByteArrayList{"Windows-1252", "at most 32", "euroFw", "in place"};
+    QTest::newRow("options --help")
+        << QStringList{"--help", "options"} << QByteArray("Usage: rbmtool [options] options FILE\n")
+        << QByteArrayList{"--smc <on|off>", "--fxe-icons <on|off>", "--boot-gif <on|off>",
+                          "only together with the SMC option"};
     QTest::newRow("check -h") << QStringList{"check", "-h"}
                               << QByteArray("Usage: rbmtool [options] check FILE...\n")
                               << QByteArrayList{"Good files print nothing", "standard input",
@@ -1218,7 +1235,8 @@ void TestRbmTool::help()
     // The command word belongs to the usage line; the list of arguments explains the operands.
     const QByteArray operandList = run.Out.mid(run.Out.indexOf("\nArguments:\n"));
     QVERIFY2(operandList.startsWith("\nArguments:\n"), run.Out.constData());
-    const QByteArrayList leftovers{"\n  show ", "\n  build ", "\n  check ", "The command."};
+    const QByteArrayList leftovers{"\n  show ", "\n  build ",   "\n  check ",
+                                   "\n  set ",  "\n  options ", "The command."};
     for (const QByteArray &leftover : leftovers)
         QVERIFY2(!operandList.contains(leftover), operandList.constData());
 }
