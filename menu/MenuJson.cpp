@@ -1,6 +1,7 @@
 #include "MenuJson.h"
 
 #include "Ansi.h"
+#include "FileName.h"
 #include "JsonTextCheck.h"
 #include "MenuFormatError.h"
 #include "SlotText.h"
@@ -13,6 +14,16 @@
 #include <optional>
 
 namespace {
+
+bool IsHexBytes(const QJsonValue &value)
+{
+    if (!value.isString())
+        return false;
+    const QString text = value.toString();
+    return text.size() % 2 == 0 && std::all_of(text.begin(), text.end(), [](QChar c) {
+               return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+           });
+}
 
 const char *const OptionKeys[] = {"initSmcOnBoot", "loadFxeIcons", "loadBootGif"};
 
@@ -72,11 +83,17 @@ private:
 
     TBootMenu ReadMenu(const QJsonObject &root)
     {
-        RefuseUnknown(root, {"initSmcOnBoot", "loadFxeIcons", "loadBootGif", "slots", "file"}, {});
+        RefuseUnknown(
+            root, {"initSmcOnBoot", "loadFxeIcons", "loadBootGif", "slots", "file", "fileBytes"},
+            {});
         // The name of the file that the menu was shown from, which the menu itself does not hold.
         const QJsonValue file = root.value(QLatin1String("file"));
         if (!file.isUndefined() && !file.isString())
             Fail(QStringLiteral("\"file\": must be a string"));
+        const QJsonValue bytes = root.value(QLatin1String("fileBytes"));
+        if (!bytes.isUndefined() && !IsHexBytes(bytes))
+            Fail(QStringLiteral("\"fileBytes\": must be a string of hexadecimal digits, two for "
+                                "each byte"));
         TBootMenu menu;
         menu.InitSmcOnBoot = Option(root, OptionKeys[0]);
         menu.LoadFxeIcons = Option(root, OptionKeys[1]);
@@ -230,6 +247,15 @@ QJsonObject SlotToJson(int n, const TMenuSlot &slot)
             {QStringLiteral("kind"), KindKeyword(slot.Kind)},
             {QStringLiteral("path"), FromAnsi(slot.Path)},
             {QStringLiteral("name"), FromAnsi(slot.Name)}};
+}
+
+void PutFileName(QJsonObject &menu, const QString &fileName)
+{
+    const std::optional<QByteArray> bytes = NativeFileName(fileName);
+    if (bytes && QString::fromUtf8(*bytes).toUtf8() == *bytes)
+        menu.insert(QStringLiteral("file"), fileName);
+    else if (bytes)
+        menu.insert(QStringLiteral("fileBytes"), QString::fromLatin1(bytes->toHex()));
 }
 
 TMenuSlot SlotFromJson(const QByteArray &json, const QString &source)

@@ -11,6 +11,7 @@
 #include "FileDrops.h"
 #include "MenuEditor.h"
 #include "OpenDialog.h"
+#include "PlainTip.h"
 #include "RefusedInputTip.h"
 #include "SaveDialog.h"
 #include "SlotClipboard.h"
@@ -611,6 +612,7 @@ bool TForm1::MayClose(const QString &leaving)
     QMessageBox question(QMessageBox::Question, Title,
                          QStringLiteral("Save changes to %1 before %2?").arg(name, leaving),
                          QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    question.setTextFormat(Qt::PlainText); // the file's name, whatever it looks like
     question.setDefaultButton(QMessageBox::Save);
     question.setEscapeButton(QMessageBox::Cancel);
     switch (question.exec()) {
@@ -647,8 +649,8 @@ void TForm1::DescribeSlot(int n)
     const TMenuSlot &slot = Editor->Menu().Slots[n];
     const QString onCard = DescribeSlotOnCard(MemoryCard, slot);
     const QString text = ::DescribeSlot(n, slot);
-    SlotTile(n)->setToolTip((onCard.isEmpty() ? text : text + u'\n' + onCard) + u'\n' +
-                            TileKeysText(n));
+    SlotTile(n)->setToolTip(
+        PlainTip((onCard.isEmpty() ? text : text + u'\n' + onCard) + u'\n' + TileKeysText(n)));
     SlotTile(n)->setAccessibleName(onCard.isEmpty() ? text : text + u' ' + onCard);
     SlotTile(n)->SetWarning(!onCard.isEmpty() &&
                             MemoryCard.Resolve(slot.Path).State != TTargetState::Present);
@@ -716,7 +718,7 @@ void TForm1::DescribeBootGif()
         if (!text.isEmpty())
             text += DescribeCardFolder(MemoryCard) + u'.';
     }
-    CheckBox3->setToolTip(text);
+    CheckBox3->setToolTip(PlainTip(text));
 }
 
 // Exactly one option is checked at any time, so exactly one kind is found.

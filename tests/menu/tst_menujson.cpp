@@ -1,3 +1,4 @@
+#include "FileName.h"
 #include "MenuFormatError.h"
 #include "MenuJson.h"
 #include "SlotText.h"
@@ -61,6 +62,8 @@ private slots:
     void readsBackWhatItWrites();
     void slotAndPlaceMayBeLeftOut();
     void takesAShownMenuAsItStands();
+    void namesEveryFileSoThatBuildTakesItBack_data();
+    void namesEveryFileSoThatBuildTakesItBack();
     void refusesWhatTheFileCannotHold_data();
     void refusesWhatTheFileCannotHold();
     void describesSlots_data();
@@ -130,6 +133,38 @@ void TestMenuJson::takesAShownMenuAsItStands()
     QCOMPARE(BootMenuFromJson(json, QStringLiteral("a.json")), menu);
 }
 
+void TestMenuJson::namesEveryFileSoThatBuildTakesItBack_data()
+{
+    QTest::addColumn<QByteArray>("nativeName");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9.rbm") << "file"
+                           << QStringLiteral("caf\u00e9.rbm");
+    QTest::newRow("a byte that is not UTF-8") << QByteArray("bad\xff.rbm") << "fileBytes"
+                                              << "626164ff2e72626d";
+    QTest::newRow("a cut sequence") << QByteArray("a\xc3") << "fileBytes"
+                                    << "61c3";
+    QTest::newRow("an encoded surrogate") << QByteArray("\xed\xb3\xbf") << "fileBytes"
+                                          << "edb3bf";
+}
+
+void TestMenuJson::namesEveryFileSoThatBuildTakesItBack()
+{
+    QFETCH(QByteArray, nativeName);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    TBootMenu menu;
+    menu.Slots[2] = TMenuSlot{skFxe, "gp:\\a.fxe", "A"};
+    QJsonObject shown = BootMenuToJson(menu);
+    PutFileName(shown, FileNameFromNative(nativeName));
+
+    QCOMPARE(shown.value(key), QJsonValue(value));
+    QCOMPARE(shown.contains(key == "file" ? "fileBytes" : "file"), false);
+    const QByteArray json = QJsonDocument(QJsonArray{shown}).toJson();
+    QCOMPARE(BootMenuFromJson(json, QStringLiteral("shown.json")), menu);
+}
+
 void TestMenuJson::refusesWhatTheFileCannotHold_data()
 {
     QTest::addColumn<QByteArray>("json");
@@ -145,6 +180,10 @@ void TestMenuJson::refusesWhatTheFileCannotHold_data()
         << QByteArray("[7]") << "malformed menu: the top level must be a JSON object";
     QTest::newRow("file name as number")
         << WithRootField("file", 7) << "\"file\": must be a string";
+    QTest::newRow("file bytes not in hexadecimal")
+        << WithRootField("fileBytes", "62zz") << "\"fileBytes\": must be a string of hexadecimal";
+    QTest::newRow("file bytes of an odd count")
+        << WithRootField("fileBytes", "626") << "\"fileBytes\": must be a string of hexadecimal";
     QTest::newRow("option missing") << WithRootField("loadBootGif", QJsonValue::Undefined)
                                     << "\"loadBootGif\": must be true or false";
     QTest::newRow("option as number")

@@ -41,7 +41,6 @@ const QString StandardStream = QStringLiteral("-");
 // The name under which what is read from standard input appears in messages and tables.
 const QString StandardInputName = QStringLiteral("<stdin>");
 // The field of "show --json" that names the file of each menu.
-const QString FileField = QStringLiteral("file");
 
 // A menu description takes a few kilobytes; reading stops well beyond that, so that a device
 // without end cannot fill the memory.
@@ -372,7 +371,7 @@ private:
         for (const QString &file : files) {
             try {
                 QJsonObject menu = BootMenuToJson(ReadMenu(file));
-                menu.insert(FileField, ShownName(file));
+                PutFileName(menu, ShownName(file));
                 menus.append(menu);
             } catch (const std::exception &e) {
                 code = Failed(e);
