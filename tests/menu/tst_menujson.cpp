@@ -181,9 +181,11 @@ void TestMenuJson::refusesWhatTheFileCannotHold_data()
     QTest::newRow("file name as number")
         << WithRootField("file", 7) << "\"file\": must be a string";
     QTest::newRow("file bytes not in hexadecimal")
-        << WithRootField("fileBytes", "62zz") << "\"fileBytes\": must be a string of hexadecimal";
+        << WithRootField("fileBytes", "62zz")
+        << "\"fileBytes\": must be a string of hexadecimal digits, two for each byte";
     QTest::newRow("file bytes of an odd count")
-        << WithRootField("fileBytes", "626") << "\"fileBytes\": must be a string of hexadecimal";
+        << WithRootField("fileBytes", "626")
+        << "\"fileBytes\": must be a string of hexadecimal digits, two for each byte";
     QTest::newRow("option missing") << WithRootField("loadBootGif", QJsonValue::Undefined)
                                     << "\"loadBootGif\": must be true or false";
     QTest::newRow("option as number")

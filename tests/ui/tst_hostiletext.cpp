@@ -181,7 +181,7 @@ void TestHostileText::fileNamesShowAsTheyAre_data()
     QTest::addColumn<QString>("fileName");
 
     QTest::newRow("picture") << "<img src=f>.rbm";
-    QTest::newRow("bold") << "<b>bold</b>.rbm";
+    QTest::newRow("bold") << "<b>bold.rbm";
     QTest::newRow("entities") << "&lt;b&gt;.rbm";
 }
 
@@ -219,9 +219,10 @@ void TestHostileText::cardFolderNamesShowAsTheyAre()
 
     TFifoWatch watch;
     Form->SetCard(TCard(folder));
-    Form->CheckBox1->setChecked(true);
+    Form->CheckBox2->setChecked(true); // the SMC option, which lets the background count
     Form->CheckBox3->setChecked(true);
     Form->SetCard(TCard(folder)); // the background tick's tooltip names the card now
+    QVERIFY2(!Form->CheckBox3->toolTip().isEmpty(), "no tooltip on the background tick");
     const QString tickTip = ShowTip(Form->CheckBox3);
     QToolButton *picker = nullptr;
     for (QToolButton *button : Form->findChildren<QToolButton *>()) {
