@@ -374,7 +374,8 @@ void TestMenuSyscallFaults::failedCleanupNamesTheLeftover()
     RunCase(scenario, rules, expectedError, true, tempMustBeLeft);
 }
 
-// A file system that keeps no extended attributes or flags answers so; the save goes on.
+// A file system that keeps no extended attributes or flags answers so, and one that keeps no
+// owner refuses to set it: the save goes on, unless what it refuses differs from the old file's.
 void TestMenuSyscallFaults::fileSystemsWithoutAttributesGoOn_data()
 {
     AddScenarioColumn();
@@ -389,6 +390,16 @@ void TestMenuSyscallFaults::fileSystemsWithoutAttributesGoOn_data()
         QList<TRule> rules = BaseRules(s);
         rules.append({Ioctl, 1, ENOTTY});
         QTest::addRow("%s: no file flags", s.Name) << i << rules << 0;
+        // As FAT answers: the owner cannot be set, but it is the old file's already.
+        for (const int error : {ENOSYS, EPERM, EOPNOTSUPP}) {
+            QList<TRule> owner = BaseRules(s);
+            owner.append({Fchown, 1, error});
+            QTest::addRow("%s: owner refused (%d) but kept", s.Name, error) << i << owner << 0;
+        }
+        // The mode cannot be set, and the new file's differs (0640 was asked): an error.
+        QList<TRule> mode = BaseRules(s);
+        mode.append({Fchmod, 1, EOPNOTSUPP});
+        QTest::addRow("%s: mode refused and not kept", s.Name) << i << mode << EOPNOTSUPP;
     }
 }
 
@@ -397,7 +408,10 @@ void TestMenuSyscallFaults::fileSystemsWithoutAttributesGoOn()
     QFETCH(int, scenario);
     QFETCH(QList<TRule>, rules);
     QFETCH(int, expectedError);
+    // A new file is made 0644, never the old file's 0640.
+    const mode_t before = ::umask(022);
     RunCase(scenario, rules, expectedError);
+    ::umask(before);
 }
 
 QTEST_GUILESS_MAIN(TestMenuSyscallFaults)
