@@ -2,7 +2,6 @@
 
 #include "Ansi.h"
 #include "CardCheck.h"
-#include "PlainTip.h"
 #include "SlotText.h"
 
 #include <QAction>
@@ -83,9 +82,9 @@ void TCardPicker::Pick()
 void TCardPicker::ShowCard(const TCard &card)
 {
     const QString what = QStringLiteral("Choose the %1 on the card").arg(KindCaption(Kind));
-    Choose->setToolTip(PlainTip(
-        card.IsKnown() ? QStringLiteral("%1 (%2)").arg(what, DescribeCardFolder(card))
-                       : QStringLiteral("%1 (asks first for the card's folder)").arg(what)));
+    Choose->setToolTip(card.IsKnown()
+                           ? QStringLiteral("%1 (%2)").arg(what, DescribeCardFolder(card))
+                           : QStringLiteral("%1 (asks first for the card's folder)").arg(what));
 }
 
 QString AskCardFolder(QWidget *parent, const TCardPicker::TRunner &run)

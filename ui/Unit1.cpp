@@ -152,6 +152,8 @@ TForm1::TForm1(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Title);
+    // Tooltips quote menu texts, file names and the card's folder, which are not markup.
+    ShowToolTipsAsPlainText();
     setFixedSize(ClientWidth, ClientHeight);
 
     ExecuteSaveDialog = RunModal;
@@ -649,8 +651,8 @@ void TForm1::DescribeSlot(int n)
     const TMenuSlot &slot = Editor->Menu().Slots[n];
     const QString onCard = DescribeSlotOnCard(MemoryCard, slot);
     const QString text = ::DescribeSlot(n, slot);
-    SlotTile(n)->setToolTip(
-        PlainTip((onCard.isEmpty() ? text : text + u'\n' + onCard) + u'\n' + TileKeysText(n)));
+    SlotTile(n)->setToolTip((onCard.isEmpty() ? text : text + u'\n' + onCard) + u'\n' +
+                            TileKeysText(n));
     SlotTile(n)->setAccessibleName(onCard.isEmpty() ? text : text + u' ' + onCard);
     SlotTile(n)->SetWarning(!onCard.isEmpty() &&
                             MemoryCard.Resolve(slot.Path).State != TTargetState::Present);
@@ -718,7 +720,7 @@ void TForm1::DescribeBootGif()
         if (!text.isEmpty())
             text += DescribeCardFolder(MemoryCard) + u'.';
     }
-    CheckBox3->setToolTip(PlainTip(text));
+    CheckBox3->setToolTip(text);
 }
 
 // Exactly one option is checked at any time, so exactly one kind is found.
