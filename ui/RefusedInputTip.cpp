@@ -1,7 +1,6 @@
 #include "RefusedInputTip.h"
 
 #include "AnsiValidator.h"
-#include "PlainTip.h"
 
 #include <QLineEdit>
 #include <QToolTip>
@@ -39,5 +38,5 @@ void TRefusedInputTip::Explain()
                   .arg(Field)
             : QStringLiteral("%1 cannot be stored: menu files hold Windows-1252 characters only")
                   .arg(Shown(refused));
-    QToolTip::showText(Box->mapToGlobal(QPoint(0, Box->height())), PlainTip(text), Box);
+    QToolTip::showText(Box->mapToGlobal(QPoint(0, Box->height())), text, Box);
 }
