@@ -3,7 +3,8 @@
 // and the card pickers' tooltips, the error box, the question about unsaved changes) shows the
 // very characters, and nothing that the markup names is ever opened. The markup names a FIFO in
 // the working folder: a rich-text label would block on opening it, and a watcher thread that
-// sees a reader on it ends the wait, so the test fails instead of hanging.
+// sees a reader on it ends the wait, so the test fails instead of hanging. A dropped name that
+// is not UTF-8 opens that very file.
 
 #include "TApplication.h"
 #include "WindowTestSupport.h"
@@ -14,9 +15,12 @@
 #include <QDir>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QMimeData>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QUrl>
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
@@ -111,6 +115,7 @@ private slots:
     void fileNamesShowAsTheyAre_data();
     void fileNamesShowAsTheyAre();
     void cardFolderNamesShowAsTheyAre();
+    void droppedNameThatIsNotUtf8Opens();
 
 private:
     std::unique_ptr<QTemporaryDir> Dir;
@@ -235,6 +240,39 @@ void TestHostileText::cardFolderNamesShowAsTheyAre()
     QVERIFY2(!watch.Opened(), "the FIFO named by the card's folder was opened");
     QVERIFY2(tickTip.contains(QStringLiteral("<img src=f>")), qPrintable(tickTip));
     QVERIFY2(pickerTip.contains(QStringLiteral("<img src=f>")), qPrintable(pickerTip));
+}
+
+// A file manager sends a name that is not UTF-8 as percent escapes of its bytes; the window opens
+// that very file, as the command line would.
+void TestHostileText::droppedNameThatIsNotUtf8Opens()
+{
+    const QByteArray native = QFile::encodeName(Dir->path()) + "/bad\xff.rbm";
+    const QByteArray menu = MenuWith("gp:\\bad.fxe", "BAD");
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    QVERIFY(fd >= 0);
+    const bool written = ::write(fd, menu.constData(), size_t(menu.size())) == menu.size();
+    ::close(fd);
+    const auto remove = qScopeGuard([&native] { ::unlink(native.constData()); });
+    QVERIFY(written);
+
+    QMimeData data;
+    data.setUrls(
+        {QUrl(QStringLiteral("file://") + QString::fromLatin1(native.toPercentEncoding("/")))});
+    const QPoint at = Form->Label5->rect().center();
+    const TMenuSlot expected{skFxe, "gp:\\bad.fxe", "BAD"};
+    bool opened = false;
+    // A name that cannot be opened would show the error box, which is closed and recorded here.
+    const QList<TSeenBox> boxes = WatchMessageBoxes([&] {
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Form->Label5, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Form->Label5, &drop);
+        opened = drop.isAccepted() &&
+                 QTest::qWaitFor([&] { return Form->Menu().Slots[1] == expected; }, 10000);
+    });
+
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.value(0).Text));
+    QVERIFY(opened);
 }
 
 int main(int argc, char *argv[])
