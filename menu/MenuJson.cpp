@@ -86,14 +86,15 @@ private:
         RefuseUnknown(
             root, {"initSmcOnBoot", "loadFxeIcons", "loadBootGif", "slots", "file", "fileBytes"},
             {});
-        // The name of the file that the menu was shown from, which the menu itself does not hold.
-        const QJsonValue file = root.value(QLatin1String("file"));
-        if (!file.isUndefined() && !file.isString())
-            Fail(QStringLiteral("\"file\": must be a string"));
+        // A file name that JSON text cannot carry, as PutFileName writes it.
         const QJsonValue bytes = root.value(QLatin1String("fileBytes"));
         if (!bytes.isUndefined() && !IsHexBytes(bytes))
             Fail(QStringLiteral("\"fileBytes\": must be a string of hexadecimal digits, two for "
                                 "each byte"));
+        // The name of the file that the menu was shown from, which the menu itself does not hold.
+        const QJsonValue file = root.value(QLatin1String("file"));
+        if (!file.isUndefined() && !file.isString())
+            Fail(QStringLiteral("\"file\": must be a string"));
         TBootMenu menu;
         menu.InitSmcOnBoot = Option(root, OptionKeys[0]);
         menu.LoadFxeIcons = Option(root, OptionKeys[1]);
