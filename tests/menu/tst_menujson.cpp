@@ -62,8 +62,6 @@ private slots:
     void readsBackWhatItWrites();
     void slotAndPlaceMayBeLeftOut();
     void takesAShownMenuAsItStands();
-    void namesEveryFileSoThatBuildTakesItBack_data();
-    void namesEveryFileSoThatBuildTakesItBack();
     void refusesWhatTheFileCannotHold_data();
     void refusesWhatTheFileCannotHold();
     void describesSlots_data();
@@ -72,6 +70,8 @@ private slots:
     void oneSlotGoesBothWays();
     void oneSlotIsRefusedLikeASlotOfAMenu_data();
     void oneSlotIsRefusedLikeASlotOfAMenu();
+    void namesEveryFileSoThatBuildTakesItBack_data();
+    void namesEveryFileSoThatBuildTakesItBack();
 };
 
 void TestMenuJson::writesOptionsAndNineSlots()
@@ -131,38 +131,6 @@ void TestMenuJson::takesAShownMenuAsItStands()
     const QByteArray json = QJsonDocument(QJsonArray{shown}).toJson();
 
     QCOMPARE(BootMenuFromJson(json, QStringLiteral("a.json")), menu);
-}
-
-void TestMenuJson::namesEveryFileSoThatBuildTakesItBack_data()
-{
-    QTest::addColumn<QByteArray>("nativeName");
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("value");
-
-    QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9.rbm") << "file"
-                           << QStringLiteral("caf\u00e9.rbm");
-    QTest::newRow("a byte that is not UTF-8") << QByteArray("bad\xff.rbm") << "fileBytes"
-                                              << "626164ff2e72626d";
-    QTest::newRow("a cut sequence") << QByteArray("a\xc3") << "fileBytes"
-                                    << "61c3";
-    QTest::newRow("an encoded surrogate") << QByteArray("\xed\xb3\xbf") << "fileBytes"
-                                          << "edb3bf";
-}
-
-void TestMenuJson::namesEveryFileSoThatBuildTakesItBack()
-{
-    QFETCH(QByteArray, nativeName);
-    QFETCH(QString, key);
-    QFETCH(QString, value);
-    TBootMenu menu;
-    menu.Slots[2] = TMenuSlot{skFxe, "gp:\\a.fxe", "A"};
-    QJsonObject shown = BootMenuToJson(menu);
-    PutFileName(shown, FileNameFromNative(nativeName));
-
-    QCOMPARE(shown.value(key), QJsonValue(value));
-    QCOMPARE(shown.contains(key == "file" ? "fileBytes" : "file"), false);
-    const QByteArray json = QJsonDocument(QJsonArray{shown}).toJson();
-    QCOMPARE(BootMenuFromJson(json, QStringLiteral("shown.json")), menu);
 }
 
 void TestMenuJson::refusesWhatTheFileCannotHold_data()
@@ -382,6 +350,38 @@ void TestMenuJson::oneSlotIsRefusedLikeASlotOfAMenu()
         QCOMPARE(error.Reason(), reason);
         QCOMPARE(error.FileName(), QStringLiteral("clipboard"));
     }
+}
+
+void TestMenuJson::namesEveryFileSoThatBuildTakesItBack_data()
+{
+    QTest::addColumn<QByteArray>("nativeName");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9.rbm") << "file"
+                           << QStringLiteral("caf\u00e9.rbm");
+    QTest::newRow("a byte that is not UTF-8") << QByteArray("bad\xff.rbm") << "fileBytes"
+                                              << "626164ff2e72626d";
+    QTest::newRow("a cut sequence") << QByteArray("a\xc3") << "fileBytes"
+                                    << "61c3";
+    QTest::newRow("an encoded surrogate") << QByteArray("\xed\xb3\xbf") << "fileBytes"
+                                          << "edb3bf";
+}
+
+void TestMenuJson::namesEveryFileSoThatBuildTakesItBack()
+{
+    QFETCH(QByteArray, nativeName);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    TBootMenu menu;
+    menu.Slots[2] = TMenuSlot{skFxe, "gp:\\a.fxe", "A"};
+    QJsonObject shown = BootMenuToJson(menu);
+    PutFileName(shown, FileNameFromNative(nativeName));
+
+    QCOMPARE(shown.value(key), QJsonValue(value));
+    QCOMPARE(shown.contains(key == "file" ? "fileBytes" : "file"), false);
+    const QByteArray json = QJsonDocument(QJsonArray{shown}).toJson();
+    QCOMPARE(BootMenuFromJson(json, QStringLiteral("shown.json")), menu);
 }
 
 QTEST_GUILESS_MAIN(TestMenuJson)
