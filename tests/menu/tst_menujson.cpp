@@ -148,17 +148,17 @@ void TestMenuJson::refusesWhatTheFileCannotHold_data()
         << QByteArray("[7]") << "malformed menu: the top level must be a JSON object";
     QTest::newRow("file name as number")
         << WithRootField("file", 7) << "\"file\": must be a string";
+    QTest::newRow("option missing") << WithRootField("loadBootGif", QJsonValue::Undefined)
+                                    << "\"loadBootGif\": must be true or false";
+    QTest::newRow("option as number")
+        << WithRootField("initSmcOnBoot", 1) << "\"initSmcOnBoot\": must be true or false";
+    QTest::newRow("unknown top field") << WithRootField("title", "x") << "unknown field \"title\"";
     QTest::newRow("file bytes not in hexadecimal")
         << WithRootField("fileBytes", "62zz")
         << "\"fileBytes\": must be a string of hexadecimal digits, two for each byte";
     QTest::newRow("file bytes of an odd count")
         << WithRootField("fileBytes", "626")
         << "\"fileBytes\": must be a string of hexadecimal digits, two for each byte";
-    QTest::newRow("option missing") << WithRootField("loadBootGif", QJsonValue::Undefined)
-                                    << "\"loadBootGif\": must be true or false";
-    QTest::newRow("option as number")
-        << WithRootField("initSmcOnBoot", 1) << "\"initSmcOnBoot\": must be true or false";
-    QTest::newRow("unknown top field") << WithRootField("title", "x") << "unknown field \"title\"";
     QTest::newRow("eight slots") << WithRootField("slots", QJsonArray{1, 2, 3, 4, 5, 6, 7, 8})
                                  << "\"slots\": must be an array of 9 slots";
     QTest::newRow("slot not an object")
