@@ -72,6 +72,8 @@ private slots:
     void oneSlotIsRefusedLikeASlotOfAMenu();
     void namesEveryFileSoThatBuildTakesItBack_data();
     void namesEveryFileSoThatBuildTakesItBack();
+    void refusesFileBytesThatAreNoBytes_data();
+    void refusesFileBytesThatAreNoBytes();
 };
 
 void TestMenuJson::writesOptionsAndNineSlots()
@@ -153,12 +155,6 @@ void TestMenuJson::refusesWhatTheFileCannotHold_data()
     QTest::newRow("option as number")
         << WithRootField("initSmcOnBoot", 1) << "\"initSmcOnBoot\": must be true or false";
     QTest::newRow("unknown top field") << WithRootField("title", "x") << "unknown field \"title\"";
-    QTest::newRow("file bytes not in hexadecimal")
-        << WithRootField("fileBytes", "62zz")
-        << "\"fileBytes\": must be a string of hexadecimal digits, two for each byte";
-    QTest::newRow("file bytes of an odd count")
-        << WithRootField("fileBytes", "626")
-        << "\"fileBytes\": must be a string of hexadecimal digits, two for each byte";
     QTest::newRow("eight slots") << WithRootField("slots", QJsonArray{1, 2, 3, 4, 5, 6, 7, 8})
                                  << "\"slots\": must be an array of 9 slots";
     QTest::newRow("slot not an object")
@@ -382,6 +378,27 @@ void TestMenuJson::namesEveryFileSoThatBuildTakesItBack()
     QCOMPARE(shown.contains(key == "file" ? "fileBytes" : "file"), false);
     const QByteArray json = QJsonDocument(QJsonArray{shown}).toJson();
     QCOMPARE(BootMenuFromJson(json, QStringLiteral("shown.json")), menu);
+}
+
+void TestMenuJson::refusesFileBytesThatAreNoBytes_data()
+{
+    QTest::addColumn<QJsonValue>("bytes");
+    QTest::newRow("not hexadecimal") << QJsonValue("62zz");
+    QTest::newRow("capitals") << QJsonValue("62FF");
+    QTest::newRow("an odd count") << QJsonValue("626");
+    QTest::newRow("a number") << QJsonValue(62);
+}
+
+void TestMenuJson::refusesFileBytesThatAreNoBytes()
+{
+    QFETCH(QJsonValue, bytes);
+    try {
+        BootMenuFromJson(WithRootField("fileBytes", bytes), QStringLiteral("menu.json"));
+        QFAIL("a faulty file name was accepted");
+    } catch (const EMenuFormatError &error) {
+        QCOMPARE(error.Reason(), QStringLiteral("\"fileBytes\": must be a string of hexadecimal "
+                                                "digits, two for each byte"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestMenuJson)
