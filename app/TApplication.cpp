@@ -60,6 +60,8 @@ void TApplication::ReportException(const std::exception &error)
     // Every message of the program is UTF-8, whatever the system's locale.
     QMessageBox box(QMessageBox::Critical, Title(), QString::fromUtf8(error.what()),
                     QMessageBox::Ok, parent);
+    // Messages quote file names and menu texts, which must not be taken for markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -34,6 +34,6 @@ EInOutError::EInOutError(int errorCode, const QString &fileName, TFileAccess acc
 EInOutError::EInOutError(int errorCode, const QString &fileName, TFileAccess access,
                          const QString &description)
     : std::runtime_error(Describe(errorCode, fileName, access, description)), Code(errorCode),
-      File(fileName)
+      File(fileName), Reason(description)
 {
 }

@@ -22,8 +22,11 @@ public:
 
     int ErrorCode() const { return Code; }
     QString FileName() const { return File; }
+    // The reason alone, without the file's name and the error number.
+    QString Description() const { return Reason; }
 
 private:
     int Code;
     QString File;
+    QString Reason;
 };

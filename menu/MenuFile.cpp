@@ -4,10 +4,16 @@
 #include "InOutError.h"
 #include "MenuLayout.h"
 
+#ifdef Q_OS_UNIX
+#include "FileAttributes.h"
+#include "SignalsHeld.h"
+#endif
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 
 #ifdef Q_OS_UNIX
@@ -18,8 +24,9 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits>
-#include <pthread.h>
+#include <optional>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 #else
 #include <QSaveFile>
@@ -67,9 +74,11 @@ namespace {
 constexpr int MaxLinkHops = 40;
 
 // A temporary file that outlived its save (the process was killed between giving the new file
-// a name and renaming it) is recognised by its name, which holds the saving process's id.
+// a name and renaming it) is recognised by its name, which holds the saving process's id, and by
+// its size: empty, or a whole menu.
 const QByteArray TempPrefix = ".zir-eruvu-";
 const QByteArray TempSuffix = ".tmp";
+constexpr int TempTagLength = 8;
 
 [[noreturn]] void Fail(const QString &fileName, int code = errno)
 {
@@ -81,6 +90,17 @@ const QByteArray TempSuffix = ".tmp";
     throw EInOutError(code, fileName, TFileAccess::Save, why);
 }
 
+QString SystemText(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+// A path of the system's as a message shows it.
+QString Shown(const QByteArray &path)
+{
+    return PrintableFileName(FileNameFromNative(path));
+}
+
 QByteArray FolderOf(const QByteArray &path)
 {
     const qsizetype slash = path.lastIndexOf('/');
@@ -89,8 +109,34 @@ QByteArray FolderOf(const QByteArray &path)
     return slash == 0 ? QByteArray("/") : path.left(slash);
 }
 
+// In a folder that everyone may write to and only owners may delete from (sticky, as /tmp is),
+// anyone can plant a link under the name another user is about to save. Such a link is followed
+// only when the saving user or the folder's owner made it, the rule that Linux applies itself
+// when fs.protected_symlinks is on.
+void CheckLinkMayBeFollowed(const QByteArray &link, const struct stat &info,
+                            const QString &fileName)
+{
+    const QByteArray folder = FolderOf(link);
+    struct stat dir
+    {
+    };
+    if (::stat(folder.constData(), &dir) != 0)
+        Fail(fileName);
+    const bool shared = (dir.st_mode & S_ISVTX) != 0 && (dir.st_mode & S_IWOTH) != 0;
+    if (!shared || info.st_uid == ::geteuid() || info.st_uid == dir.st_uid)
+        return;
+    Refuse(fileName, EACCES,
+           QStringLiteral("%1: \"%2\" is a symbolic link of user %3 in the shared folder \"%4\", "
+                          "which everyone may write to; such a link is followed only when it "
+                          "is yours or the folder owner's")
+               .arg(SystemText(EACCES), Shown(link))
+               .arg(info.st_uid)
+               .arg(Shown(folder)));
+}
+
 // The file that a save really replaces: a symbolic link is followed, so that the link stays a
-// link and its target gets the new content. A link to nothing yet leads to the file to create.
+// link and its target gets the new content. A link to nothing is not followed: a save creates a
+// file only under the name it was given, never where a link points.
 QByteArray FollowLinks(const QByteArray &path, const QString &fileName)
 {
     QByteArray current = path;
@@ -99,14 +145,20 @@ QByteArray FollowLinks(const QByteArray &path, const QString &fileName)
         {
         };
         if (::lstat(current.constData(), &info) != 0) {
-            if (errno == ENOENT)
+            if (errno != ENOENT)
+                Fail(fileName);
+            if (hops == 0)
                 return current;
-            Fail(fileName);
+            Refuse(fileName, ENOENT,
+                   QStringLiteral("%1: the name is a symbolic link to \"%2\", which does not "
+                                  "exist, and a save creates no file through a link")
+                       .arg(SystemText(ENOENT), Shown(current)));
         }
         if (!S_ISLNK(info.st_mode))
             return current;
         if (hops == MaxLinkHops)
             Fail(fileName, ELOOP);
+        CheckLinkMayBeFollowed(current, info, fileName);
         QByteArray target(PATH_MAX, '\0');
         const ssize_t n = ::readlink(current.constData(), target.data(), size_t(target.size()));
         if (n < 0)
@@ -138,6 +190,40 @@ void CheckReplaceable(const struct stat &old, const QByteArray &target, const QS
                    .arg(old.st_nlink));
 }
 
+// A folder whose entries may be added but never removed or renamed (chattr +a) would keep the
+// new file's temporary name for good: nothing is created there.
+void CheckFolderTakesReplacement(const QByteArray &folder, const QString &fileName)
+{
+#ifdef STATX_ATTR_APPEND
+    struct statx info
+    {
+    };
+    if (::statx(AT_FDCWD, folder.constData(), 0, STATX_BASIC_STATS, &info) != 0)
+        return; // the creation of the new file will say what is wrong
+    if ((info.stx_attributes_mask & STATX_ATTR_APPEND) != 0 &&
+        (info.stx_attributes & STATX_ATTR_APPEND) != 0)
+        Refuse(fileName, EPERM,
+               QStringLiteral("%1: the folder \"%2\" is append-only, so no file in it can be "
+                              "replaced")
+                   .arg(SystemText(EPERM), Shown(folder)));
+#else
+    Q_UNUSED(folder);
+    Q_UNUSED(fileName);
+#endif
+}
+
+// Where it is the folder that refuses a new file, the message says so; the file itself may well
+// be writable.
+[[noreturn]] void FailCreating(const QByteArray &folder, const QString &fileName)
+{
+    const int code = errno;
+    if ((code == EACCES || code == EPERM) && ::access(folder.constData(), W_OK | X_OK) != 0)
+        Refuse(fileName, code,
+               QStringLiteral("%1: the folder \"%2\" does not let you create files in it")
+                   .arg(SystemText(code), Shown(folder)));
+    Fail(fileName, code);
+}
+
 bool WriteAll(int fd, const QByteArray &data)
 {
     qsizetype done = 0;
@@ -163,7 +249,31 @@ bool ProcessRuns(qint64 pid)
            (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
 }
 
-// Removes the temporary files in the folder that saves of ended processes left behind.
+// The process id in a name of the exact form .zir-eruvu-<id>-<8 hex digits>.tmp, or 0.
+qint64 TempOwnerPid(const QByteArray &name)
+{
+    if (!name.startsWith(TempPrefix) || !name.endsWith(TempSuffix))
+        return 0;
+    const QByteArray middle =
+        name.mid(TempPrefix.size(), name.size() - TempPrefix.size() - TempSuffix.size());
+    const qsizetype dash = middle.indexOf('-');
+    if (dash <= 0 || middle.size() - dash - 1 != TempTagLength)
+        return 0;
+    const QByteArray pid = middle.left(dash);
+    const QByteArray tag = middle.mid(dash + 1);
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto isHex = [&](char c) { return isDigit(c) || (c >= 'a' && c <= 'f'); };
+    if (!std::all_of(pid.begin(), pid.end(), isDigit) ||
+        !std::all_of(tag.begin(), tag.end(), isHex))
+        return 0;
+    bool ok = false;
+    const qint64 number = pid.toLongLong(&ok);
+    return ok ? number : 0;
+}
+
+// Removes the temporary files in the folder that saves of ended processes of this user left
+// behind: a regular file of this user, of the exact name, empty or of a menu's size. Anything
+// else of that name is someone else's business.
 void RemoveLeftovers(const QByteArray &folder)
 {
     DIR *dir = ::opendir(folder.constData());
@@ -171,41 +281,80 @@ void RemoveLeftovers(const QByteArray &folder)
         return;
     while (const dirent *entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
-        if (!name.startsWith(TempPrefix) || !name.endsWith(TempSuffix))
+        const qint64 pid = TempOwnerPid(name);
+        if (pid == 0)
             continue;
-        const QList<QByteArray> parts =
-            name.mid(TempPrefix.size(), name.size() - TempPrefix.size() - TempSuffix.size())
-                .split('-');
-        bool isNumber = false;
-        const qint64 pid = parts.size() == 2 ? parts[0].toLongLong(&isNumber) : 0;
-        if (isNumber && !ProcessRuns(pid))
+        struct stat info
+        {
+        };
+        if (::fstatat(::dirfd(dir), name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        const bool ours = S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+                          (info.st_size == 0 || info.st_size == MenuFileSize);
+        if (ours && !ProcessRuns(pid))
             ::unlinkat(::dirfd(dir), name.constData(), 0);
     }
     ::closedir(dir);
 }
 
-// Holds back every signal that can be held for the moment that the new file has a second name,
-// so that an interrupt or a plain kill cannot leave that name behind; only SIGKILL gets through.
-class TSignalsHeld
+// What a new file takes over from the one it replaces besides the content.
+struct TOldFile
 {
-public:
-    TSignalsHeld()
+    struct stat Info
     {
-        sigset_t all;
-        ::sigfillset(&all);
-        ::pthread_sigmask(SIG_BLOCK, &all, &Old);
-    }
-    ~TSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &Old, nullptr); }
-    TSignalsHeld(const TSignalsHeld &) = delete;
-    TSignalsHeld &operator=(const TSignalsHeld &) = delete;
-
-private:
-    sigset_t Old;
+    };
+    TFileAttributes Attributes;
 };
 
-// Owns the new file until it has taken the target's place; nothing of it stays on any failure.
-// On Linux the new file has no name at all until it is complete (O_TMPFILE); where the file
-// system cannot do that, it is written under a temporary name beside the target.
+// The old file's extended attributes and flags, read through a descriptor of the file itself.
+// Opening it for writing needs no more than the save needs, and refuses an append-only file.
+void ReadAttributes(const QByteArray &target, TOldFile &old, const QString &fileName)
+{
+    const int fd =
+        ::open(target.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        Fail(fileName);
+    const std::optional<TAttributeFailure> failure = ReadFileAttributes(fd, old.Attributes);
+    if (::close(fd) != 0 && !failure)
+        Fail(fileName);
+    if (failure)
+        Refuse(fileName, failure->Code,
+               QStringLiteral("%1: %2").arg(SystemText(failure->Code), failure->What));
+}
+
+// The FAT family as the kernel names it: vfat and msdos, and exFAT.
+bool IsFatFamily(__fsword_t type)
+{
+    constexpr __fsword_t Msdos = 0x4d44;
+    constexpr __fsword_t Exfat = 0x2011BAB0;
+    return type == Msdos || type == Exfat;
+}
+
+// The new file's owner, group or permissions could not be set. A FAT file system (a memory
+// card) keeps none of them: there the save goes on when what it shows already matches, or when it
+// cannot hold them at all. Anywhere else this is an error.
+bool KeepsNoOwnership(int code, int fd, const struct stat &old, bool owner)
+{
+    if (code != ENOSYS && code != EPERM && code != EOPNOTSUPP)
+        return false;
+    struct statfs fs
+    {
+    };
+    if (::fstatfs(fd, &fs) == 0 && IsFatFamily(fs.f_type))
+        return true;
+    struct stat now
+    {
+    };
+    if (::fstat(fd, &now) != 0)
+        return false;
+    return owner ? now.st_uid == old.st_uid && now.st_gid == old.st_gid
+                 : (now.st_mode & 07777) == (old.st_mode & 07777);
+}
+
+// Owns the new file until it has taken the target's place; nothing of it stays on any failure
+// that the program sees. On Linux the new file has no name at all until it is complete
+// (O_TMPFILE); where the file system cannot do that, it is written under a temporary name beside
+// the target, and signals are held from before that name exists until it is gone.
 class TReplacement
 {
 public:
@@ -218,52 +367,75 @@ public:
             return;
         // Old kernels take O_TMPFILE for O_DIRECTORY alone; some file systems refuse it.
         if (errno != EOPNOTSUPP && errno != EISDIR)
-            Fail(FileName);
+            FailCreating(Folder, FileName);
 #endif
+        Held.emplace();
         Fd = CreateNamed();
         if (Fd < 0)
-            Fail(FileName);
+            FailCreating(Folder, FileName);
     }
 
     ~TReplacement()
     {
-        if (Fd >= 0)
-            ::close(Fd);
-        if (!TempName.isEmpty())
-            ::unlink(TempName.constData());
+        Discard();
     }
 
     TReplacement(const TReplacement &) = delete;
     TReplacement &operator=(const TReplacement &) = delete;
 
-    // The new file keeps what the old one had: its owner and group first, since a change of
-    // owner clears the set-user-id and set-group-id bits, then its permissions. Called after
-    // the content is written, because a write by an unprivileged user clears those bits too.
-    void TakeOver(const struct stat &old)
+    // Closes and removes whatever is left of the new file. Returns the temporary name that could
+    // not be removed, with the reason, or nothing when nothing is left.
+    std::optional<std::pair<QByteArray, int>> Discard()
     {
-        if (::fchown(Fd, old.st_uid, old.st_gid) != 0) {
+        if (Fd >= 0) {
+            ::close(Fd);
+            Fd = -1;
+        }
+        std::optional<std::pair<QByteArray, int>> left;
+        if (!TempName.isEmpty() && ::unlink(TempName.constData()) != 0 && errno != ENOENT)
+            left = std::make_pair(TempName, errno);
+        TempName.clear();
+        Held.reset();
+        return left;
+    }
+
+    // The new file keeps what the old one had: its owner and group first, since a change of
+    // owner clears the set-user-id and set-group-id bits and file capabilities, then its extended
+    // attributes and flags, then its permissions. Called after the content is written, because
+    // a write by an unprivileged user clears those bits too.
+    void TakeOver(const TOldFile &old)
+    {
+        bool modeKept = true;
+        if (::fchown(Fd, old.Info.st_uid, old.Info.st_gid) != 0 &&
+            !KeepsNoOwnership(errno, Fd, old.Info, true)) {
             if (errno != EPERM)
                 Fail(FileName);
             Refuse(FileName, EPERM,
                    QStringLiteral("%1: the file belongs to user %2 and group %3, and a new file "
                                   "of yours cannot keep them")
-                       .arg(QString::fromLocal8Bit(std::strerror(EPERM)))
-                       .arg(old.st_uid)
-                       .arg(old.st_gid));
+                       .arg(SystemText(EPERM))
+                       .arg(old.Info.st_uid)
+                       .arg(old.Info.st_gid));
         }
-        const mode_t mode = old.st_mode & 07777;
-        if (::fchmod(Fd, mode) != 0)
-            Fail(FileName);
+        if (const std::optional<TAttributeFailure> failure = GiveFileAttributes(Fd, old.Attributes))
+            Refuse(FileName, failure->Code,
+                   QStringLiteral("%1: %2").arg(SystemText(failure->Code), failure->What));
+        const mode_t mode = old.Info.st_mode & 07777;
+        if (::fchmod(Fd, mode) != 0) {
+            if (!KeepsNoOwnership(errno, Fd, old.Info, false))
+                Fail(FileName);
+            modeKept = false;
+        }
         // The system drops the set-group-id bit silently for a group the user is not in.
         struct stat now
         {
         };
         if (::fstat(Fd, &now) != 0)
             Fail(FileName);
-        if ((now.st_mode & 07777) != mode)
+        if (modeKept && (now.st_mode & 07777) != mode)
             Refuse(FileName, EPERM,
                    QStringLiteral("%1: the file's permissions %2 cannot be kept")
-                       .arg(QString::fromLocal8Bit(std::strerror(EPERM)))
+                       .arg(SystemText(EPERM))
                        .arg(uint(mode), 4, 8, QLatin1Char('0')));
     }
 
@@ -287,6 +459,7 @@ public:
             CommitUnnamed(replacing);
         else
             CommitNamed();
+        Held.reset();
         SyncFolder();
         RemoveLeftovers(Folder);
     }
@@ -296,7 +469,7 @@ private:
     {
         const quint32 tag = QRandomGenerator::global()->generate();
         return Folder + '/' + TempPrefix + QByteArray::number(qint64(::getpid())) + '-' +
-               QByteArray::number(tag, 16).rightJustified(8, '0') + TempSuffix;
+               QByteArray::number(tag, 16).rightJustified(TempTagLength, '0') + TempSuffix;
     }
 
     // A new file beside the target, created with the usual permissions (0666 less the umask).
@@ -340,7 +513,7 @@ private:
                 Fail(FileName);
             return;
         }
-        const TSignalsHeld held;
+        Held.emplace();
         for (int attempt = 0;; ++attempt) {
             const QByteArray name = NewTempName();
             if (::linkat(AT_FDCWD, self, AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0) {
@@ -370,7 +543,17 @@ private:
     QString FileName;
     QByteArray TempName; // the new file's name while it has one that is not the target's
     int Fd = -1;
+    std::optional<TSignalsHeld> Held; // while the new file has a name that is not the target's
 };
+
+void Replace(TReplacement &replacement, const QByteArray &image, const TOldFile *old)
+{
+    replacement.Write(image);
+    if (old != nullptr)
+        replacement.TakeOver(*old);
+    replacement.Sync();
+    replacement.Commit(old != nullptr);
+}
 
 } // namespace
 
@@ -381,21 +564,29 @@ void WriteBootMenu(const TBootMenu &menu, const QString &fileName)
         Fail(fileName, ENOENT);
     const QByteArray target = FollowLinks(NativeFileNameFor(fileName, TFileAccess::Save), fileName);
 
-    struct stat old
-    {
-    };
-    const bool exists = ::stat(target.constData(), &old) == 0;
+    TOldFile old;
+    const bool exists = ::stat(target.constData(), &old.Info) == 0;
     if (!exists && errno != ENOENT)
         Fail(fileName);
-    if (exists)
-        CheckReplaceable(old, target, fileName);
+    if (exists) {
+        CheckReplaceable(old.Info, target, fileName);
+        CheckFolderTakesReplacement(FolderOf(target), fileName);
+        ReadAttributes(target, old, fileName);
+    }
 
     TReplacement replacement(target, fileName);
-    replacement.Write(image);
-    if (exists)
-        replacement.TakeOver(old);
-    replacement.Sync();
-    replacement.Commit(exists);
+    try {
+        Replace(replacement, image, exists ? &old : nullptr);
+    } catch (const EInOutError &error) {
+        const auto left = replacement.Discard();
+        if (!left)
+            throw;
+        throw EInOutError(
+            error.ErrorCode(), fileName, TFileAccess::Save,
+            QStringLiteral("%1; the temporary file \"%2\" is left over and could "
+                           "not be removed (%3)")
+                .arg(error.Description(), Shown(left->first), SystemText(left->second)));
+    }
 }
 
 #else

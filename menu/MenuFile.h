@@ -19,9 +19,15 @@ QByteArray EncodeBootMenu(const TBootMenu &menu);
 // The replacement is atomic: the bytes go to a new file in the same folder, which takes the old
 // one's place only once it is complete and on the medium, so a failure leaves an existing file
 // exactly as it was and no partial file behind. A symbolic link is followed to its target, and
-// the target keeps its permissions, owner and group. Only a regular file that may be written is
+// the target keeps its permissions, owner, group, extended attributes (its access control list
+// among them) and settable file flags; on a file system that keeps none of those (FAT) it keeps
+// what the file system can hold. A link is not followed where another user could have planted
+// it (a sticky folder that everyone may write to, a link neither of the saving user nor of the
+// folder's owner), nor when it leads to no file. Only a regular file that may be written is
 // replaced: a device, a pipe, a socket, a read-only file (even for the privileged), a file with
-// several hard links and a file whose owner or permissions the new file cannot keep are refused
-// as they are. On Unix the name must stand for exactly one series of bytes (see FileName.h).
-// Raises EInOutError on any failure.
+// several hard links and a file whose owner, permissions or attributes the new file cannot keep
+// are refused as they are, as is any file in an append-only folder. Signals that would end the
+// process wait, in every thread, while the new file has a temporary name. On Unix the name must
+// stand for exactly one series of bytes (see FileName.h). Raises EInOutError on any failure; when
+// even the temporary file could not be removed, the message names it.
 void WriteBootMenu(const TBootMenu &menu, const QString &fileName);

@@ -1,6 +1,7 @@
 #include "MenuJson.h"
 
 #include "Ansi.h"
+#include "FileName.h"
 #include "JsonTextCheck.h"
 #include "MenuFormatError.h"
 #include "SlotText.h"
@@ -14,6 +15,16 @@
 #include <optional>
 
 namespace {
+
+bool IsHexBytes(const QJsonValue &value)
+{
+    if (!value.isString())
+        return false;
+    const QString text = value.toString();
+    return text.size() % 2 == 0 && std::all_of(text.begin(), text.end(), [](QChar c) {
+               return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+           });
+}
 
 const char *const OptionKeys[] = {"initSmcOnBoot", "loadFxeIcons", "loadBootGif"};
 
@@ -73,7 +84,14 @@ private:
 
     TBootMenu ReadMenu(const QJsonObject &root)
     {
-        RefuseUnknown(root, {"initSmcOnBoot", "loadFxeIcons", "loadBootGif", "slots", "file"}, {});
+        RefuseUnknown(
+            root, {"initSmcOnBoot", "loadFxeIcons", "loadBootGif", "slots", "file", "fileBytes"},
+            {});
+        // A file name that JSON text cannot carry, as PutFileName writes it.
+        const QJsonValue bytes = root.value(QLatin1String("fileBytes"));
+        if (!bytes.isUndefined() && !IsHexBytes(bytes))
+            Fail(QStringLiteral("\"fileBytes\": must be a string of hexadecimal digits, two for "
+                                "each byte"));
         // The name of the file that the menu was shown from, which the menu itself does not hold.
         const QJsonValue file = root.value(QLatin1String("file"));
         if (!file.isUndefined() && !file.isString())
@@ -256,6 +274,15 @@ QJsonObject SlotToJson(int n, const TMenuSlot &slot)
             {QStringLiteral("kind"), KindKeyword(slot.Kind)},
             {QStringLiteral("path"), FromAnsi(slot.Path)},
             {QStringLiteral("name"), FromAnsi(slot.Name)}};
+}
+
+void PutFileName(QJsonObject &menu, const QString &fileName)
+{
+    const std::optional<QByteArray> bytes = NativeFileName(fileName);
+    if (bytes && QString::fromUtf8(*bytes).toUtf8() == *bytes)
+        menu.insert(QStringLiteral("file"), fileName);
+    else if (bytes)
+        menu.insert(QStringLiteral("fileBytes"), QString::fromLatin1(bytes->toHex()));
 }
 
 TMenuSlot SlotFromJson(const QByteArray &json, const QString &source)

@@ -25,6 +25,12 @@ QJsonObject BootMenuToJson(const TBootMenu &menu);
 // stand alone in an array and name its file in "file", as "rbmtool show --json" prints it.
 TBootMenu BootMenuFromJson(const QByteArray &json, const QString &fileName);
 
+// Names the file that a menu was shown from: "file" holds the name as text when it is UTF-8. JSON
+// text cannot carry bytes that are not UTF-8, so a name that has such bytes (see FileName.h) is
+// written as "fileBytes" instead: each byte of the name as two lower-case hexadecimal digits,
+// "bad\xff.rbm" as "626164ff2e72626d". BootMenuFromJson takes either back.
+void PutFileName(QJsonObject &menu, const QString &fileName);
+
 // One slot, numbered n, as BootMenuToJson writes it in "slots":
 //   {"slot": 3, "place": "upper left", "kind": "fxe", "path": "gp:\\a.fxe", "name": "A"}
 QJsonObject SlotToJson(int n, const TMenuSlot &slot);

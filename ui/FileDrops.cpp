@@ -1,9 +1,26 @@
 #include "FileDrops.h"
 
+#include "FileName.h"
+
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTimer>
 #include <QWidget>
+
+// QUrl::toLocalFile() reads the percent escapes as UTF-8 and turns the bytes that are not into
+// U+FFFD, after which the name leads nowhere. The escapes are the name's bytes: they are taken
+// as they are, as the command line takes its arguments.
+QString LocalFileOfUrl(const QUrl &url)
+{
+    if (!url.isLocalFile())
+        return {};
+    const QString host = url.host();
+    if (!host.isEmpty() && host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0)
+        return url.toLocalFile(); // a share, named as Qt names it
+    const QByteArray bytes =
+        QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    return FileNameFromNative(bytes);
+}
 
 namespace {
 
@@ -12,8 +29,7 @@ QString DraggedFile(const QMimeData *data)
 {
     if (!data || !data->hasUrls() || data->urls().size() != 1)
         return {};
-    const QUrl url = data->urls().first();
-    return url.isLocalFile() ? url.toLocalFile() : QString();
+    return LocalFileOfUrl(data->urls().first());
 }
 
 } // namespace

@@ -2,9 +2,14 @@
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <functional>
 
 class QWidget;
+
+// The local file that a file: URL names, with the very bytes that its escapes stand for (see
+// FileName.h); empty for any other URL.
+QString LocalFileOfUrl(const QUrl &url);
 
 // Lets one local file be dropped anywhere on a window to be opened, its edit boxes included;
 // the boxes keep taking dropped text. The file is handed over once the drop is over, so that an

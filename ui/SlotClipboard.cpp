@@ -14,6 +14,21 @@ namespace {
 const QString JsonType = QStringLiteral("application/json");
 const QString Source = QStringLiteral("the clipboard");
 
+// A slot's description is a few hundred bytes; the clipboard may hold anything, of any size, and
+// reading a huge text as JSON would hold the window up and fill the memory.
+constexpr qsizetype MaxSlotData = 64 * 1024;
+
+void CheckSize(qsizetype size)
+{
+    if (size > MaxSlotData)
+        throw EMenuFormatError(Source,
+                               QStringLiteral("it holds %1 bytes, more than the %2 that a slot "
+                                              "can take")
+                                   .arg(size)
+                                   .arg(MaxSlotData),
+                               TMenuSource::Description);
+}
+
 // The JSON in a text that may begin with a description of the slot: from the first line whose
 // first character other than a space is "{".
 QByteArray JsonOfText(const QString &text)
@@ -51,9 +66,14 @@ TMenuSlot SlotFromMimeData(const QMimeData *data)
 {
     if (!data)
         return SlotFromJson({}, Source);
-    if (data->hasFormat(JsonType))
-        return SlotFromJson(data->data(JsonType), Source);
-    return SlotFromJson(JsonOfText(data->text()), Source);
+    if (data->hasFormat(JsonType)) {
+        const QByteArray json = data->data(JsonType);
+        CheckSize(json.size());
+        return SlotFromJson(json, Source);
+    }
+    const QString text = data->text();
+    CheckSize(text.size());
+    return SlotFromJson(JsonOfText(text), Source);
 }
 
 TMenuSlot SlotFromClipboard()

@@ -11,6 +11,7 @@
 #include "FileDrops.h"
 #include "MenuEditor.h"
 #include "OpenDialog.h"
+#include "PlainTip.h"
 #include "RefusedInputTip.h"
 #include "SaveDialog.h"
 #include "SlotClipboard.h"
@@ -151,6 +152,8 @@ TForm1::TForm1(QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Title);
+    // Tooltips quote menu texts, file names and the card's folder, which are not markup.
+    ShowToolTipsAsPlainText();
     setFixedSize(ClientWidth, ClientHeight);
 
     ExecuteSaveDialog = RunModal;
@@ -611,6 +614,7 @@ bool TForm1::MayClose(const QString &leaving)
     QMessageBox question(QMessageBox::Question, Title,
                          QStringLiteral("Save changes to %1 before %2?").arg(name, leaving),
                          QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    question.setTextFormat(Qt::PlainText); // the file's name, whatever it looks like
     question.setDefaultButton(QMessageBox::Save);
     question.setEscapeButton(QMessageBox::Cancel);
     switch (question.exec()) {

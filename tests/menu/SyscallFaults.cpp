@@ -49,9 +49,10 @@ bool Fails(TCall call)
 
 const char *Name(TCall call)
 {
-    static const char *const names[] = {"open",   "close",  "write",  "fsync", "fchmod",
-                                        "fchown", "fstat",  "stat",   "lstat", "readlink",
-                                        "access", "linkat", "rename", "unlink"};
+    static const char *const names[] = {"open",      "close",     "write",  "fsync",  "fchmod",
+                                        "fchown",    "fstat",     "stat",   "lstat",  "readlink",
+                                        "access",    "linkat",    "rename", "unlink", "flistxattr",
+                                        "fgetxattr", "fsetxattr", "ioctl"};
     return names[call];
 }
 
@@ -195,6 +196,38 @@ int rename(const char *from, const char *to)
 int unlink(const char *path)
 {
     return Fails(Unlink) ? -1 : PASS_ON(int (*)(const char *), "unlink", path);
+}
+
+long flistxattr(int fd, char *list, size_t size)
+{
+    return Fails(Flistxattr) ? -1
+                             : PASS_ON(long (*)(int, char *, size_t), "flistxattr", fd, list, size);
+}
+
+long fgetxattr(int fd, const char *name, void *value, size_t size)
+{
+    return Fails(Fgetxattr) ? -1
+                            : PASS_ON(long (*)(int, const char *, void *, size_t), "fgetxattr", fd,
+                                      name, value, size);
+}
+
+int fsetxattr(int fd, const char *name, const void *value, size_t size, int flags)
+{
+    return Fails(Fsetxattr) ? -1
+                            : PASS_ON(int (*)(int, const char *, const void *, size_t, int),
+                                      "fsetxattr", fd, name, value, size, flags);
+}
+
+// Every request takes at most one argument, a number or a pointer, passed on as it came.
+int ioctl(int fd, unsigned long request, ...)
+{
+    va_list args;
+    va_start(args, request);
+    void *argument = va_arg(args, void *);
+    va_end(args);
+    if (Fails(Ioctl))
+        return -1;
+    return PASS_ON(int (*)(int, unsigned long, ...), "ioctl", fd, request, argument);
 }
 
 } // extern "C"

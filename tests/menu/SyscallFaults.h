@@ -24,6 +24,10 @@ enum TCall
     Linkat,
     Rename,
     Unlink,
+    Flistxattr,
+    Fgetxattr,
+    Fsetxattr,
+    Ioctl,
 };
 
 // The occurrence-th call (from 1) of a kind, counted since Arm: it fails with error, or, for a

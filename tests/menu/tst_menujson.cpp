@@ -1,3 +1,4 @@
+#include "FileName.h"
 #include "MenuFormatError.h"
 #include "MenuJson.h"
 #include "SlotText.h"
@@ -71,6 +72,10 @@ private slots:
     void oneSlotGoesBothWays();
     void oneSlotIsRefusedLikeASlotOfAMenu_data();
     void oneSlotIsRefusedLikeASlotOfAMenu();
+    void namesEveryFileSoThatBuildTakesItBack_data();
+    void namesEveryFileSoThatBuildTakesItBack();
+    void refusesFileBytesThatAreNoBytes_data();
+    void refusesFileBytesThatAreNoBytes();
 };
 
 void TestMenuJson::writesOptionsAndNineSlots()
@@ -391,6 +396,59 @@ void TestMenuJson::oneSlotIsRefusedLikeASlotOfAMenu()
     } catch (const EMenuFormatError &error) {
         QCOMPARE(error.Reason(), reason);
         QCOMPARE(error.FileName(), QStringLiteral("clipboard"));
+    }
+}
+
+void TestMenuJson::namesEveryFileSoThatBuildTakesItBack_data()
+{
+    QTest::addColumn<QByteArray>("nativeName");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9.rbm") << "file"
+                           << QStringLiteral("caf\u00e9.rbm");
+    QTest::newRow("a byte that is not UTF-8") << QByteArray("bad\xff.rbm") << "fileBytes"
+                                              << "626164ff2e72626d";
+    QTest::newRow("a cut sequence") << QByteArray("a\xc3") << "fileBytes"
+                                    << "61c3";
+    QTest::newRow("an encoded surrogate") << QByteArray("\xed\xb3\xbf") << "fileBytes"
+                                          << "edb3bf";
+}
+
+void TestMenuJson::namesEveryFileSoThatBuildTakesItBack()
+{
+    QFETCH(QByteArray, nativeName);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    TBootMenu menu;
+    menu.Slots[2] = TMenuSlot{skFxe, "gp:\\a.fxe", "A"};
+    QJsonObject shown = BootMenuToJson(menu);
+    PutFileName(shown, FileNameFromNative(nativeName));
+
+    QCOMPARE(shown.value(key), QJsonValue(value));
+    QCOMPARE(shown.contains(key == "file" ? "fileBytes" : "file"), false);
+    const QByteArray json = QJsonDocument(QJsonArray{shown}).toJson();
+    QCOMPARE(BootMenuFromJson(json, QStringLiteral("shown.json")), menu);
+}
+
+void TestMenuJson::refusesFileBytesThatAreNoBytes_data()
+{
+    QTest::addColumn<QJsonValue>("bytes");
+    QTest::newRow("not hexadecimal") << QJsonValue("62zz");
+    QTest::newRow("capitals") << QJsonValue("62FF");
+    QTest::newRow("an odd count") << QJsonValue("626");
+    QTest::newRow("a number") << QJsonValue(62);
+}
+
+void TestMenuJson::refusesFileBytesThatAreNoBytes()
+{
+    QFETCH(QJsonValue, bytes);
+    try {
+        BootMenuFromJson(WithRootField("fileBytes", bytes), QStringLiteral("menu.json"));
+        QFAIL("a faulty file name was accepted");
+    } catch (const EMenuFormatError &error) {
+        QCOMPARE(error.Reason(), QStringLiteral("\"fileBytes\": must be a string of hexadecimal "
+                                                "digits, two for each byte"));
     }
 }
 

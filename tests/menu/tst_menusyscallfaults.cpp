@@ -15,6 +15,7 @@
 #include <cstring>
 #include <sys/stat.h>
 #include <sys/vfs.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using namespace SyscallFaults;
@@ -26,9 +27,10 @@ constexpr long TmpfsMagic = 0x01021994;
 struct TScenario
 {
     const char *Name;
-    bool Existing;  // a menu file is there already
-    bool ViaLink;   // the save goes through a symbolic link to it
-    bool NamedTemp; // the file system refuses O_TMPFILE, so the new file has a name at once
+    bool Existing;          // a menu file is there already
+    bool ViaLink;           // the save goes through a symbolic link to it
+    bool NamedTemp;         // the file system refuses O_TMPFILE, so the new file has a name at once
+    bool Attribute = false; // the old file carries an extended attribute, which the new one gets
 };
 
 const TScenario Scenarios[] = {
@@ -38,7 +40,12 @@ const TScenario Scenarios[] = {
     {"new file, named temporary", false, false, true},
     {"existing file, named temporary", true, false, true},
     {"existing file through a link, named temporary", true, true, true},
+    {"existing file with an attribute", true, false, false, true},
+    {"existing file with an attribute, named temporary", true, false, true, true},
 };
+
+const char AttributeName[] = "user.zir-test";
+const char AttributeValue[] = "kept";
 
 const int Errors[] = {EIO, EACCES, EROFS, ENOSPC};
 
@@ -58,9 +65,12 @@ QByteArray OldContent()
     return bytes;
 }
 
-// A scratch folder on a tmpfs when there is one, where a sync costs nothing.
-std::unique_ptr<QTemporaryDir> ScratchFolder()
+// A scratch folder on a tmpfs when there is one, where a sync costs nothing; for extended
+// attributes the usual temporary folder, since older tmpfs keep no user attributes.
+std::unique_ptr<QTemporaryDir> ScratchFolder(bool attributes = false)
 {
+    if (attributes)
+        return std::make_unique<QTemporaryDir>();
     struct statfs info
     {
     };
@@ -77,6 +87,9 @@ QString Prepare(const QTemporaryDir &dir, const TScenario &scenario)
         if (!WriteFile(target, OldContent()) ||
             ::chmod(QFile::encodeName(target).constData(), 0640) != 0)
             return {};
+        if (scenario.Attribute && ::setxattr(QFile::encodeName(target).constData(), AttributeName,
+                                             AttributeValue, std::strlen(AttributeValue), 0) != 0)
+            return {};
     }
     if (!scenario.ViaLink)
         return target;
@@ -86,17 +99,24 @@ QString Prepare(const QTemporaryDir &dir, const TScenario &scenario)
     return link;
 }
 
+// The open that asks for a file without a name: the second one when the old file is opened
+// first for its attributes.
+int TmpfileOpen(const TScenario &scenario)
+{
+    return scenario.Existing ? 2 : 1;
+}
+
 QList<TRule> BaseRules(const TScenario &scenario)
 {
     if (scenario.NamedTemp)
-        return {{Open, 1, EOPNOTSUPP}};
+        return {{Open, TmpfileOpen(scenario), EOPNOTSUPP}};
     return {};
 }
 
 // The calls of a save without faults.
 QList<TCall> Record(const TScenario &scenario)
 {
-    const std::unique_ptr<QTemporaryDir> dir = ScratchFolder();
+    const std::unique_ptr<QTemporaryDir> dir = ScratchFolder(scenario.Attribute);
     const QString name = Prepare(*dir, scenario);
     Arm(BaseRules(scenario));
     try {
@@ -111,6 +131,14 @@ qsizetype CommitIndex(const QList<TCall> &calls, const TScenario &scenario)
 {
     const bool linksAtOnce = !scenario.Existing && !scenario.NamedTemp;
     return calls.indexOf(linksAtOnce ? Linkat : Rename);
+}
+
+QByteArray AttributeOf(const QString &fileName)
+{
+    char value[64];
+    const ssize_t n =
+        ::getxattr(QFile::encodeName(fileName).constData(), AttributeName, value, sizeof value);
+    return n < 0 ? QByteArray() : QByteArray(value, n);
 }
 
 QString ErrorName(int error)
@@ -144,10 +172,15 @@ private slots:
     void eachFailingCallKeepsTheOldFile();
     void shortWritesAtEveryOffset_data();
     void shortWritesAtEveryOffset();
+    void failedCleanupNamesTheLeftover_data();
+    void failedCleanupNamesTheLeftover();
+    void fileSystemsWithoutAttributesGoOn_data();
+    void fileSystemsWithoutAttributesGoOn();
 
 private:
     void AddScenarioColumn();
-    void RunCase(int scenarioIndex, const QList<TRule> &rules, int expectedError);
+    void RunCase(int scenarioIndex, const QList<TRule> &rules, int expectedError,
+                 bool cleanupFails = false, bool tempMustBeLeft = false);
 };
 
 void TestMenuSyscallFaults::AddScenarioColumn()
@@ -181,6 +214,7 @@ void TestMenuSyscallFaults::cleanSaveMakesTheExpectedCalls()
     QCOMPARE(calls.contains(Fchmod), s.Existing);
     QCOMPARE(calls.contains(Readlink), s.ViaLink);
     QCOMPARE(calls.contains(Rename), s.Existing || s.NamedTemp);
+    QCOMPARE(calls.contains(Fsetxattr), s.Attribute);
 }
 
 void TestMenuSyscallFaults::eachFailingCallKeepsTheOldFile_data()
@@ -193,7 +227,7 @@ void TestMenuSyscallFaults::eachFailingCallKeepsTheOldFile_data()
         QHash<TCall, int> counts;
         for (qsizetype k = 0; k < calls.size(); ++k) {
             const int occurrence = ++counts[calls[k]];
-            if (s.NamedTemp && calls[k] == Open && occurrence == 1)
+            if (s.NamedTemp && calls[k] == Open && occurrence == TmpfileOpen(s))
                 continue; // the refused O_TMPFILE itself
             for (const int error : Errors) {
                 QList<TRule> rules = BaseRules(s);
@@ -241,12 +275,15 @@ void TestMenuSyscallFaults::shortWritesAtEveryOffset()
     RunCase(scenario, rules, expectedError);
 }
 
-void TestMenuSyscallFaults::RunCase(int scenarioIndex, const QList<TRule> &rules, int expectedError)
+void TestMenuSyscallFaults::RunCase(int scenarioIndex, const QList<TRule> &rules, int expectedError,
+                                    bool cleanupFails, bool tempMustBeLeft)
 {
     const TScenario &s = Scenarios[scenarioIndex];
-    const std::unique_ptr<QTemporaryDir> dir = ScratchFolder();
+    const std::unique_ptr<QTemporaryDir> dir = ScratchFolder(s.Attribute);
     QVERIFY(dir->isValid());
     const QString name = Prepare(*dir, s);
+    if (name.isEmpty() && s.Attribute)
+        QSKIP("the temporary folder keeps no user attributes");
     QVERIFY(!name.isEmpty());
     const QString target = dir->filePath(QStringLiteral("menu.rbm"));
     const QStringList before = EntriesOf(dir->path());
@@ -272,17 +309,109 @@ void TestMenuSyscallFaults::RunCase(int scenarioIndex, const QList<TRule> &rules
         QCOMPARE(after, s.Existing ? before : (before + QStringList{"menu.rbm"}));
         if (s.Existing)
             QCOMPARE(PermissionsOf(target), 0640);
+        if (s.Attribute)
+            QCOMPARE(AttributeOf(target), QByteArray(AttributeValue));
         return;
     }
     QCOMPARE(messages, 1);
     QVERIFY(error.has_value());
     QCOMPARE(error->ErrorCode(), expectedError);
     QVERIFY2(NamesFileAndCause(*error, name), error->what());
-    QCOMPARE(after, before);
+    if (cleanupFails) {
+        // What could not be removed is named, and only that is left.
+        QStringList extra = after;
+        for (const QString &entry : before)
+            extra.removeOne(entry);
+        QVERIFY2(extra.size() <= 1, qPrintable(extra.join(u' ')));
+        const QString message = QString::fromUtf8(error->what());
+        QCOMPARE(message.contains(QStringLiteral("left over")), !extra.isEmpty());
+        if (!extra.isEmpty()) {
+            QVERIFY2(message.contains(dir->filePath(extra.first())), error->what());
+            QVERIFY(QFile::remove(dir->filePath(extra.first())));
+        }
+        QVERIFY2(!tempMustBeLeft || !extra.isEmpty(), "the temporary name was never there");
+    } else {
+        QCOMPARE(after, before);
+    }
     if (s.Existing) {
         QCOMPARE(ReadFile(target), OldContent());
         QCOMPARE(PermissionsOf(target), 0640);
     }
+    if (s.Attribute)
+        QCOMPARE(AttributeOf(target), QByteArray(AttributeValue));
+}
+
+// A step fails, and then the removal of the new file's temporary name fails as well: the message
+// names the file that is left, so that the user can remove it.
+void TestMenuSyscallFaults::failedCleanupNamesTheLeftover_data()
+{
+    AddScenarioColumn();
+    QTest::addColumn<bool>("tempMustBeLeft");
+    for (int i : {1, 4}) { // an existing file, with and without O_TMPFILE
+        const TScenario &s = Scenarios[i];
+        const QList<TCall> calls = Record(s);
+        const qsizetype commit = CommitIndex(calls, s);
+        QHash<TCall, int> counts;
+        for (qsizetype k = 0; k <= commit; ++k) {
+            const int occurrence = ++counts[calls[k]];
+            if (s.NamedTemp && calls[k] == Open && occurrence == TmpfileOpen(s))
+                continue;
+            QList<TRule> rules = BaseRules(s);
+            rules.append({calls[k], occurrence, EIO});
+            rules.append({Unlink, 1, EACCES});
+            QTest::addRow("%s: %s #%d fails, then the clean-up", s.Name, Name(calls[k]), occurrence)
+                << i << rules << EIO << (k == commit);
+        }
+    }
+}
+
+void TestMenuSyscallFaults::failedCleanupNamesTheLeftover()
+{
+    QFETCH(int, scenario);
+    QFETCH(QList<TRule>, rules);
+    QFETCH(int, expectedError);
+    QFETCH(bool, tempMustBeLeft);
+    RunCase(scenario, rules, expectedError, true, tempMustBeLeft);
+}
+
+// A file system that keeps no extended attributes or flags answers so, and one that keeps no
+// owner refuses to set it: the save goes on, unless what it refuses differs from the old file's.
+void TestMenuSyscallFaults::fileSystemsWithoutAttributesGoOn_data()
+{
+    AddScenarioColumn();
+    for (int i : {1, 4}) {
+        const TScenario &s = Scenarios[i];
+        for (const int error : {EOPNOTSUPP, ENOSYS}) {
+            QList<TRule> rules = BaseRules(s);
+            rules.append({Flistxattr, 1, error});
+            rules.append({Flistxattr, 2, error});
+            QTest::addRow("%s: no extended attributes (%d)", s.Name, error) << i << rules << 0;
+        }
+        QList<TRule> rules = BaseRules(s);
+        rules.append({Ioctl, 1, ENOTTY});
+        QTest::addRow("%s: no file flags", s.Name) << i << rules << 0;
+        // As FAT answers: the owner cannot be set, but it is the old file's already.
+        for (const int error : {ENOSYS, EPERM, EOPNOTSUPP}) {
+            QList<TRule> owner = BaseRules(s);
+            owner.append({Fchown, 1, error});
+            QTest::addRow("%s: owner refused (%d) but kept", s.Name, error) << i << owner << 0;
+        }
+        // The mode cannot be set, and the new file's differs (0640 was asked): an error.
+        QList<TRule> mode = BaseRules(s);
+        mode.append({Fchmod, 1, EOPNOTSUPP});
+        QTest::addRow("%s: mode refused and not kept", s.Name) << i << mode << EOPNOTSUPP;
+    }
+}
+
+void TestMenuSyscallFaults::fileSystemsWithoutAttributesGoOn()
+{
+    QFETCH(int, scenario);
+    QFETCH(QList<TRule>, rules);
+    QFETCH(int, expectedError);
+    // A new file is made 0644, never the old file's 0640.
+    const mode_t before = ::umask(022);
+    RunCase(scenario, rules, expectedError);
+    ::umask(before);
 }
 
 QTEST_GUILESS_MAIN(TestMenuSyscallFaults)

@@ -741,6 +741,17 @@ void TestRbmTool::namesArePassedAsBytesAndShownEscaped()
     const TRun checked = RunToolRaw({"check", name}, Dir->path());
     QCOMPARE(checked.Code, 0);
     QCOMPARE(checked.Err, QByteArray());
+
+    // The JSON names the file in a form that build takes back, whatever its bytes.
+    const TRun json = RunToolRaw({"show", "--json", name}, Dir->path());
+    QCOMPARE(json.Code, 0);
+    QVERIFY(WriteFile(Path("shown.json"), json.Out));
+    const TRun rebuilt = RunToolRaw({"build", "shown.json", "-o", "copy.rbm"}, Dir->path());
+    QCOMPARE(rebuilt.Err, QByteArray());
+    QCOMPARE(rebuilt.Code, 0);
+    QByteArray expected(372, '\0');
+    expected[3] = 7; // slot 1: Explorer
+    QCOMPARE(ReadFile(Path("copy.rbm")), expected);
 }
 
 void TestRbmTool::buildWritesToStandardOutput_data()

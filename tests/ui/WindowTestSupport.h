@@ -11,12 +11,14 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <array>
 #include <functional>
@@ -237,12 +239,28 @@ struct TSeenBox
     bool Seen = false;
     QString Title;
     QString Text;
+    QString Shown; // the characters that the box shows, read as its label reads its text
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons Buttons;
     int ButtonCount = 0;
     QWidget *Parent = nullptr;
     bool Modal = false;
 };
+
+// The characters that a label shows: its text itself, or what is left of it once read as markup.
+inline QString ShownText(const QLabel *label)
+{
+    if (!label)
+        return {};
+    const QString text = label->text();
+    const bool rich = label->textFormat() == Qt::RichText ||
+                      (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+    if (!rich)
+        return text;
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText().replace(QChar::Nbsp, u' ');
+}
 
 // Runs an action that may open modal message boxes. Each box that appears is recorded and then
 // closed by a click on the answer's button (its first button when it has none of that kind), so
@@ -262,6 +280,7 @@ inline QList<TSeenBox> WatchMessageBoxes(const std::function<void()> &action,
         record.Seen = true;
         record.Title = box->windowTitle();
         record.Text = box->text();
+        record.Shown = ShownText(box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label")));
         record.Icon = box->icon();
         record.Buttons = box->standardButtons();
         record.ButtonCount = int(box->buttons().size());

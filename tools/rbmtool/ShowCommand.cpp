@@ -10,9 +10,6 @@
 
 namespace {
 
-// The field of "show --json" that names the file of each menu.
-const QString FileField = QStringLiteral("file");
-
 int ShowTables(TRbmContext &context, const QStringList &files, const TCard &card)
 {
     int code = RbmExit::Ok;
@@ -39,7 +36,7 @@ int ShowJson(TRbmContext &context, const QStringList &files)
     for (const QString &file : files) {
         try {
             QJsonObject menu = BootMenuToJson(context.ReadMenu(file));
-            menu.insert(FileField, TRbmContext::ShownName(file));
+            PutFileName(menu, TRbmContext::ShownName(file));
             menus.append(menu);
         } catch (const std::exception &e) {
             code = context.Failed(e);
