@@ -11,10 +11,12 @@ TImage::TImage(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent, true);
 }
 
-void TImage::SetPicture(const QImage &picture)
+void TImage::SetPicture(const QImage &picture, const QImage &picture2x)
 {
     Bitmap = picture;
+    Bitmap2x = picture2x;
     SeeThrough = QImage();
+    SeeThrough2x = QImage();
     update();
 }
 
@@ -23,6 +25,13 @@ QImage &TImage::Canvas()
     SeeThrough = QImage();
     update();
     return Bitmap;
+}
+
+QImage &TImage::Canvas2x()
+{
+    SeeThrough2x = QImage();
+    update();
+    return Bitmap2x;
 }
 
 void TImage::SetTransparent(bool transparent)
@@ -61,13 +70,7 @@ QRect TImage::WarningRect() const
 void TImage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (!IsTransparent) {
-        painter.drawImage(0, 0, Bitmap);
-    } else {
-        if (SeeThrough.isNull())
-            SeeThrough = SeeThroughLook(Bitmap);
-        painter.drawImage(0, 0, SeeThrough);
-    }
+    DrawPicture(painter);
     if (IsHighlighted) {
         constexpr int width = 2;
         painter.setPen(QPen(palette().color(QPalette::Highlight), width));
@@ -76,6 +79,23 @@ void TImage::paintEvent(QPaintEvent *)
     }
     if (HasWarning)
         DrawWarning(painter);
+}
+
+// The picture of twice the resolution, where there is one and the screen has the pixels for it,
+// is drawn at half its size in logical pixels, so each of its pixels is one device pixel.
+void TImage::DrawPicture(QPainter &painter)
+{
+    const bool sharp = !Bitmap2x.isNull() && devicePixelRatioF() > 1;
+    if (sharp && Bitmap2x.devicePixelRatio() != 2)
+        Bitmap2x.setDevicePixelRatio(2);
+    if (!IsTransparent) {
+        painter.drawImage(0, 0, sharp ? Bitmap2x : Bitmap);
+        return;
+    }
+    QImage &seeThrough = sharp ? SeeThrough2x : SeeThrough;
+    if (seeThrough.isNull())
+        seeThrough = SeeThroughLook(sharp ? Bitmap2x : Bitmap);
+    painter.drawImage(0, 0, seeThrough);
 }
 
 // An amber triangle with a dark edge and an exclamation mark, readable on the bubble and on the

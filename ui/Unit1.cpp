@@ -56,10 +56,16 @@ T *Place(QWidget *parent, const char *name, int left, int top, int width, int he
     return control;
 }
 
+// The pictures of twice the resolution are read only where a screen has the pixels for them.
+bool SharpScreens()
+{
+    return qApp->devicePixelRatio() > 1;
+}
+
 TImage *PlaceTile(QWidget *parent, const char *name, int left, int top)
 {
     auto *tile = Place<TImage>(parent, name, left, top, TileSize, TileSize);
-    tile->SetPicture(LoadBlankTile());
+    tile->SetPicture(LoadBlankTile(), SharpScreens() ? LoadBlankTile(2) : QImage());
     tile->SetTransparent(true);
     return tile;
 }
@@ -68,7 +74,7 @@ TImage *PlaceIcon(QWidget *parent, const char *name, int left, int top, TSlotKin
 {
     const QImage icon = LoadKindIcon(kind);
     auto *image = Place<TImage>(parent, name, left, top, icon.width(), icon.height());
-    image->SetPicture(icon);
+    image->SetPicture(icon, SharpScreens() ? LoadKindIcon(kind, 2) : QImage());
     return image;
 }
 
@@ -637,6 +643,9 @@ void TForm1::ShowSlot(int n)
 {
     const TImage *icon = Kinds.at(Editor->Menu().Slots[n].Kind).Icon;
     ComposeTile(SlotTile(n)->Canvas(), Image17->Picture(), icon ? icon->Picture() : QImage());
+    if (!Image17->Picture2x().isNull())
+        ComposeTile(SlotTile(n)->Canvas2x(), Image17->Picture2x(),
+                    icon ? icon->Picture2x() : QImage(), 2);
     DescribeSlot(n);
 }
 
