@@ -17,7 +17,7 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
     setDesktopFileName(QStringLiteral("zir-eruvu"));
     setWindowIcon(WindowIcon());
     // Before any window exists, so that every window and tooltip takes it.
-    setFont(ProgramFont());
+    HoldProgramFont();
     KeepNoSettings();
 }
 
@@ -71,4 +71,12 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
         ReportException(error);
         return false;
     }
+}
+
+bool TApplication::event(QEvent *event)
+{
+    const bool handled = QApplication::event(event);
+    if (event->type() == QEvent::ApplicationFontChange)
+        HoldProgramFont();
+    return handled;
 }
