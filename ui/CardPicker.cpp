@@ -60,6 +60,10 @@ TCardPicker::TCardPicker(QLineEdit *box, TSlotKind kind, std::function<TCard()> 
       Choose(new QAction(CardIcon(), QStringLiteral("Choose on the card"), box))
 {
     Choose->setObjectName(QStringLiteral("ChooseOnCard"));
+    // The button inside the box takes no focus, so the box has keys for it, as a combo box
+    // opens its list: only while the box has the focus.
+    Choose->setShortcuts(CardPickerKeys());
+    Choose->setShortcutContext(Qt::WidgetShortcut);
     box->addAction(Choose, QLineEdit::TrailingPosition);
     ShowCard(TCard());
 }
@@ -85,6 +89,11 @@ void TCardPicker::ShowCard(const TCard &card)
     Choose->setToolTip(card.IsKnown()
                            ? QStringLiteral("%1 (%2)").arg(what, DescribeCardFolder(card))
                            : QStringLiteral("%1 (asks first for the card's folder)").arg(what));
+}
+
+QList<QKeySequence> CardPickerKeys()
+{
+    return {QKeySequence(Qt::ALT | Qt::Key_Down), QKeySequence(Qt::Key_F4)};
 }
 
 QString AskCardFolder(QWidget *parent, const TCardPicker::TRunner &run)

@@ -1,7 +1,9 @@
 #include "TImage.h"
 
+#include "ImageAccessible.h"
 #include "TileLook.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -9,6 +11,12 @@ TImage::TImage(QWidget *parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent, true);
+    TImageAccessible::Install();
+}
+
+void TImage::SetAccessibleKind(TAccessibleKind kind)
+{
+    Kind = kind;
 }
 
 void TImage::SetPicture(const QImage &picture, const QImage &picture2x)
@@ -42,6 +50,12 @@ void TImage::SetTransparent(bool transparent)
     // An opaque picture covers its whole area, so the window need not paint beneath it.
     setAttribute(Qt::WA_OpaquePaintEvent, !transparent);
     update();
+    if (Kind == TAccessibleKind::Option && QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TImage::SetHighlighted(bool highlighted)

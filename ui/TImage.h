@@ -44,6 +44,25 @@ public:
 
     QSize sizeHint() const override { return Bitmap.size(); }
 
+    // How screen readers see the control: a plain picture; a button whose press is a click (a
+    // kind's icon); or one of a group of options (a slot's tile), chosen while it is opaque, as
+    // the selected tile is the one drawn with its white square.
+    enum class TAccessibleKind
+    {
+        Picture,
+        Button,
+        Option
+    };
+    TAccessibleKind AccessibleKind() const { return Kind; }
+    void SetAccessibleKind(TAccessibleKind kind);
+    bool IsChosen() const { return Kind == TAccessibleKind::Option && !IsTransparent; }
+    // The keys that do what a click does, for screen readers to announce.
+    QStringList KeyBindings() const { return Keys; }
+    void SetKeyBindings(const QStringList &keys) { Keys = keys; }
+
+    // What a click does, for a screen reader's press.
+    void Click() { emit Clicked(); }
+
 signals:
     void Clicked();
 
@@ -64,4 +83,6 @@ private:
     bool IsHighlighted = false;
     bool HasWarning = false;
     bool Pressed = false;
+    TAccessibleKind Kind = TAccessibleKind::Picture;
+    QStringList Keys;
 };

@@ -434,15 +434,23 @@ void TForm1::NameControls()
         button->setAccessibleName(button->text());
     for (const TKindControls &kind : Kinds) {
         kind.Option->setAccessibleName(kind.Option->text());
-        if (kind.Icon)
+        if (kind.Icon) {
             kind.Icon->setAccessibleName(kind.Option->text());
+            kind.Icon->SetAccessibleKind(TImage::TAccessibleKind::Button);
+        }
         if (kind.PathBox) {
             kind.PathBox->setAccessibleName(KindCaption(kind.Kind) + QStringLiteral(" path"));
             kind.NameBox->setAccessibleName(KindCaption(kind.Kind) + QStringLiteral(" name"));
         }
     }
-    for (int n = 1; n <= SlotCount; ++n)
+    Image14->SetKeyBindings({QKeySequence(Qt::ALT | Qt::Key_E).toString()});
+    for (int n = 1; n <= SlotCount; ++n) {
+        SlotTile(n)->SetAccessibleKind(TImage::TAccessibleKind::Option);
+        SlotTile(n)->SetKeyBindings({QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + n)).toString()});
         DescribeSlot(n);
+    }
+    // Never shown, but still a control of the window that a screen reader lists.
+    Image17->setAccessibleName(QStringLiteral("Empty tile"));
 }
 
 void TForm1::FormCreate()
