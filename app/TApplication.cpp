@@ -2,6 +2,7 @@
 
 #include "ProgramFont.h"
 #include "Unit1.h"
+#include "WindowAccessible.h"
 
 #include <QIcon>
 #include <QImageReader>
@@ -19,6 +20,7 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
     // Before any window exists, so that every window and tooltip takes it.
     HoldProgramFont();
     KeepNoSettings();
+    InstallWindowAccessible();
 }
 
 // The program keeps no settings, but Qt's own file dialog stores its history in the user's

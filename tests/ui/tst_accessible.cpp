@@ -92,6 +92,8 @@ void TestAccessible::everyObjectHasAName()
 {
     QAccessibleInterface *window = Accessible(Form.get());
     QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("ZIR eruvu"));
     QVERIFY2(window->childCount() >= 43, qPrintable(QString::number(window->childCount())));
     QStringList nameless;
     CollectNameless(window, nameless);
