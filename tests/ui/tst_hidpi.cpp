@@ -8,6 +8,7 @@
 #include "TilePictures.h"
 #include "WindowTestSupport.h"
 
+#include <QAction>
 #include <QtTest>
 
 using namespace WindowTest;
@@ -62,6 +63,7 @@ private slots:
     void selectedTileShowsTheDoubleComposition();
     void seeThroughTileLeavesOutItsWhiteAtDoubleScale();
     void warningSignIsDrawnOverTheDoublePicture();
+    void cardButtonsHaveADoublePicture();
 
 private:
     std::unique_ptr<TForm1> Form;
@@ -180,6 +182,30 @@ void TestHiDpi::warningSignIsDrawnOverTheDoublePicture()
     QVERIFY2(changed > mark.width() * mark.height() / 3, qPrintable(QString::number(changed)));
     Form->Image1->SetWarning(false);
     QCOMPARE(Shown(Form->Image1), plain);
+}
+
+// The card button inside a path box has its icon drawn at 32 pixels for this screen, rather than
+// the 16-pixel one enlarged.
+void TestHiDpi::cardButtonsHaveADoublePicture()
+{
+    QAction *choose = nullptr;
+    for (QAction *action : Form->Edit1->actions()) {
+        if (action->objectName() == QLatin1String("ChooseOnCard"))
+            choose = action;
+    }
+    QVERIFY(choose);
+    QVERIFY(choose->icon().availableSizes().contains(QSize(32, 32)));
+    const QImage sharp =
+        choose->icon().pixmap(QSize(16, 16), 2.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(sharp.size(), QSize(32, 32));
+    int mixed = 0;
+    for (int y = 0; y < 32; y += 2)
+        for (int x = 0; x < 32; x += 2) {
+            const QRgb c = sharp.pixel(x, y);
+            mixed += sharp.pixel(x + 1, y) != c || sharp.pixel(x, y + 1) != c ||
+                     sharp.pixel(x + 1, y + 1) != c;
+        }
+    QVERIFY2(mixed > 8, qPrintable(QString::number(mixed)));
 }
 
 int main(int argc, char *argv[])
