@@ -2,6 +2,7 @@
 
 #include "ProgramFont.h"
 #include "Unit1.h"
+#include "WindowAccessible.h"
 
 #include <QIcon>
 #include <QImageReader>
@@ -17,8 +18,9 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
     setDesktopFileName(QStringLiteral("zir-eruvu"));
     setWindowIcon(WindowIcon());
     // Before any window exists, so that every window and tooltip takes it.
-    setFont(ProgramFont());
+    HoldProgramFont();
     KeepNoSettings();
+    InstallWindowAccessible();
 }
 
 // The program keeps no settings, but Qt's own file dialog stores its history in the user's
@@ -73,4 +75,12 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
         ReportException(error);
         return false;
     }
+}
+
+bool TApplication::event(QEvent *event)
+{
+    const bool handled = QApplication::event(event);
+    if (event->type() == QEvent::ApplicationFontChange)
+        HoldProgramFont();
+    return handled;
 }

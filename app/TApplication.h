@@ -27,6 +27,10 @@ public:
     // The safety net for an exception that leaves any event handler not wrapped as a handler.
     bool notify(QObject *receiver, QEvent *event) override;
 
+protected:
+    // Keeps the program's font when a theme or style replaces the application's.
+    bool event(QEvent *event) override;
+
 private:
     static void KeepNoSettings();
 };

@@ -2,19 +2,21 @@
 
 #include "PixelAccess.h"
 
-void ComposeTile(QImage &tile, const QImage &blankTile, const QImage &icon)
+void ComposeTile(QImage &tile, const QImage &blankTile, const QImage &icon, int scale)
 {
-    for (int x = 0; x < TileSize; ++x) {
-        for (int y = 0; y < TileSize; ++y)
+    const int tileSize = TileSize * scale;
+    for (int x = 0; x < tileSize; ++x) {
+        for (int y = 0; y < tileSize; ++y)
             WritePixel(tile, x, y, ReadPixel(blankTile, x, y));
     }
     if (icon.isNull())
         return;
-    for (int x = 0; x < IconSize; ++x) {
-        for (int y = 0; y < IconSize; ++y) {
+    const int iconSize = IconSize * scale;
+    for (int x = 0; x < iconSize; ++x) {
+        for (int y = 0; y < iconSize; ++y) {
             const TColor c = ReadPixel(icon, x, y);
             if (c != clWhite)
-                WritePixel(tile, x + IconLeft, y + IconTop, c);
+                WritePixel(tile, x + IconLeft * scale, y + IconTop * scale, c);
         }
     }
 }

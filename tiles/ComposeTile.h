@@ -12,4 +12,7 @@ constexpr int IconTop = 10;
 // content survives, then the kind's icon at (IconLeft, IconTop) with its exact-white pixels left
 // out so the bubble shows through. A null icon (the empty slot) leaves the bare blank tile.
 // Exact white is thus only ever where the blank tile has it, outside the bubble.
-void ComposeTile(QImage &tile, const QImage &blankTile, const QImage &icon);
+//
+// At scale 2 the pictures are those of screens with twice the pixel density: a 108x108 tile from
+// the 108x108 blank tile and a 64x64 icon at (22, 20), by the same rules.
+void ComposeTile(QImage &tile, const QImage &blankTile, const QImage &icon, int scale = 1);

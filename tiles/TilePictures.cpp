@@ -17,18 +17,28 @@ QImage Load(const QString &name)
     return picture;
 }
 
+// The file of a picture at a scale: Qt's "@2x" names the one of twice the resolution.
+QString AtScale(const QString &name, int scale)
+{
+    Q_ASSERT(scale == 1 || scale == 2);
+    return scale == 1 ? name : name + QStringLiteral("@2x");
+}
+
 // Decoded once; every control gets a copy.
-const QImage &BlankTile()
+const QImage &BlankTile(int scale)
 {
     static const QImage blank = Load(QStringLiteral("BlankTile"));
-    return blank;
+    if (scale == 1)
+        return blank;
+    static const QImage blank2x = Load(AtScale(QStringLiteral("BlankTile"), 2));
+    return blank2x;
 }
 
 } // namespace
 
-QImage LoadBlankTile()
+QImage LoadBlankTile(int scale)
 {
-    return BlankTile().copy();
+    return BlankTile(scale).copy();
 }
 
 // The picture of each kind, by its code; Nothing has none.
@@ -36,8 +46,8 @@ constexpr std::array<const char *, SlotKindCount> KindIconNames = {
     nullptr,      "KindFxe",    "KindBin",  "KindMenu",
     "KindEuroFw", "KindPacrom", "KindYafl", "KindExplorer"};
 
-QImage LoadKindIcon(TSlotKind kind)
+QImage LoadKindIcon(TSlotKind kind, int scale)
 {
     const char *name = KindIconNames.at(kind);
-    return name ? Load(QLatin1String(name)) : QImage();
+    return name ? Load(AtScale(QLatin1String(name), scale)) : QImage();
 }

@@ -4,9 +4,10 @@
 
 #include <QImage>
 
-// The pictures compiled into the program. Each call gives a picture of its own, so no two
+// The pictures compiled into the program, at scale 1 or at scale 2 (twice the resolution, for
+// screens with twice the pixel density). Each call gives a picture of its own, so no two
 // controls share one.
-QImage LoadBlankTile();
+QImage LoadBlankTile(int scale = 1);
 
 // The icon of a kind; a null picture for the empty slot, which has none.
-QImage LoadKindIcon(TSlotKind kind);
+QImage LoadKindIcon(TSlotKind kind, int scale = 1);

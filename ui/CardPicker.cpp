@@ -14,10 +14,12 @@
 namespace {
 
 // A small card with its cut corner and contacts, drawn here rather than taken from a theme, so
-// that it looks the same on every desktop.
-QIcon CardIcon()
+// that it looks the same on every desktop. Drawn at 16 pixels and, for screens with twice the
+// pixel density, anew at 32.
+QPixmap CardPicture(int scale)
 {
-    QPixmap pixmap(16, 16);
+    QPixmap pixmap(16 * scale, 16 * scale);
+    pixmap.setDevicePixelRatio(scale);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -29,7 +31,15 @@ QIcon CardIcon()
     painter.setBrush(QColor(0xF0, 0xD0, 0x60));
     for (int x = 5; x <= 11; x += 2)
         painter.drawRect(x, 3, 1, 3);
-    return QIcon(pixmap);
+    painter.end();
+    return pixmap;
+}
+
+QIcon CardIcon()
+{
+    QIcon icon(CardPicture(1));
+    icon.addPixmap(CardPicture(2));
+    return icon;
 }
 
 QFileDialog *CardFileDialog(QWidget *parent, const TCard &card, TSlotKind kind,
@@ -60,6 +70,10 @@ TCardPicker::TCardPicker(QLineEdit *box, TSlotKind kind, std::function<TCard()> 
       Choose(new QAction(CardIcon(), QStringLiteral("Choose on the card"), box))
 {
     Choose->setObjectName(QStringLiteral("ChooseOnCard"));
+    // The button inside the box takes no focus, so the box has keys for it, as a combo box
+    // opens its list: only while the box has the focus.
+    Choose->setShortcuts(CardPickerKeys());
+    Choose->setShortcutContext(Qt::WidgetShortcut);
     box->addAction(Choose, QLineEdit::TrailingPosition);
     ShowCard(TCard());
 }
@@ -85,6 +99,11 @@ void TCardPicker::ShowCard(const TCard &card)
     Choose->setToolTip(card.IsKnown()
                            ? QStringLiteral("%1 (%2)").arg(what, DescribeCardFolder(card))
                            : QStringLiteral("%1 (asks first for the card's folder)").arg(what));
+}
+
+QList<QKeySequence> CardPickerKeys()
+{
+    return {QKeySequence(Qt::ALT | Qt::Key_Down), QKeySequence(Qt::Key_F4)};
 }
 
 QString AskCardFolder(QWidget *parent, const TCardPicker::TRunner &run)

@@ -3,6 +3,8 @@
 #include "Card.h"
 #include "SlotKind.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QObject>
 #include <functional>
 
@@ -42,6 +44,9 @@ private:
     TRunner Run;
     QAction *Choose;
 };
+
+// The keys in a path box that choose on the card, as its button does: Alt+Down and F4.
+QList<QKeySequence> CardPickerKeys();
 
 // Asks the user for the folder that gp:\ stands for; empty when cancelled.
 QString AskCardFolder(QWidget *parent, const TCardPicker::TRunner &run);

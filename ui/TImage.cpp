@@ -1,7 +1,9 @@
 #include "TImage.h"
 
+#include "ImageAccessible.h"
 #include "TileLook.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -9,12 +11,20 @@ TImage::TImage(QWidget *parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent, true);
+    TImageAccessible::Install();
 }
 
-void TImage::SetPicture(const QImage &picture)
+void TImage::SetAccessibleKind(TAccessibleKind kind)
+{
+    Kind = kind;
+}
+
+void TImage::SetPicture(const QImage &picture, const QImage &picture2x)
 {
     Bitmap = picture;
+    Bitmap2x = picture2x;
     SeeThrough = QImage();
+    SeeThrough2x = QImage();
     update();
 }
 
@@ -25,6 +35,13 @@ QImage &TImage::Canvas()
     return Bitmap;
 }
 
+QImage &TImage::Canvas2x()
+{
+    SeeThrough2x = QImage();
+    update();
+    return Bitmap2x;
+}
+
 void TImage::SetTransparent(bool transparent)
 {
     if (transparent == IsTransparent)
@@ -33,6 +50,12 @@ void TImage::SetTransparent(bool transparent)
     // An opaque picture covers its whole area, so the window need not paint beneath it.
     setAttribute(Qt::WA_OpaquePaintEvent, !transparent);
     update();
+    if (Kind == TAccessibleKind::Option && QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TImage::SetHighlighted(bool highlighted)
@@ -61,13 +84,7 @@ QRect TImage::WarningRect() const
 void TImage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (!IsTransparent) {
-        painter.drawImage(0, 0, Bitmap);
-    } else {
-        if (SeeThrough.isNull())
-            SeeThrough = SeeThroughLook(Bitmap);
-        painter.drawImage(0, 0, SeeThrough);
-    }
+    DrawPicture(painter);
     if (IsHighlighted) {
         constexpr int width = 2;
         painter.setPen(QPen(palette().color(QPalette::Highlight), width));
@@ -76,6 +93,23 @@ void TImage::paintEvent(QPaintEvent *)
     }
     if (HasWarning)
         DrawWarning(painter);
+}
+
+// The picture of twice the resolution, where there is one and the screen has the pixels for it,
+// is drawn at half its size in logical pixels, so each of its pixels is one device pixel.
+void TImage::DrawPicture(QPainter &painter)
+{
+    const bool sharp = !Bitmap2x.isNull() && devicePixelRatioF() > 1;
+    if (sharp && Bitmap2x.devicePixelRatio() != 2)
+        Bitmap2x.setDevicePixelRatio(2);
+    if (!IsTransparent) {
+        painter.drawImage(0, 0, sharp ? Bitmap2x : Bitmap);
+        return;
+    }
+    QImage &seeThrough = sharp ? SeeThrough2x : SeeThrough;
+    if (seeThrough.isNull())
+        seeThrough = SeeThroughLook(sharp ? Bitmap2x : Bitmap);
+    painter.drawImage(0, 0, seeThrough);
 }
 
 // An amber triangle with a dark edge and an exclamation mark, readable on the bubble and on the

@@ -7,6 +7,9 @@
 // A picture control: shows its picture unscaled at its top-left corner and reports clicks.
 // Opaque, it draws every pixel; see-through (Transparent), it leaves out the pixels of the
 // picture's bottom-left colour so the window's face shows through them.
+//
+// It may also hold the same picture drawn at twice the resolution. On a screen with more than one
+// device pixel per logical pixel it shows that one, by the same rules, in the same logical place.
 class TImage : public QWidget
 {
     Q_OBJECT
@@ -15,11 +18,14 @@ public:
     explicit TImage(QWidget *parent = nullptr);
 
     const QImage &Picture() const { return Bitmap; }
-    void SetPicture(const QImage &picture);
+    // The picture at twice the resolution is optional; without one, every screen gets Picture().
+    void SetPicture(const QImage &picture, const QImage &picture2x = {});
+    const QImage &Picture2x() const { return Bitmap2x; }
 
     // Direct access for drawing into the picture pixel by pixel; the control repaints with the
     // new content, and works out its see-through pixels anew, after the caller is done.
     QImage &Canvas();
+    QImage &Canvas2x();
 
     bool Transparent() const { return IsTransparent; }
     // Setting the value that the control has already does nothing and repaints nothing.
@@ -38,6 +44,25 @@ public:
 
     QSize sizeHint() const override { return Bitmap.size(); }
 
+    // How screen readers see the control: a plain picture; a button whose press is a click (a
+    // kind's icon); or one of a group of options (a slot's tile), chosen while it is opaque, as
+    // the selected tile is the one drawn with its white square.
+    enum class TAccessibleKind
+    {
+        Picture,
+        Button,
+        Option
+    };
+    TAccessibleKind AccessibleKind() const { return Kind; }
+    void SetAccessibleKind(TAccessibleKind kind);
+    bool IsChosen() const { return Kind == TAccessibleKind::Option && !IsTransparent; }
+    // The keys that do what a click does, for screen readers to announce.
+    QStringList KeyBindings() const { return Keys; }
+    void SetKeyBindings(const QStringList &keys) { Keys = keys; }
+
+    // What a click does, for a screen reader's press.
+    void Click() { emit Clicked(); }
+
 signals:
     void Clicked();
 
@@ -48,11 +73,16 @@ protected:
 
 private:
     void DrawWarning(QPainter &painter) const;
+    void DrawPicture(QPainter &painter);
 
     QImage Bitmap;
     QImage SeeThrough; // built lazily from Bitmap; null while out of date
+    QImage Bitmap2x;
+    QImage SeeThrough2x;
     bool IsTransparent = false;
     bool IsHighlighted = false;
     bool HasWarning = false;
     bool Pressed = false;
+    TAccessibleKind Kind = TAccessibleKind::Picture;
+    QStringList Keys;
 };

@@ -57,10 +57,16 @@ T *Place(QWidget *parent, const char *name, int left, int top, int width, int he
     return control;
 }
 
+// The pictures of twice the resolution are read only where a screen has the pixels for them.
+bool SharpScreens()
+{
+    return qApp->devicePixelRatio() > 1;
+}
+
 TImage *PlaceTile(QWidget *parent, const char *name, int left, int top)
 {
     auto *tile = Place<TImage>(parent, name, left, top, TileSize, TileSize);
-    tile->SetPicture(LoadBlankTile());
+    tile->SetPicture(LoadBlankTile(), SharpScreens() ? LoadBlankTile(2) : QImage());
     tile->SetTransparent(true);
     return tile;
 }
@@ -69,7 +75,7 @@ TImage *PlaceIcon(QWidget *parent, const char *name, int left, int top, TSlotKin
 {
     const QImage icon = LoadKindIcon(kind);
     auto *image = Place<TImage>(parent, name, left, top, icon.width(), icon.height());
-    image->SetPicture(icon);
+    image->SetPicture(icon, SharpScreens() ? LoadKindIcon(kind, 2) : QImage());
     return image;
 }
 
@@ -431,15 +437,23 @@ void TForm1::NameControls()
         button->setAccessibleName(button->text());
     for (const TKindControls &kind : Kinds) {
         kind.Option->setAccessibleName(kind.Option->text());
-        if (kind.Icon)
+        if (kind.Icon) {
             kind.Icon->setAccessibleName(kind.Option->text());
+            kind.Icon->SetAccessibleKind(TImage::TAccessibleKind::Button);
+        }
         if (kind.PathBox) {
             kind.PathBox->setAccessibleName(KindCaption(kind.Kind) + QStringLiteral(" path"));
             kind.NameBox->setAccessibleName(KindCaption(kind.Kind) + QStringLiteral(" name"));
         }
     }
-    for (int n = 1; n <= SlotCount; ++n)
+    Image14->SetKeyBindings({QKeySequence(Qt::ALT | Qt::Key_E).toString()});
+    for (int n = 1; n <= SlotCount; ++n) {
+        SlotTile(n)->SetAccessibleKind(TImage::TAccessibleKind::Option);
+        SlotTile(n)->SetKeyBindings({QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + n)).toString()});
         DescribeSlot(n);
+    }
+    // Never shown, but still a control of the window that a screen reader lists.
+    Image17->setAccessibleName(QStringLiteral("Empty tile"));
 }
 
 void TForm1::FormCreate()
@@ -641,6 +655,9 @@ void TForm1::ShowSlot(int n)
 {
     const TImage *icon = Kinds.at(Editor->Menu().Slots[n].Kind).Icon;
     ComposeTile(SlotTile(n)->Canvas(), Image17->Picture(), icon ? icon->Picture() : QImage());
+    if (!Image17->Picture2x().isNull())
+        ComposeTile(SlotTile(n)->Canvas2x(), Image17->Picture2x(),
+                    icon ? icon->Picture2x() : QImage(), 2);
     DescribeSlot(n);
 }
 

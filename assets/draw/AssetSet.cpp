@@ -46,20 +46,29 @@ QString TAssetSet::menuFileIconName(int size)
     return QStringLiteral("icons/application-x-zir-eruvu-menu-%1.png").arg(size);
 }
 
+// The tile and kind pictures at one scale; the names of scale 2 end in "@2x", as Qt names the
+// pictures of screens with twice the pixel density.
+QList<TAssetSet::TFile> TAssetSet::windowPictures(int scale)
+{
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    auto name = [&suffix](const char *base) { return base + suffix + ".bmp"; };
+    return {
+        {name("BlankTile"), TBmpEncoder::encode24(TBlankTileArt::draw(scale))},
+        {name("KindFxe"), TBmpEncoder::encode24(TKindIconArt::fxe(scale))},
+        {name("KindBin"), TBmpEncoder::encode24(TKindIconArt::bin(scale))},
+        {name("KindMenu"), TBmpEncoder::encodeIndexed(TKindIconArt::menu(scale), 8)},
+        {name("KindEuroFw"), TBmpEncoder::encodeIndexed(TKindIconArt::euroFw(scale), 8)},
+        {name("KindPacrom"), TBmpEncoder::encodeIndexed(TKindIconArt::pacrom(scale), 8)},
+        {name("KindYafl"), TBmpEncoder::encodeIndexed(TKindIconArt::yafl(scale), 1)},
+        {name("KindExplorer"), TBmpEncoder::encodeIndexed(TKindIconArt::explorer(scale), 8)},
+    };
+}
+
 QList<TAssetSet::TFile> TAssetSet::drawAll()
 {
-    QList<TFile> files{
-        {"BlankTile.bmp", TBmpEncoder::encode24(TBlankTileArt::draw())},
-        {"KindFxe.bmp", TBmpEncoder::encode24(TKindIconArt::fxe())},
-        {"KindBin.bmp", TBmpEncoder::encode24(TKindIconArt::bin())},
-        {"KindMenu.bmp", TBmpEncoder::encodeIndexed(TKindIconArt::menu(), 8)},
-        {"KindEuroFw.bmp", TBmpEncoder::encodeIndexed(TKindIconArt::euroFw(), 8)},
-        {"KindPacrom.bmp", TBmpEncoder::encodeIndexed(TKindIconArt::pacrom(), 8)},
-        {"KindYafl.bmp", TBmpEncoder::encodeIndexed(TKindIconArt::yafl(), 1)},
-        {"KindExplorer.bmp", TBmpEncoder::encodeIndexed(TKindIconArt::explorer(), 8)},
-        {"MainIcon.ico", TIcoEncoder::encode4(TMainIconArt::draw())},
-    };
-    return files + desktopIcons();
+    QList<TFile> files = windowPictures(1);
+    files.append({"MainIcon.ico", TIcoEncoder::encode4(TMainIconArt::draw())});
+    return files + windowPictures(2) + desktopIcons();
 }
 
 bool TAssetSet::writeAll(const QString &folder)

@@ -5,7 +5,8 @@
 #include <QString>
 
 // The artwork files under their paths in the assets folder, encoded as they are stored: the
-// nine pictures of the window and the desktop icons at each size, as PNG files in icons/.
+// nine pictures of the window, the tile and kind pictures again at twice the resolution, and the
+// desktop icons at each size, as PNG files in icons/.
 class TAssetSet
 {
 public:
@@ -16,6 +17,7 @@ public:
     };
 
     static QList<TFile> drawAll();
+    static QList<TFile> windowPictures(int scale);
     static QList<TFile> desktopIcons();
     static QString programIconName(int size);
     static QString menuFileIconName(int size);

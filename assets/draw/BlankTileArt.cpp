@@ -42,15 +42,15 @@ double smooth(double edge0, double edge1, double x)
 
 } // namespace
 
-double TBlankTileArt::coverage(int x, int y)
+double TBlankTileArt::coverage(int x, int y, int scale)
 {
     // 8x8 samples per pixel give a smooth, symmetric outline.
     const int n = 8;
     int inside = 0;
     for (int sy = 0; sy < n; ++sy)
         for (int sx = 0; sx < n; ++sx) {
-            const double dx = x + (sx + 0.5) / n - Centre;
-            const double dy = y + (sy + 0.5) / n - Centre;
+            const double dx = (x + (sx + 0.5) / n) / scale - Centre;
+            const double dy = (y + (sy + 0.5) / n) / scale - Centre;
             inside += dx * dx + dy * dy <= Radius * Radius;
         }
     return double(inside) / (n * n);
@@ -93,17 +93,17 @@ QRgb TBlankTileArt::capLightness(QRgb colour)
     return colour;
 }
 
-QImage TBlankTileArt::draw()
+QImage TBlankTileArt::draw(int scale)
 {
-    QImage tile(Size, Size, QImage::Format_RGB32);
-    for (int y = 0; y < Size; ++y)
-        for (int x = 0; x < Size; ++x) {
-            const double c = coverage(x, y);
+    QImage tile(Size * scale, Size * scale, QImage::Format_RGB32);
+    for (int y = 0; y < tile.height(); ++y)
+        for (int x = 0; x < tile.width(); ++x) {
+            const double c = coverage(x, y, scale);
             if (c < 0.3) {
                 tile.setPixel(x, y, White);
                 continue;
             }
-            const TRgbF inner = fromRgb(shade(x + 0.5, y + 0.5));
+            const TRgbF inner = fromRgb(shade((x + 0.5) / scale, (y + 0.5) / scale));
             tile.setPixel(x, y, capLightness(toRgb(mix(fromRgb(EdgeGrey), inner, c))));
         }
     return tile;

@@ -2,7 +2,8 @@
 
 #include <QImage>
 
-// The empty slot tile: a glossy bubble filling the 54x54 square.
+// The empty slot tile: a glossy bubble filling the 54x54 square, or at scale 2 the 108x108 one of
+// screens with twice the pixel density, each pixel shaded at its own place on the bubble.
 //
 // Exact white is the see-through colour of a tile, so the bubble must hold no
 // white and its outside nothing else. The bubble's edge is blended towards a
@@ -15,10 +16,10 @@ public:
     // The lightest colour of the bubble, the core of its highlight.
     static constexpr QRgb Lightest = 0xFFF7FFF7; // (247,255,247)
 
-    static QImage draw();
+    static QImage draw(int scale = 1);
 
 private:
-    static double coverage(int x, int y);
+    static double coverage(int x, int y, int scale);
     static QRgb shade(double px, double py);
     static QRgb capLightness(QRgb colour);
 };

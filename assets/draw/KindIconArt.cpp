@@ -15,9 +15,9 @@ namespace {
 
 constexpr QRgb White = 0xFFFFFFFF;
 
-QImage whiteBackground()
+QImage whiteBackground(int scale)
 {
-    return TIconCanvas::filled(White);
+    return TIconCanvas::filled(White, scale);
 }
 
 } // namespace
@@ -33,9 +33,9 @@ QImage TKindIconArt::withoutWhite(QImage image)
     return image;
 }
 
-QImage TKindIconArt::fxe()
+QImage TKindIconArt::fxe(int scale)
 {
-    TIconCanvas canvas;
+    TIconCanvas canvas(scale);
     QPainter *p = canvas.painter();
     // The window: dark frame, blue title bar, dark client area like a game screen.
     p->setBrush(QColor(36, 48, 86));
@@ -52,20 +52,25 @@ QImage TKindIconArt::fxe()
     screen.setColorAt(1, QColor(12, 18, 44));
     p->setBrush(screen);
     p->drawRect(QRectF(2, 10, 28, 18));
-    QImage image = canvas.flatten(TIconCanvas::filled(LightBackground));
+    QImage image = canvas.flatten(TIconCanvas::filled(LightBackground, scale));
 
     const QString label = "FXE";
     const int left = (32 - TPixelFont::width(label, TPixelFont::Large)) / 2;
-    TPixelFont::draw(image, left + 1, 13, label, QColor(120, 60, 0), TPixelFont::Large);
-    TPixelFont::draw(image, left, 12, label, QColor(255, 200, 40), TPixelFont::Large);
+    TPixelFont::draw(image, (left + 1) * scale, 13 * scale, label, QColor(120, 60, 0),
+                     TPixelFont::Large, scale);
+    TPixelFont::draw(image, left * scale, 12 * scale, label, QColor(255, 200, 40),
+                     TPixelFont::Large, scale);
+    // A dotted line of the game screen, one dot a square of the icon's pixels.
     for (int x = 6; x < 26; x += 3)
-        image.setPixel(x, 24, qRgb(90, 200, 120));
+        for (int dy = 0; dy < scale; ++dy)
+            for (int dx = 0; dx < scale; ++dx)
+                image.setPixel(x * scale + dx, 24 * scale + dy, qRgb(90, 200, 120));
     return withoutWhite(image);
 }
 
-QImage TKindIconArt::bin()
+QImage TKindIconArt::bin(int scale)
 {
-    TIconCanvas canvas;
+    TIconCanvas canvas(scale);
     QPainter *p = canvas.painter();
     const QPointF centre(16, 14);
     p->setBrush(QColor(110, 116, 130));
@@ -91,14 +96,15 @@ QImage TKindIconArt::bin()
     // The tag that says "binary".
     p->setBrush(QColor(24, 34, 52));
     p->drawRoundedRect(QRectF(7, 22, 18, 9), 1.5, 1.5);
-    QImage image = canvas.flatten(TIconCanvas::filled(LightBackground));
-    TPixelFont::draw(image, 9, 24, "0101", QColor(96, 236, 132), TPixelFont::Small);
+    QImage image = canvas.flatten(TIconCanvas::filled(LightBackground, scale));
+    TPixelFont::draw(image, 9 * scale, 24 * scale, "0101", QColor(96, 236, 132), TPixelFont::Small,
+                     scale);
     return withoutWhite(image);
 }
 
-QImage TKindIconArt::menu()
+QImage TKindIconArt::menu(int scale)
 {
-    TIconCanvas canvas;
+    TIconCanvas canvas(scale);
     QPainter *p = canvas.painter();
     // A sheet with a folded top-right corner.
     QPainterPath sheet;
@@ -132,12 +138,12 @@ QImage TKindIconArt::menu()
         p->setBrush(row == 1 ? QColor(226, 236, 252) : QColor(150, 154, 166));
         p->drawRect(QRectF(12, y, row % 2 ? 12 : 10, 2));
     }
-    const QImage flat = canvas.flatten(whiteBackground());
+    const QImage flat = canvas.flatten(whiteBackground(scale));
 
     // Two table entries hold white; the background uses both, in a checker.
     QImage indexed = TPaletteBuilder({White, White}).quantise(flat);
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x)
+    for (int y = 0; y < indexed.height(); ++y)
+        for (int x = 0; x < indexed.width(); ++x)
             if (indexed.pixelIndex(x, y) == 0 && (x + y) % 2)
                 indexed.setPixel(x, y, 1);
     return indexed;
@@ -151,7 +157,7 @@ QList<QRgb> TKindIconArt::trailShades()
             qRgb(246, 246, 248), qRgb(248, 248, 248)};
 }
 
-void TKindIconArt::drawTrail(QImage &image)
+void TKindIconArt::drawTrail(QImage &image, int scale)
 {
     // A band from the chip's lower-left corner to the picture's corner, darkest
     // at the chip, lighter along and across it. The corner pixel sits on the
@@ -162,9 +168,10 @@ void TKindIconArt::drawTrail(QImage &image)
     const QPointF along = to - from;
     const double length2 = QPointF::dotProduct(along, along);
     const double halfWidth = 4.0;
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) {
-            const QPointF d = QPointF(x + 0.5, y + 0.5) - from;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            // The pixel's centre in the coordinates of the 32x32 icon.
+            const QPointF d = QPointF((x + 0.5) / scale, (y + 0.5) / scale) - from;
             const double t = QPointF::dotProduct(d, along) / length2;
             const double across =
                 std::abs(d.x() * along.y() - d.y() * along.x()) / std::sqrt(length2);
@@ -175,9 +182,9 @@ void TKindIconArt::drawTrail(QImage &image)
         }
 }
 
-QImage TKindIconArt::euroFw()
+QImage TKindIconArt::euroFw(int scale)
 {
-    TIconCanvas canvas;
+    TIconCanvas canvas(scale);
     QPainter *p = canvas.painter();
     // Pins on all four sides, then the blue body with a ring of gold stars.
     p->setBrush(QColor(150, 154, 166));
@@ -201,8 +208,8 @@ QImage TKindIconArt::euroFw()
         const double angle = i * M_PI / 6;
         p->drawEllipse(centre + QPointF(5 * std::cos(angle), 5 * std::sin(angle)), 0.9, 0.9);
     }
-    QImage background = whiteBackground();
-    drawTrail(background);
+    QImage background = whiteBackground(scale);
+    drawTrail(background, scale);
     QImage flat = canvas.flatten(background);
 
     QList<QRgb> fixed{White};
@@ -210,9 +217,9 @@ QImage TKindIconArt::euroFw()
     return TPaletteBuilder(fixed).quantise(flat);
 }
 
-QImage TKindIconArt::pacrom()
+QImage TKindIconArt::pacrom(int scale)
 {
-    TIconCanvas canvas;
+    TIconCanvas canvas(scale);
     QPainter *p = canvas.painter();
     // A game cartridge seen from the front: a grey shell with grip ridges at the top, gold
     // contacts at the bottom and a teal label.
@@ -241,20 +248,41 @@ QImage TKindIconArt::pacrom()
     label.setColorAt(1, QColor(16, 96, 110));
     p->setBrush(label);
     p->drawRoundedRect(QRectF(8, 9, 16, 14), 1.5, 1.5);
-    // A gem on the label: white enclosed by it, drawn crisp so that it stays white.
-    p->setRenderHint(QPainter::Antialiasing, false);
-    p->setBrush(QColor(White));
-    for (int row = 0; row < 7; ++row) {
-        const int half = 3 - std::abs(row - 3);
-        p->drawRect(16 - half, 13 + row, 2 * half + 1, 1);
-    }
-    const QImage flat = canvas.flatten(whiteBackground());
+    drawGem(p, scale);
+    const QImage flat = canvas.flatten(whiteBackground(scale));
     return TPaletteBuilder({White}).quantise(flat);
 }
 
-QImage TKindIconArt::yafl()
+// A gem on the cartridge's label: white enclosed by it, drawn crisp so that it stays white. It is
+// the diamond of pixels whose centres lie within 3.5 icon pixels of (16.5, 16.5), counting across
+// plus down, so at scale 2 its edge is a finer staircase instead of a doubled one.
+void TKindIconArt::drawGem(QPainter *p, int scale)
 {
-    TIconCanvas canvas;
+    p->save();
+    p->resetTransform();
+    p->setRenderHint(QPainter::Antialiasing, false);
+    p->setBrush(QColor(White));
+    const int size = TIconCanvas::Size * scale;
+    for (int y = 0; y < size; ++y) {
+        int first = size;
+        int last = -1;
+        for (int x = 0; x < size; ++x) {
+            const double across = std::abs((x + 0.5) / scale - 16.5);
+            const double down = std::abs((y + 0.5) / scale - 16.5);
+            if (across + down <= 3.5) {
+                first = std::min(first, x);
+                last = x;
+            }
+        }
+        if (last >= first)
+            p->drawRect(first, y, last - first + 1, 1);
+    }
+    p->restore();
+}
+
+QImage TKindIconArt::yafl(int scale)
+{
+    TIconCanvas canvas(scale);
     QPainter *p = canvas.painter();
     p->setBrush(Qt::black);
     // A toy's wind-up key: a bow of two wings that widen outwards, each with a
@@ -275,19 +303,19 @@ QImage TKindIconArt::yafl()
     p->drawRect(QRectF(14, 12, 4, 18));
     p->drawRoundedRect(QRectF(11, 15, 10, 3), 1, 1);
     p->drawRect(QRectF(12, 28, 8, 2));
-    const QImage flat = canvas.flatten(whiteBackground());
+    const QImage flat = canvas.flatten(whiteBackground(scale));
 
-    QImage indexed(32, 32, QImage::Format_Indexed8);
+    QImage indexed(flat.size(), QImage::Format_Indexed8);
     indexed.setColorTable({qRgb(0, 0, 0), White});
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x)
+    for (int y = 0; y < flat.height(); ++y)
+        for (int x = 0; x < flat.width(); ++x)
             indexed.setPixel(x, y, qGray(flat.pixel(x, y)) >= 128 ? 1 : 0);
     return indexed;
 }
 
-QImage TKindIconArt::explorer()
+QImage TKindIconArt::explorer(int scale)
 {
-    TIconCanvas canvas;
+    TIconCanvas canvas(scale);
     QPainter *p = canvas.painter();
     const QPointF centre(16, 16);
     QRadialGradient ocean(centre + QPointF(-5, -6), 22);
@@ -315,7 +343,7 @@ QImage TKindIconArt::explorer()
     p->setBrush(QColor(White));
     p->drawRect(8, 6, 3, 2);
     p->drawRect(7, 8, 2, 2);
-    const QImage flat = canvas.flatten(whiteBackground());
+    const QImage flat = canvas.flatten(whiteBackground(scale));
     return TPaletteBuilder({White}).quantise(flat);
 }
 

@@ -106,9 +106,27 @@ QList<QRgb> storedColourTable(const QByteArray &bmp, int entries)
     return table;
 }
 
-const QStringList AllNames{"BlankTile.bmp", "KindFxe.bmp",      "KindBin.bmp",
-                           "KindMenu.bmp",  "KindEuroFw.bmp",   "KindPacrom.bmp",
-                           "KindYafl.bmp",  "KindExplorer.bmp", "MainIcon.ico"};
+const QStringList AllNames{"BlankTile.bmp",    "KindFxe.bmp",        "KindBin.bmp",
+                           "KindMenu.bmp",     "KindEuroFw.bmp",     "KindPacrom.bmp",
+                           "KindYafl.bmp",     "KindExplorer.bmp",   "MainIcon.ico",
+                           "BlankTile@2x.bmp", "KindFxe@2x.bmp",     "KindBin@2x.bmp",
+                           "KindMenu@2x.bmp",  "KindEuroFw@2x.bmp",  "KindPacrom@2x.bmp",
+                           "KindYafl@2x.bmp",  "KindExplorer@2x.bmp"};
+
+// The file of a window picture at scale 1 or 2.
+QString atScale(const QString &base, int scale)
+{
+    return scale == 1 ? base + ".bmp" : QStringLiteral("%1@%2x.bmp").arg(base).arg(scale);
+}
+
+// One row per scale, for the tests that hold at both.
+void addScales(const char *base)
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("scale");
+    for (int scale : {1, 2})
+        QTest::newRow(qPrintable(atScale(base, scale))) << atScale(base, scale) << scale;
+}
 
 } // namespace
 
@@ -122,16 +140,24 @@ private slots:
     void resourcesHoldTheFiles_data();
     void resourcesHoldTheFiles();
 
+    void blankTileShape_data();
     void blankTileShape();
+    void blankTileLightest_data();
     void blankTileLightest();
+    void blankTileRimIsShadedGrey_data();
     void blankTileRimIsShadedGrey();
+    void doubleScaleIsDrawnAnew_data();
+    void doubleScaleIsDrawnAnew();
 
     void iconsWithoutWhite_data();
     void iconsWithoutWhite();
+    void menuIconUsesTwoWhiteEntries_data();
     void menuIconUsesTwoWhiteEntries();
+    void euroFwTrail_data();
     void euroFwTrail();
     void enclosedWhite_data();
     void enclosedWhite();
+    void yaflIsBlackOnWhite_data();
     void yaflIsBlackOnWhite();
 
     void mainIconBytes();
@@ -159,6 +185,16 @@ void TestAssetPictures::bmpHeaders_data()
     QTest::newRow("KindPacrom") << "KindPacrom.bmp" << 32 << 32 << 8 << 256 << 32;
     QTest::newRow("KindYafl") << "KindYafl.bmp" << 32 << 32 << 1 << 2 << 4;
     QTest::newRow("KindExplorer") << "KindExplorer.bmp" << 32 << 32 << 8 << 256 << 32;
+
+    // Twice the resolution, stored in the same forms.
+    QTest::newRow("BlankTile@2x") << "BlankTile@2x.bmp" << 108 << 108 << 24 << 0 << 324;
+    QTest::newRow("KindFxe@2x") << "KindFxe@2x.bmp" << 64 << 64 << 24 << 0 << 192;
+    QTest::newRow("KindBin@2x") << "KindBin@2x.bmp" << 64 << 64 << 24 << 0 << 192;
+    QTest::newRow("KindMenu@2x") << "KindMenu@2x.bmp" << 64 << 64 << 8 << 256 << 64;
+    QTest::newRow("KindEuroFw@2x") << "KindEuroFw@2x.bmp" << 64 << 64 << 8 << 256 << 64;
+    QTest::newRow("KindPacrom@2x") << "KindPacrom@2x.bmp" << 64 << 64 << 8 << 256 << 64;
+    QTest::newRow("KindYafl@2x") << "KindYafl@2x.bmp" << 64 << 64 << 1 << 2 << 8;
+    QTest::newRow("KindExplorer@2x") << "KindExplorer@2x.bmp" << 64 << 64 << 8 << 256 << 64;
 }
 
 void TestAssetPictures::bmpHeaders()
@@ -213,35 +249,52 @@ void TestAssetPictures::resourcesHoldTheFiles()
             QCOMPARE(rgbAt(fromResource, x, y), rgbAt(fromFile, x, y));
 }
 
+void TestAssetPictures::blankTileShape_data()
+{
+    addScales("BlankTile");
+}
+
 void TestAssetPictures::blankTileShape()
 {
-    const QImage tile = loadSource("BlankTile.bmp");
+    QFETCH(QString, name);
+    QFETCH(int, scale);
+    const QImage tile = loadSource(name);
+    const int last = 54 * scale - 1;
+    const int middle = 27 * scale - 1;
     expectWhiteCorners(tile);
-    QCOMPARE(rgbAt(tile, 0, 53), White);
+    QCOMPARE(rgbAt(tile, 0, last), White);
 
     // No white inside the bubble: every white pixel reaches the border.
     QCOMPARE(int(borderWhite(tile).size()), countWhite(tile));
     QVERIFY(countWhite(tile) > 0);
 
     // The bubble touches all four sides, at their middles.
-    QVERIFY(rgbAt(tile, 26, 0) != White);
-    QVERIFY(rgbAt(tile, 26, 53) != White);
-    QVERIFY(rgbAt(tile, 0, 26) != White);
-    QVERIFY(rgbAt(tile, 53, 26) != White);
+    QVERIFY(rgbAt(tile, middle, 0) != White);
+    QVERIFY(rgbAt(tile, middle, last) != White);
+    QVERIFY(rgbAt(tile, 0, middle) != White);
+    QVERIFY(rgbAt(tile, last, middle) != White);
 
-    for (int y = 10; y <= 41; ++y)
-        for (int x = 11; x <= 42; ++x)
+    // Where the icon goes: 32 pixels square at (11, 10), at each scale.
+    for (int y = 10 * scale; y < 42 * scale; ++y)
+        for (int x = 11 * scale; x < 43 * scale; ++x)
             QVERIFY2(rgbAt(tile, x, y) != White,
                      qPrintable(QString("white at %1,%2").arg(x).arg(y)));
 }
 
+void TestAssetPictures::blankTileLightest_data()
+{
+    addScales("BlankTile");
+}
+
 void TestAssetPictures::blankTileLightest()
 {
-    const QImage tile = loadSource("BlankTile.bmp");
+    QFETCH(QString, name);
+    QFETCH(int, scale);
+    const QImage tile = loadSource(name);
     int lightestSum = -1;
     QSet<QRgb> lightest;
-    for (int y = 0; y < 54; ++y)
-        for (int x = 0; x < 54; ++x) {
+    for (int y = 0; y < tile.height(); ++y)
+        for (int x = 0; x < tile.width(); ++x) {
             const QRgb c = rgbAt(tile, x, y);
             if (c == White)
                 continue;
@@ -258,10 +311,16 @@ void TestAssetPictures::blankTileLightest()
 
     // Light colours: the icon area, the bubble's middle, is light on average.
     qint64 sum = 0;
-    for (int y = 10; y <= 41; ++y)
-        for (int x = 11; x <= 42; ++x)
+    const int area = 32 * 32 * scale * scale;
+    for (int y = 10 * scale; y < 42 * scale; ++y)
+        for (int x = 11 * scale; x < 43 * scale; ++x)
             sum += qGray(tile.pixel(x, y));
-    QVERIFY2(sum / (32 * 32) >= 200, qPrintable(QString::number(sum / (32 * 32))));
+    QVERIFY2(sum / area >= 200, qPrintable(QString::number(sum / area)));
+}
+
+void TestAssetPictures::blankTileRimIsShadedGrey_data()
+{
+    addScales("BlankTile");
 }
 
 void TestAssetPictures::blankTileRimIsShadedGrey()
@@ -269,10 +328,12 @@ void TestAssetPictures::blankTileRimIsShadedGrey()
     // The bubble's outermost pixels (next to the white outside) are grey, never
     // near-white (which would show as a halo on the window), and darker at the
     // bottom right than at the top left.
-    const QImage tile = loadSource("BlankTile.bmp");
+    QFETCH(QString, name);
+    QFETCH(int, scale);
+    const QImage tile = loadSource(name);
     int topLeft = 0, bottomRight = 0;
-    for (int y = 0; y < 54; ++y)
-        for (int x = 0; x < 54; ++x) {
+    for (int y = 0; y < tile.height(); ++y)
+        for (int x = 0; x < tile.width(); ++x) {
             const QRgb c = rgbAt(tile, x, y);
             bool edge = false;
             for (QPoint n :
@@ -284,9 +345,9 @@ void TestAssetPictures::blankTileRimIsShadedGrey()
                 std::max({qRed(c), qGreen(c), qBlue(c)}) - std::min({qRed(c), qGreen(c), qBlue(c)});
             QVERIFY2(spread <= 24, qPrintable(QString("not grey at %1,%2").arg(x).arg(y)));
             QVERIFY2(qGray(c) <= 200, qPrintable(QString("too light at %1,%2").arg(x).arg(y)));
-            if (x + y < 40)
+            if (x + y < 40 * scale)
                 topLeft = std::max(topLeft, qGray(c));
-            if (x + y > 66)
+            if (x + y > 66 * scale)
                 bottomRight = std::max(bottomRight, qGray(c));
         }
     QVERIFY2(bottomRight + 20 < topLeft,
@@ -296,30 +357,40 @@ void TestAssetPictures::blankTileRimIsShadedGrey()
 void TestAssetPictures::iconsWithoutWhite_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("KindFxe") << "KindFxe.bmp";
-    QTest::newRow("KindBin") << "KindBin.bmp";
+    QTest::addColumn<int>("scale");
+    for (const char *base : {"KindFxe", "KindBin"})
+        for (int scale : {1, 2})
+            QTest::newRow(qPrintable(atScale(base, scale))) << atScale(base, scale) << scale;
 }
 
 void TestAssetPictures::iconsWithoutWhite()
 {
     QFETCH(QString, name);
+    QFETCH(int, scale);
     const QImage icon = loadSource(name);
+    const int last = 32 * scale - 1;
     QCOMPARE(countWhite(icon), 0);
     const QRgb background = qRgb(248, 248, 248) & 0xFFFFFF;
     QCOMPARE(rgbAt(icon, 0, 0), background);
-    QCOMPARE(rgbAt(icon, 31, 0), background);
-    QCOMPARE(rgbAt(icon, 0, 31), background);
-    QCOMPARE(rgbAt(icon, 31, 31), background);
+    QCOMPARE(rgbAt(icon, last, 0), background);
+    QCOMPARE(rgbAt(icon, 0, last), background);
+    QCOMPARE(rgbAt(icon, last, last), background);
     int figure = 0;
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x)
+    for (int y = 0; y <= last; ++y)
+        for (int x = 0; x <= last; ++x)
             figure += rgbAt(icon, x, y) != background;
-    QVERIFY2(figure >= 300, qPrintable(QString::number(figure)));
+    QVERIFY2(figure >= 300 * scale * scale, qPrintable(QString::number(figure)));
+}
+
+void TestAssetPictures::menuIconUsesTwoWhiteEntries_data()
+{
+    addScales("KindMenu");
 }
 
 void TestAssetPictures::menuIconUsesTwoWhiteEntries()
 {
-    const QByteArray bmp = readBytes(sourcePath("KindMenu.bmp"));
+    QFETCH(QString, name);
+    const QByteArray bmp = readBytes(sourcePath(name));
     const QList<QRgb> table = storedColourTable(bmp, 256);
     QList<int> whiteEntries;
     for (int i = 0; i < table.size(); ++i)
@@ -327,7 +398,7 @@ void TestAssetPictures::menuIconUsesTwoWhiteEntries()
             whiteEntries << i;
     QCOMPARE(whiteEntries.size(), 2);
 
-    const QImage icon = loadSource("KindMenu.bmp");
+    const QImage icon = loadSource(name);
     expectWhiteCorners(icon);
     QSet<int> backgroundIndices;
     for (const QPoint &p : borderWhite(icon))
@@ -338,22 +409,30 @@ void TestAssetPictures::menuIconUsesTwoWhiteEntries()
         QCOMPARE(rgbAt(icon, p.x(), p.y()), White);
 }
 
+void TestAssetPictures::euroFwTrail_data()
+{
+    addScales("KindEuroFw");
+}
+
 void TestAssetPictures::euroFwTrail()
 {
-    const QImage icon = loadSource("KindEuroFw.bmp");
+    QFETCH(QString, name);
+    QFETCH(int, scale);
+    const QImage icon = loadSource(name);
+    const int last = 32 * scale - 1;
     const QSet<QRgb> trail{0xE0E0E0, 0xE2E2E4, 0xE4E4E8, 0xE6E6EA, 0xE8E8EC, 0xEAEAF0, 0xECECF2,
                            0xEEEEF4, 0xF0F0F6, 0xF0F0F8, 0xF2F2F8, 0xF4F4F8, 0xF6F6F8, 0xF8F8F8};
     QCOMPARE(trail.size(), 14);
 
-    QCOMPARE(rgbAt(icon, 0, 31), QRgb(0xF0F0F8)); // (240,240,248)
+    QCOMPARE(rgbAt(icon, 0, last), QRgb(0xF0F0F8)); // (240,240,248)
     QCOMPARE(rgbAt(icon, 0, 0), White);
-    QCOMPARE(rgbAt(icon, 31, 0), White);
-    QCOMPARE(rgbAt(icon, 31, 31), White);
+    QCOMPARE(rgbAt(icon, last, 0), White);
+    QCOMPARE(rgbAt(icon, last, last), White);
 
     // The light non-white colours are exactly the trail's 14 shades.
     QSet<QRgb> light;
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) {
+    for (int y = 0; y <= last; ++y)
+        for (int x = 0; x <= last; ++x) {
             const QRgb c = rgbAt(icon, x, y);
             if (c != White && std::min({qRed(c), qGreen(c), qBlue(c)}) >= 224)
                 light.insert(c);
@@ -362,7 +441,7 @@ void TestAssetPictures::euroFwTrail()
 
     // The trail runs unbroken from the corner to the figure.
     QSet<QPoint> seen;
-    QList<QPoint> todo{QPoint(0, 31)};
+    QList<QPoint> todo{QPoint(0, last)};
     bool touchesFigure = false;
     while (!todo.isEmpty()) {
         const QPoint p = todo.takeLast();
@@ -378,14 +457,16 @@ void TestAssetPictures::euroFwTrail()
     }
     QVERIFY(touchesFigure);
     // White surrounds the rest: most of the picture's border is white.
-    QVERIFY(borderWhite(icon).size() > 200);
+    QVERIFY(borderWhite(icon).size() > 200 * scale * scale);
 }
 
 void TestAssetPictures::enclosedWhite_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("KindPacrom") << "KindPacrom.bmp";
-    QTest::newRow("KindExplorer") << "KindExplorer.bmp";
+    QTest::addColumn<int>("scale");
+    for (const char *base : {"KindPacrom", "KindExplorer"})
+        for (int scale : {1, 2})
+            QTest::newRow(qPrintable(atScale(base, scale))) << atScale(base, scale) << scale;
 }
 
 void TestAssetPictures::enclosedWhite()
@@ -393,29 +474,73 @@ void TestAssetPictures::enclosedWhite()
     // White around the figure, and a few white pixels inside it (an eye, a
     // glint) that do not reach the border.
     QFETCH(QString, name);
+    QFETCH(int, scale);
     const QImage icon = loadSource(name);
     expectWhiteCorners(icon);
+    const int area = scale * scale;
     const int enclosed = countWhite(icon) - int(borderWhite(icon).size());
-    QVERIFY2(enclosed >= 3 && enclosed <= 40, qPrintable(QString::number(enclosed)));
-    QVERIFY(borderWhite(icon).size() > 100);
+    QVERIFY2(enclosed >= 3 * area && enclosed <= 40 * area, qPrintable(QString::number(enclosed)));
+    QVERIFY(borderWhite(icon).size() > 100 * area);
+}
+
+void TestAssetPictures::yaflIsBlackOnWhite_data()
+{
+    addScales("KindYafl");
 }
 
 void TestAssetPictures::yaflIsBlackOnWhite()
 {
-    const QByteArray bmp = readBytes(sourcePath("KindYafl.bmp"));
+    QFETCH(QString, name);
+    QFETCH(int, scale);
+    const QByteArray bmp = readBytes(sourcePath(name));
     // Two table entries: black, then white, each as B, G, R, 0.
     QCOMPARE(bmp.mid(54, 8), QByteArray("\x00\x00\x00\x00\xFF\xFF\xFF\x00", 8));
 
-    const QImage icon = loadSource("KindYafl.bmp");
+    const QImage icon = loadSource(name);
     expectWhiteCorners(icon);
     int black = 0;
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) {
+    for (int y = 0; y < icon.height(); ++y)
+        for (int x = 0; x < icon.width(); ++x) {
             const QRgb c = rgbAt(icon, x, y);
             QVERIFY(c == White || c == 0);
             black += c == 0;
         }
-    QVERIFY2(black >= 100 && black <= 700, qPrintable(QString::number(black)));
+    QVERIFY2(black >= 100 * scale * scale && black <= 700 * scale * scale,
+             qPrintable(QString::number(black)));
+}
+
+void TestAssetPictures::doubleScaleIsDrawnAnew_data()
+{
+    QTest::addColumn<QString>("base");
+    for (const char *base : {"BlankTile", "KindFxe", "KindBin", "KindMenu", "KindEuroFw",
+                             "KindPacrom", "KindYafl", "KindExplorer"})
+        QTest::newRow(base) << QString(base);
+}
+
+// The picture at scale 2 is drawn at that resolution: a pixel enlargement of the one at scale 1
+// would repeat each of its pixels as a uniform 2x2 block.
+void TestAssetPictures::doubleScaleIsDrawnAnew()
+{
+    QFETCH(QString, base);
+    const QImage single = loadSource(atScale(base, 1));
+    const QImage twice = loadSource(atScale(base, 2));
+    QCOMPARE(twice.size(), single.size() * 2);
+    int mixedBlocks = 0;
+    for (int y = 0; y < single.height(); ++y)
+        for (int x = 0; x < single.width(); ++x) {
+            QSet<QRgb> block;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    block.insert(rgbAt(twice, 2 * x + dx, 2 * y + dy));
+                }
+            mixedBlocks += block.size() > 1;
+        }
+    // Every picture has slanted or round edges somewhere, which a drawing at twice the
+    // resolution steps more finely; the sheet of the menu icon, all straight lines but its
+    // folded corner, has the fewest of them.
+    const int blocks = single.width() * single.height();
+    QVERIFY2(mixedBlocks * 64 > blocks,
+             qPrintable(QStringLiteral("%1 of %2 blocks mixed").arg(mixedBlocks).arg(blocks)));
 }
 
 void TestAssetPictures::mainIconBytes()

@@ -10,11 +10,15 @@
 
 namespace {
 
-const QStringList WindowPictures{"BlankTile.bmp", "KindFxe.bmp",      "KindBin.bmp",
-                                 "KindMenu.bmp",  "KindEuroFw.bmp",   "KindPacrom.bmp",
-                                 "KindYafl.bmp",  "KindExplorer.bmp", "MainIcon.ico"};
+const QStringList WindowPictures{"BlankTile.bmp",    "KindFxe.bmp",        "KindBin.bmp",
+                                 "KindMenu.bmp",     "KindEuroFw.bmp",     "KindPacrom.bmp",
+                                 "KindYafl.bmp",     "KindExplorer.bmp",   "MainIcon.ico",
+                                 "BlankTile@2x.bmp", "KindFxe@2x.bmp",     "KindBin@2x.bmp",
+                                 "KindMenu@2x.bmp",  "KindEuroFw@2x.bmp",  "KindPacrom@2x.bmp",
+                                 "KindYafl@2x.bmp",  "KindExplorer@2x.bmp"};
 
-// The window's pictures, then the desktop icons of the program and of its menu files.
+// The window's pictures (the tile and kinds at both scales), then the desktop icons of the program
+// and of its menu files.
 QStringList allNames()
 {
     QStringList names = WindowPictures;

@@ -48,8 +48,11 @@ void TestTilePictures::initTestCase()
 void TestTilePictures::picturesAreReadWithoutImagePlugins()
 {
     QCOMPARE(LoadBlankTile().size(), QSize(TileSize, TileSize));
-    for (TSlotKind kind : {skFxe, skBin, skMenu, skEuroFw, skPacrom, skYafl, skExplorer})
+    QCOMPARE(LoadBlankTile(2).size(), QSize(TileSize, TileSize) * 2);
+    for (TSlotKind kind : {skFxe, skBin, skMenu, skEuroFw, skPacrom, skYafl, skExplorer}) {
         QCOMPARE(LoadKindIcon(kind).size(), QSize(IconSize, IconSize));
+        QCOMPARE(LoadKindIcon(kind, 2).size(), QSize(IconSize, IconSize) * 2);
+    }
     QCOMPARE(LoadedImagePlugins(), QStringList());
 }
 

@@ -4,6 +4,7 @@
 
 #include "Ansi.h"
 #include "CardCheck.h"
+#include "CardPicker.h"
 #include "MenuEditor.h"
 #include "MenuFile.h"
 #include "SlotText.h"
@@ -68,6 +69,8 @@ private slots:
     void choosingOnTheCardSetsTheBox();
     void refusedChoicesLeaveTheBox_data();
     void refusedChoicesLeaveTheBox();
+    void keysInThePathBoxChooseOnTheCard_data();
+    void keysInThePathBoxChooseOnTheCard();
     void asksForTheCardWhenNoneIsKnown_data();
     void asksForTheCardWhenNoneIsKnown();
     void tilesShowWhatIsNotOnTheCard_data();
@@ -198,6 +201,51 @@ void TestCardWindow::choosingOnTheCardSetsTheBox()
     QCOMPARE(box->text(), text);
     QCOMPARE(Shown.size(), 1);
     QCOMPARE(Shown[0].Filters, QStringList{OnCard(file)});
+}
+
+void TestCardWindow::keysInThePathBoxChooseOnTheCard_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    for (int kind : {int(skFxe), int(skBin), int(skMenu)}) {
+        const QString caption = KindCaption(TSlotKind(kind));
+        QTest::newRow(qPrintable(caption + " Alt+Down"))
+            << kind << int(Qt::Key_Down) << int(Qt::AltModifier);
+        QTest::newRow(qPrintable(caption + " F4"))
+            << kind << int(Qt::Key_F4) << int(Qt::NoModifier);
+    }
+}
+
+// The card button inside a path box takes no focus; the box itself has keys for it, which work
+// while the box has the focus and nowhere else.
+void TestCardWindow::keysInThePathBoxChooseOnTheCard()
+{
+    QFETCH(int, kind);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Form->SetCard(TCard(Card));
+    Form->ExecuteCardDialog = [&](QFileDialog *dialog) {
+        Shown.append({dialog->objectName(), dialog->fileMode(), dialog->nameFilters(), {}});
+        dialog->selectFile(OnCard(QStringLiteral("Menus/Sub.rbm")));
+        return true;
+    };
+    QLineEdit *box = PathBox(*Form, kind);
+
+    // In a name box the key does nothing.
+    Form->Edit4->setFocus();
+    QTRY_VERIFY(Form->Edit4->hasFocus());
+    QTest::keyClick(Form->Edit4, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(Shown.isEmpty());
+
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(Shown.size(), 1);
+    QCOMPARE(Shown[0].Name, QStringLiteral("CardFileDialog"));
+    QCOMPARE(Shown[0].Filters.value(0), CardFileTypes(TSlotKind(kind)).value(0));
+    QCOMPARE(box->text(), QStringLiteral("gp:\\Menus\\Sub.rbm"));
+    QVERIFY(box->hasFocus());
 }
 
 void TestCardWindow::refusedChoicesLeaveTheBox_data()

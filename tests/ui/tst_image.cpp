@@ -37,6 +37,8 @@ private slots:
     void clickIsAReleaseOverTheControl();
     void warningIsDrawnOverThePictureOnly_data();
     void warningIsDrawnOverThePictureOnly();
+    void doublePictureIsLeftAsideOnOrdinaryScreens_data();
+    void doublePictureIsLeftAsideOnOrdinaryScreens();
 
 private:
     QImage Screen();
@@ -163,6 +165,33 @@ void TestImage::warningIsDrawnOverThePictureOnly()
 
     Image->SetWarning(false);
     QCOMPARE(Screen(), plain);
+}
+
+void TestImage::doublePictureIsLeftAsideOnOrdinaryScreens_data()
+{
+    QTest::addColumn<bool>("transparent");
+    QTest::newRow("opaque") << false;
+    QTest::newRow("see-through") << true;
+}
+
+// With one device pixel to a logical pixel, a control that also holds the picture of twice the
+// resolution shows exactly what it shows without it.
+void TestImage::doublePictureIsLeftAsideOnOrdinaryScreens()
+{
+    QFETCH(bool, transparent);
+    QCOMPARE(Image->devicePixelRatioF(), 1.0);
+    QImage tile = LoadBlankTile();
+    ComposeTile(tile, LoadBlankTile(), LoadKindIcon(skExplorer));
+    QImage tile2x = LoadBlankTile(2);
+    ComposeTile(tile2x, LoadBlankTile(2), LoadKindIcon(skExplorer, 2), 2);
+    Image->SetTransparent(transparent);
+    Image->SetPicture(tile);
+    const QImage single = Screen();
+
+    Image->SetPicture(tile, tile2x);
+    QCOMPARE(Image->Picture2x(), tile2x);
+    QCOMPARE(Screen(), single);
+    QCOMPARE(single.pixel(36, 36), tile.pixel(26, 26));
 }
 
 QTEST_MAIN(TestImage)
