@@ -83,7 +83,6 @@ bool TMenuFiles::Save()
 
 bool TMenuFiles::SaveAs()
 {
-    SaveDialog->FileName = Editor->CurrentFile();
     if (!SaveDialog->Execute(SaveRunner()))
         return false;
     Editor->SaveAs(SaveDialog->FileName);
