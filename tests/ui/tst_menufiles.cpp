@@ -372,6 +372,11 @@ void TestMenuFiles::undoAfterOpeningASubMenuKeepsTheSaveTarget()
     QVERIFY(WriteBytes(sub, OtherBytes()));
     Form->SetCard(TCard(Dir->path()));
     Form->OpenMenu(top);
+    // A step in top.rbm, saved: the history holds something from before the sub-menu.
+    ChangeSlot5ToYafl();
+    Press(Qt::Key_S, Qt::ControlModifier);
+    topBytes[7] = 6;
+    QCOMPARE(ReadBytes(top), topBytes);
 
     Press(Qt::Key_3, Qt::AltModifier);
     Press(Qt::Key_F10, Qt::ShiftModifier);
