@@ -23,9 +23,10 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
     InstallWindowAccessible();
 }
 
-// The program keeps no settings, but Qt's own file dialog stores its history in the user's
-// configuration when it is destroyed. Point the user-scope settings at a place that cannot exist
-// (a folder under a device file), so nothing is read from or written to the user's files.
+// The program keeps its recent files in a settings file of its own, named by path; Qt's own file
+// dialog would store its history in the user's configuration when it is destroyed. Point the
+// user-scope settings at a place that cannot exist (a folder under a device file), so that Qt
+// reads and writes nothing of its own among the user's files.
 void TApplication::KeepNoSettings()
 {
     for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})

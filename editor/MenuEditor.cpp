@@ -3,6 +3,7 @@
 #include "MenuFile.h"
 #include "MenuReader.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QUndoCommand>
 #include <QUndoStack>
@@ -27,9 +28,23 @@ private:
     TBootMenu After;
 };
 
+namespace {
+
+// Up to one byte more than a menu file holds, so that a longer file differs from any menu.
+QByteArray ReadImage(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.read(MenuFileSize + 1);
+}
+
+} // namespace
+
 TMenuEditor::TMenuEditor(QObject *parent)
     : QObject(parent), Steps(new QUndoStack(this)), CleanImage(EncodeBootMenu(Document))
 {
+    connect(Steps, &QUndoStack::indexChanged, this, &TMenuEditor::Stepped);
 }
 
 void TMenuEditor::SelectSlot(int n)
@@ -62,12 +77,40 @@ bool TMenuEditor::SetOptions(bool initSmcOnBoot, bool loadFxeIcons, bool loadBoo
     });
 }
 
+bool TMenuEditor::SwapSlots(int from, int to)
+{
+    return Edit(tr("Swap slots %1 and %2").arg(from).arg(to),
+                [=](TBootMenu &menu) { menu.SwapSlots(from, to); });
+}
+
+bool TMenuEditor::CopySlot(int from, int to)
+{
+    return Edit(tr("Copy slot %1 to slot %2").arg(from).arg(to),
+                [=](TBootMenu &menu) { menu.CopySlot(from, to); });
+}
+
+bool TMenuEditor::PasteSlot(int n, const TMenuSlot &slot)
+{
+    return Edit(tr("Paste into slot %1").arg(n), [&](TBootMenu &menu) { menu.Slots[n] = slot; });
+}
+
+bool TMenuEditor::ClearSlot(int n)
+{
+    return Edit(tr("Clear slot %1").arg(n), [=](TBootMenu &menu) { menu.ClearSlot(n); });
+}
+
+void TMenuEditor::New()
+{
+    Restart(TBootMenu(), QString(), QByteArray());
+}
+
 void TMenuEditor::Open(const QString &fileName)
 {
-    const TBootMenu opened = ReadBootMenu(fileName);
-    Edit(tr("Open %1").arg(QFileInfo(fileName).fileName()),
-         [&](TBootMenu &menu) { menu.AssignContent(opened); });
-    MarkClean(fileName);
+    // The reader raises the error that names what is wrong; the bytes kept are the ones the
+    // menu was decoded from, to tell later whether someone else has changed the file.
+    ReadBootMenu(fileName);
+    const QByteArray image = ReadImage(fileName);
+    Restart(DecodeBootMenu(image, fileName), fileName, image);
 }
 
 void TMenuEditor::Save()
@@ -78,7 +121,15 @@ void TMenuEditor::Save()
 void TMenuEditor::SaveAs(const QString &fileName)
 {
     WriteBootMenu(Document, fileName);
-    MarkClean(fileName);
+    MarkClean(fileName, EncodeBootMenu(Document));
+}
+
+bool TMenuEditor::ChangedOnDisk() const
+{
+    if (FileName.isEmpty() || !QFileInfo(FileName).isFile())
+        return false;
+    const QByteArray now = ReadImage(FileName);
+    return !now.isEmpty() && now != DiskImage;
 }
 
 void TMenuEditor::Show(const TBootMenu &content)
@@ -95,11 +146,25 @@ void TMenuEditor::Show(const TBootMenu &content)
     UpdateModified();
 }
 
-void TMenuEditor::MarkClean(const QString &fileName)
+// The history is cleared before the content changes, so that nothing from the menu before can
+// be undone into the new one.
+void TMenuEditor::Restart(const TBootMenu &content, const QString &fileName,
+                          const QByteArray &onDisk)
+{
+    Steps->clear();
+    CleanImage = EncodeBootMenu(content);
+    Show(content);
+    MarkClean(fileName, onDisk);
+    emit Stepped();
+}
+
+void TMenuEditor::MarkClean(const QString &fileName, const QByteArray &onDisk)
 {
     CleanImage = EncodeBootMenu(Document);
+    DiskImage = onDisk;
     UpdateModified();
-    const QString absolute = QFileInfo(fileName).absoluteFilePath();
+    const QString absolute =
+        fileName.isEmpty() ? QString() : QFileInfo(fileName).absoluteFilePath();
     if (absolute != FileName) {
         FileName = absolute;
         emit CurrentFileChanged(FileName);

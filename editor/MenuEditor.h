@@ -15,6 +15,10 @@ class QUndoStack;
 //
 // "Modified" compares what a save would write with what was last opened or saved (the empty
 // menu at start), so undoing back to that state makes the document clean again.
+//
+// The history holds changes to the menu's content only. Which file is current is not part of
+// it: opening a file or starting a new menu begins a new history, so no undo or redo can bring
+// back a menu of another file under the current file's name.
 class TMenuEditor : public QObject
 {
     Q_OBJECT
@@ -28,26 +32,32 @@ public:
     // The selection is the user's place in the window, not part of the file: no undo step.
     void SelectSlot(int n);
 
-    // One undoable step named text: change is applied to a copy of the menu, and when what a
-    // save would write differs afterwards, the step is taken (redo applies it, undo restores the
-    // menu as it was before). Otherwise nothing changes and false is returned.
-    bool Edit(const QString &text, const std::function<void(TBootMenu &)> &change);
-
-    // Stores the kind in the selected slot, as one step.
+    // Each of these is one undoable step, named for the Undo and Redo commands. A call that
+    // would leave what a save writes as it was takes no step and returns false.
     bool ChangeSlot(TSlotKind kind, const QByteArray &path = {}, const QByteArray &name = {});
-
-    // The three boot options, as one step.
     bool SetOptions(bool initSmcOnBoot, bool loadFxeIcons, bool loadBootGif);
+    bool SwapSlots(int from, int to);
+    bool CopySlot(int from, int to);
+    bool PasteSlot(int n, const TMenuSlot &slot);
+    bool ClearSlot(int n);
 
-    // Replaces the slots and options with the file's, as one step; the file becomes the current
-    // one and the document is clean. A file that cannot be read or is not a menu raises an error
-    // and changes nothing.
+    // The empty menu of the start, with no file and a new history; the selection stays.
+    void New();
+
+    // Replaces the slots and options with the file's and starts a new history; the file becomes
+    // the current one and the document is clean. A file that cannot be read or is not a menu
+    // raises an error and changes nothing.
     void Open(const QString &fileName);
 
     // Write the menu to the current file, or to fileName which then becomes the current one; the
     // document is clean afterwards. A failed write raises an error and changes neither.
     void Save();
     void SaveAs(const QString &fileName);
+
+    // Whether the current file now holds other bytes than this editor last read from it or
+    // wrote to it: another program has changed it. A file that is gone or cannot be read counts
+    // as unchanged, as a save then loses nothing that is in it.
+    bool ChangedOnDisk() const;
 
     // The absolute name of the file last opened or saved; empty before the first.
     QString CurrentFile() const { return FileName; }
@@ -58,18 +68,27 @@ signals:
     void OptionsChanged();
     void ModifiedChanged(bool modified);
     void CurrentFileChanged(const QString &fileName);
+    // A step was taken, undone or redone, or a new history began.
+    void Stepped();
 
 private:
     friend class TMenuStep;
 
+    // One undoable step named text: change is applied to a copy of the menu, and when what a
+    // save would write differs afterwards, the step is taken (redo applies it, undo restores the
+    // menu as it was before). Otherwise nothing changes and false is returned.
+    bool Edit(const QString &text, const std::function<void(TBootMenu &)> &change);
+
     // Puts content in place (the selection stays) and tells what differs from before.
     void Show(const TBootMenu &content);
-    void MarkClean(const QString &fileName);
+    void Restart(const TBootMenu &content, const QString &fileName, const QByteArray &onDisk);
+    void MarkClean(const QString &fileName, const QByteArray &onDisk);
     void UpdateModified();
 
     TBootMenu Document;
     QUndoStack *Steps;
     QString FileName;
     QByteArray CleanImage;
+    QByteArray DiskImage; // the current file's bytes as last read or written
     bool Modified = false;
 };

@@ -11,6 +11,7 @@ TOpenDialog::TOpenDialog(QWidget *parent) : QFileDialog(parent)
     setAcceptMode(QFileDialog::AcceptOpen);
     setFileMode(QFileDialog::ExistingFile);
     setNameFilters(MenuFileTypes());
+    ListDotlessFiles(this);
 }
 
 QString TOpenDialog::Execute(const TRunner &run, const QString &proposed)

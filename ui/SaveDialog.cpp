@@ -1,6 +1,7 @@
 #include "SaveDialog.h"
 
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLineEdit>
 
 TSaveDialog::TSaveDialog(QWidget *parent)
@@ -34,12 +35,14 @@ void TSaveDialog::CreateDialog()
     FileDialog->setAcceptMode(QFileDialog::AcceptSave);
     FileDialog->setNameFilters(Filter);
     FileDialog->setDefaultSuffix(DefaultExt);
+    ListDotlessFiles(FileDialog);
 }
 
 // The one dialog is reused, so whatever a cancelled run left in it is put back first.
 void TSaveDialog::Propose()
 {
     FileDialog->selectNameFilter(NameFilter);
+    ApplyAllFiles(FileDialog);
     if (!FileName.isEmpty()) {
         FileDialog->selectFile(FileName);
         return;
@@ -59,4 +62,21 @@ QString WithDefaultSuffix(const QString &fileName, const QString &suffix)
     if (fileName.isEmpty() || suffix.isEmpty() || QFileInfo(fileName).fileName().contains(u'.'))
         return fileName;
     return fileName + u'.' + suffix;
+}
+
+// The dialog takes the patterns from the caption, and "*.*" wants a dot; every name matches "*".
+void ApplyAllFiles(QFileDialog *dialog)
+{
+    if (dialog->selectedNameFilter() != MenuFileTypes().value(1))
+        return;
+    if (auto *model = dialog->findChild<QFileSystemModel *>())
+        model->setNameFilters({QStringLiteral("*")});
+}
+
+void ListDotlessFiles(QFileDialog *dialog)
+{
+    // Emitted after the dialog has set the chosen type's own patterns.
+    QObject::connect(dialog, &QFileDialog::filterSelected, dialog,
+                     [dialog] { ApplyAllFiles(dialog); });
+    ApplyAllFiles(dialog);
 }

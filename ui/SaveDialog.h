@@ -44,5 +44,10 @@ private:
 // The file types that the window offers wherever a menu file is chosen.
 QStringList MenuFileTypes();
 
+// "All files (*.*)" lists every file, names without a dot too, whenever the user chooses it;
+// the caption stays as users know it. ApplyAllFiles does it once, after the type was set in code.
+void ListDotlessFiles(QFileDialog *dialog);
+void ApplyAllFiles(QFileDialog *dialog);
+
 // The name with ".<suffix>" added when its file name has no extension of its own.
 QString WithDefaultSuffix(const QString &fileName, const QString &suffix);

@@ -1,10 +1,12 @@
 #include "TileMenu.h"
 
+#include "Commands.h"
 #include "ErrorReport.h"
 #include "SlotText.h"
 #include "TImage.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QShortcut>
@@ -77,23 +79,24 @@ QMenu *TTileMenu::Popup(int n, const QPoint &at)
 void TTileMenu::AddKeys(QWidget *window, const std::function<int()> &selected,
                         const std::function<void(int)> &select)
 {
+    const QList<QKeySequence> slotKeys = FindCommand(TCommandId::SelectSlot).Keys;
     for (int n = 1; n <= SlotCount; ++n) {
-        auto *key = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + n)), window);
+        auto *key = new QShortcut(slotKeys.at(n - 1), window);
         connect(key, &QShortcut::activated, this, Guarded([select, n] { select(n); }));
     }
-    for (const QKeySequence &keys :
-         {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
-        auto *key = new QShortcut(keys, window);
-        connect(key, &QShortcut::activated, this, [this, selected] {
-            TImage *tile = Tiles[selected() - 1];
-            Popup(selected(), tile->mapToGlobal(tile->rect().center()));
-        });
-    }
+    auto *menuKey = new QShortcut(window);
+    menuKey->setKeys(FindCommand(TCommandId::SlotMenu).Keys);
+    connect(menuKey, &QShortcut::activated, this, [this, selected] {
+        TImage *tile = Tiles[selected() - 1];
+        Popup(selected(), tile->mapToGlobal(tile->rect().center()));
+    });
 }
 
 QString TileKeysText(int n)
 {
-    return QStringLiteral("Alt+%1 selects it. Double click: pick up. Drag onto another tile: swap, "
-                          "with Ctrl: copy. Right click, Menu key or Shift+F10: more.")
-        .arg(n);
+    return QCoreApplication::translate("TTileMenu",
+                                       "%1 selects it. Double click: pick up. Drag onto another "
+                                       "tile: swap, with Ctrl: copy. Right click, %2: more.")
+        .arg(KeysText({FindCommand(TCommandId::SelectSlot).Keys.at(n - 1)}),
+             KeysText(FindCommand(TCommandId::SlotMenu).Keys));
 }

@@ -5,12 +5,14 @@
 #include "CardCheck.h"
 #include "CardMount.h"
 #include "CardPicker.h"
+#include "Commands.h"
 #include "CompactStyle.h"
 #include "ComposeTile.h"
 #include "ErrorReport.h"
 #include "FileDrops.h"
 #include "MenuEditor.h"
-#include "OpenDialog.h"
+#include "MenuFiles.h"
+#include "MenuUndoKeys.h"
 #include "PlainTip.h"
 #include "RefusedInputTip.h"
 #include "SaveDialog.h"
@@ -26,6 +28,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDrag>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -33,11 +36,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QToolButton>
 #include <QUndoStack>
 
 TForm1 *Form1 = nullptr;
@@ -176,7 +181,7 @@ TForm1::TForm1(QWidget *parent)
     NameControls();
     ConnectHandlers();
     ConnectEditor();
-    ConnectShortcuts();
+    ConnectCommands();
     FormCreate();
 }
 
@@ -269,6 +274,9 @@ void TForm1::CreateOptions()
     CheckBox3->setEnabled(false);
 
     SaveDialog1 = new TSaveDialog(this);
+    Files = new TMenuFiles(
+        this, Editor, SaveDialog1, [this] { return ExecuteSaveDialog; },
+        [this] { return ExecuteOpenDialog; });
 
     Kinds = {{
         {skNothing, RadioButton6, nullptr, nullptr, nullptr},
@@ -326,19 +334,19 @@ void TForm1::ConnectHandlers()
     for (const TKindControls &kind : Kinds)
         connect(kind.Option, &QRadioButton::toggled, this, &TForm1::FollowCheckedOption);
 
-    // Explorer's option is greyed, so its icon has this key for the keyboard.
-    auto *explorer = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_E), this);
-    Bind(this, explorer, &QShortcut::activated, &TForm1::Image14Click);
     ConnectTileCommands();
 
     // A file dropped on an edit box opens, as it does anywhere else on the window.
     auto *drops = new TFileDrops(this, [this](const QString &fileName) {
         Guarded([this, fileName] { OpenMenu(fileName); })();
     });
+    UndoKeys = new TMenuUndoKeys(this);
     for (const TKindControls &kind : Kinds) {
         if (kind.PathBox) {
             drops->Watch(kind.PathBox);
             drops->Watch(kind.NameBox);
+            UndoKeys->Watch(kind.PathBox);
+            UndoKeys->Watch(kind.NameBox);
         }
     }
 }
@@ -350,31 +358,76 @@ void TForm1::ConnectEditor()
     connect(Editor, &TMenuEditor::OptionsChanged, this, &TForm1::ShowOptions);
     connect(Editor, &TMenuEditor::ModifiedChanged, this, &TForm1::ShowModified);
     connect(Editor, &TMenuEditor::CurrentFileChanged, this, &TForm1::ShowCurrentFile);
+    connect(Editor, &TMenuEditor::Stepped, UndoKeys, &TMenuUndoKeys::ForgetTyping);
+}
+
+// Every command of the table, with its key, and the ways to the command menu: its button in the
+// window's free top-right corner, F10, and a right click on the window's background.
+void TForm1::ConnectCommands()
+{
+    Commands = new TCommands(this, Editor->UndoStack());
+    const auto bind = [this](TCommandId id, const std::function<void()> &run) {
+        connect(Commands->Action(id), &QAction::triggered, this, Guarded(run));
+    };
+    bind(TCommandId::New, [this] { NewMenu(); });
+    bind(TCommandId::Open, [this] { OpenMenuWithDialog(); });
+    bind(TCommandId::Save, [this] { SaveMenu(); });
+    bind(TCommandId::SaveAs, [this] { SaveMenuAs(); });
+    bind(TCommandId::About, [this] { ShowAbout(); });
+    bind(TCommandId::Quit, [this] { close(); });
+    bind(TCommandId::CommandMenu, [this] {
+        Commands->ShowMenu(CommandButton->mapToGlobal(QPoint(0, CommandButton->height())));
+    });
+    // Explorer's option is greyed, so its icon has this key for the keyboard.
+    bind(TCommandId::ChooseExplorer, [this] { Image14Click(); });
+    connect(Commands, &TCommands::RecentMenuAboutToShow, Files, &TMenuFiles::FillRecentMenu);
+    CreateCommandButton();
 }
 
 namespace {
 
-void AddShortcut(TForm1 *form, const QList<QKeySequence> &keys, const std::function<void()> &run)
+// Three short bars, the usual sign of a menu, drawn in the button's text colour.
+QIcon MenuSign(const QColor &colour)
 {
-    auto *shortcut = new QShortcut(form);
-    shortcut->setKeys(keys);
-    QObject::connect(shortcut, &QShortcut::activated, form, Guarded(run));
+    QPixmap sign(12, 10);
+    sign.fill(Qt::transparent);
+    QPainter painter(&sign);
+    for (int bar = 0; bar < 3; ++bar)
+        painter.fillRect(0, bar * 4, 12, 2, colour);
+    return QIcon(sign);
 }
 
 } // namespace
 
-// While an edit box has the focus, it takes Ctrl+Z and the redo keys for its own text.
-void TForm1::ConnectShortcuts()
+// Right of "General options", clear of every control; it takes no focus, so the Tab order stays.
+void TForm1::CreateCommandButton()
 {
-    QUndoStack *steps = Editor->UndoStack();
-    AddShortcut(this, {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [steps] { steps->undo(); });
-    AddShortcut(
-        this, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
-        [steps] { steps->redo(); });
-    AddShortcut(this, QKeySequence::keyBindings(QKeySequence::Open),
-                [this] { OpenMenuWithDialog(); });
-    AddShortcut(this, {QKeySequence(Qt::CTRL | Qt::Key_S)}, [this] { SaveMenu(); });
-    AddShortcut(this, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, [this] { SaveMenuAs(); });
+    CommandButton = Place<QToolButton>(this, "CommandButton", 622, 4, 23, 21);
+    CommandButton->setFocusPolicy(Qt::NoFocus);
+    CommandButton->setAutoRaise(true);
+    CommandButton->setIcon(MenuSign(palette().color(QPalette::ButtonText)));
+    CommandButton->setAccessibleName(CommandText(TCommandId::CommandMenu));
+    CommandButton->setToolTip(QStringLiteral("%1 (%2)").arg(
+        CommandText(TCommandId::CommandMenu), KeysText(FindCommand(TCommandId::CommandMenu).Keys)));
+    connect(CommandButton, &QToolButton::clicked, this, [this] {
+        Commands->ShowMenu(CommandButton->mapToGlobal(QPoint(0, CommandButton->height())));
+    });
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent *event)
+{
+    Commands->ShowMenu(event->globalPos());
+}
+
+void TForm1::ShowAbout()
+{
+    QMessageBox about(QMessageBox::Information, tr("About ZIR eruvu"),
+                      QStringLiteral("ZIR eruvu %1\n%2\n\n(c) 2026 ZIR team\nwww.example.org")
+                          .arg(QApplication::applicationVersion(),
+                               tr("Designs the nine-entry boot menu of a handheld game console.")),
+                      QMessageBox::Ok, this);
+    about.setTextFormat(Qt::PlainText);
+    about.exec();
 }
 
 // Drags between tiles, the tiles' menu, double click and keys. Each arrangement is one step of
@@ -391,11 +444,9 @@ void TForm1::ConnectTileCommands()
     connect(drag, &TTileDrag::Dropped, this, [this](int from, int to, bool copy) {
         Guarded([=, this] {
             if (copy)
-                Editor->Edit(QStringLiteral("Copy slot"),
-                             [=](TBootMenu &menu) { menu.CopySlot(from, to); });
+                Editor->CopySlot(from, to);
             else
-                Editor->Edit(QStringLiteral("Swap slots"),
-                             [=](TBootMenu &menu) { menu.SwapSlots(from, to); });
+                Editor->SwapSlots(from, to);
             SelectTile(to);
         })();
     });
@@ -407,18 +458,15 @@ void TForm1::ConnectTileCommands()
         SelectTile(n);
     };
     actions.Paste = [this](int n) {
-        const TMenuSlot pasted = SlotFromClipboard();
-        Editor->Edit(QStringLiteral("Paste slot"),
-                     [=](TBootMenu &menu) { menu.Slots[n] = pasted; });
+        Editor->PasteSlot(n, SlotFromClipboard());
         SelectTile(n);
     };
     actions.Clear = [this](int n) {
-        Editor->Edit(QStringLiteral("Clear slot"), [n](TBootMenu &menu) { menu.ClearSlot(n); });
+        Editor->ClearSlot(n);
         SelectTile(n);
     };
     actions.Swap = [this](int n, int other) {
-        Editor->Edit(QStringLiteral("Swap slots"),
-                     [=](TBootMenu &menu) { menu.SwapSlots(n, other); });
+        Editor->SwapSlots(n, other);
         SelectTile(other);
     };
     actions.CanPaste = ClipboardHoldsSlot;
@@ -575,23 +623,27 @@ void TForm1::Button2Click()
 
 bool TForm1::SaveMenu()
 {
-    if (Editor->CurrentFile().isEmpty())
-        return SaveMenuAs();
-    Editor->Save();
-    return true;
+    return Files->Save();
 }
 
 bool TForm1::SaveMenuAs()
 {
-    if (!SaveDialog1->Execute(ExecuteSaveDialog))
-        return false;
-    Editor->SaveAs(SaveDialog1->FileName);
-    return true;
+    return Files->SaveAs();
 }
 
-void TForm1::OpenMenu(const QString &fileName)
+bool TForm1::NewMenu()
 {
-    Editor->Open(fileName);
+    return Files->New();
+}
+
+bool TForm1::OpenMenu(const QString &fileName)
+{
+    return Files->Open(fileName);
+}
+
+bool TForm1::OpenMenuWithDialog()
+{
+    return Files->OpenWithDialog();
 }
 
 // The file being edited is proposed by the next "Save as" and named in the title, with Qt's
@@ -599,55 +651,26 @@ void TForm1::OpenMenu(const QString &fileName)
 void TForm1::ShowCurrentFile(const QString &fileName)
 {
     SaveDialog1->FileName = fileName;
-    setWindowTitle(fileName.isEmpty() ? Title : QString());
     setWindowFilePath(fileName);
     ShowModified();
     if (!fileName.isEmpty())
         FollowCardOf(fileName);
 }
 
-// Qt's mark of unsaved changes shows beside a file's name; without a file the title stays the
-// program's name alone.
+// A new menu is called by the program's name while it is clean; once changed, by the name it
+// will be saved as, with Qt's mark of unsaved changes.
 void TForm1::ShowModified()
 {
-    setWindowModified(Editor->IsModified() && !Editor->CurrentFile().isEmpty());
+    const bool untitled = Editor->CurrentFile().isEmpty();
+    setWindowTitle(!untitled              ? QString()
+                   : Editor->IsModified() ? MenuName(QString()) + QStringLiteral("[*]")
+                                          : Title);
+    setWindowModified(Editor->IsModified());
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    event->setAccepted(!Editor->IsModified() || MayClose());
-}
-
-// Asks whether to save the unsaved changes first. The window stays open when the user cancels,
-// cancels the save dialog, or the save fails.
-bool TForm1::MayClose(const QString &leaving)
-{
-    const QString name = Editor->CurrentFile().isEmpty()
-                             ? QStringLiteral("Untitled")
-                             : QFileInfo(Editor->CurrentFile()).fileName();
-    QMessageBox question(QMessageBox::Question, Title,
-                         QStringLiteral("Save changes to %1 before %2?").arg(name, leaving),
-                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    question.setTextFormat(Qt::PlainText); // the file's name, whatever it looks like
-    question.setDefaultButton(QMessageBox::Save);
-    question.setEscapeButton(QMessageBox::Cancel);
-    switch (question.exec()) {
-    case QMessageBox::Save:
-        return Reported([this] { return SaveMenu(); });
-    case QMessageBox::Discard:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void TForm1::OpenMenuWithDialog()
-{
-    if (!OpenDialog)
-        OpenDialog = new TOpenDialog(this);
-    const QString fileName = OpenDialog->Execute(ExecuteOpenDialog, SaveDialog1->FileName);
-    if (!fileName.isEmpty())
-        OpenMenu(fileName);
+    event->setAccepted(Files->MayReplace(tr("closing")));
 }
 
 // Draws slot n's tile from the kind it holds and tells what it holds.
@@ -699,9 +722,6 @@ void TForm1::OpenSubMenu(int n)
 {
     const QString fileName = SubMenuFile(n);
     if (fileName.isEmpty())
-        return;
-    if (Editor->IsModified() &&
-        !MayClose(QStringLiteral("opening %1").arg(QFileInfo(fileName).fileName())))
         return;
     OpenMenu(fileName);
 }

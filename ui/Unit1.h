@@ -17,8 +17,11 @@ class QPushButton;
 class QRadioButton;
 class TImage;
 class TCardPicker;
+class QToolButton;
+class TCommands;
 class TMenuEditor;
-class TOpenDialog;
+class TMenuFiles;
+class TMenuUndoKeys;
 class TSaveDialog;
 
 // The one window: nine slot tiles, the kinds with their options, icons, path and name boxes, the
@@ -77,18 +80,26 @@ public:
     const TBootMenu &Menu() const;
 
     // Replaces the nine slots and the three ticks with the menu in the file, which the next
-    // "Save as" proposes. The selected slot and the pending choices stay. A file that is not a
-    // menu raises an error and changes nothing.
-    void OpenMenu(const QString &fileName);
+    // "Save as" proposes, after asking about unsaved changes. The selected slot and the pending
+    // choices stay. A file that is not a menu raises an error and changes nothing.
+    bool OpenMenu(const QString &fileName);
 
     // Ctrl+O: the file is chosen in a dialog; cancelling it changes nothing.
-    void OpenMenuWithDialog();
+    bool OpenMenuWithDialog();
+
+    // Ctrl+N: the empty menu without a file, after asking about unsaved changes.
+    bool NewMenu();
 
     // Ctrl+S writes to the current file, or runs "Save as" while there is none; Ctrl+Shift+S and
     // the button run "Save as". Each tells whether the menu was written: false when the dialog
     // was cancelled. A failed write raises an error and changes nothing.
     bool SaveMenu();
     bool SaveMenuAs();
+
+    // The file commands and the command table behind the keys and the command menu.
+    TMenuFiles *Files;
+    TCommands *Commands = nullptr;
+    QToolButton *CommandButton = nullptr;
 
     // Run the save and open dialogs and tell whether the user accepted them. Tests replace them
     // so that they never wait on a modal dialog.
@@ -121,6 +132,7 @@ public:
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     // The controls that belong to one kind of slot; null where the kind has none.
@@ -139,7 +151,9 @@ private:
     void CreateOptions();
     void ConnectHandlers();
     void ConnectEditor();
-    void ConnectShortcuts();
+    void ConnectCommands();
+    void CreateCommandButton();
+    void ShowAbout();
     void ConnectTileCommands();
     void PickUpSlot(int n);
     void NameControls();
@@ -149,8 +163,6 @@ private:
     void ShowModified();
     void EnableSubOptions();
     void StoreOptions();
-    // leaving: what asks, as in "before closing".
-    bool MayClose(const QString &leaving = QStringLiteral("closing"));
     void DescribeSlot(int n);
     void CreateCardPickers();
     TCard CardOrAsk();
@@ -164,7 +176,7 @@ private:
     TCard MemoryCard;
     std::array<TCardPicker *, 3> CardPickers{};
     std::array<TKindControls, SlotKindCount> Kinds{};
-    TOpenDialog *OpenDialog = nullptr; // made at the first Ctrl+O
+    TMenuUndoKeys *UndoKeys = nullptr;
     bool FocusedOnce = false;
 };
 

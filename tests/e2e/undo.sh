@@ -48,7 +48,8 @@ wait_for 10 "tile 3 to show Pacrom after redo" tile_looks 32 32 "$pacrom"
 check_icon_in_tile "$shot" "tile 3" 32 32 288 240
 key ctrl+y                 # the tick again
 key ctrl+z                 # and away once more
-[[ "$(xdotool getwindowname "$WIN")" == "$MAIN_TITLE" ]] || fail "the title changed without a file"
+# A changed menu without a file is called by the name it will be saved as, with the mark.
+wait_for 10 "the title of a changed new menu" title_is "Untitled* — $MAIN_TITLE"
 
 # Ctrl+S without a file asks for one.
 key ctrl+s

@@ -1,4 +1,5 @@
 #include "MenuEditor.h"
+#include "MenuFile.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -60,8 +61,10 @@ private slots:
     void optionsAreOneStep();
     void saveAsWritesAndMakesCurrent();
     void failedSaveChangesNothing();
-    void openIsOneStepAndMakesCurrent();
-    void openingTheSameContentTakesNoStep();
+    void openStartsANewHistoryAndMakesCurrent();
+    void newStartsEmptyWithoutFile();
+    void operationsNameTheirSteps();
+    void changedOnDiskComparesWithLastReadOrWritten();
     void failedOpenChangesNothing();
 
 private:
@@ -80,20 +83,19 @@ void TestMenuEditor::startsCleanAndEmpty()
 void TestMenuEditor::editTellsExactlyTheChangedSlots()
 {
     TMenuEditor editor;
+    editor.SelectSlot(3);
+    editor.ChangeSlot(skFxe, "gp:\\three.fxe", "Three");
     QSignalSpy slotSpy(&editor, &TMenuEditor::SlotChanged);
     QSignalSpy optionSpy(&editor, &TMenuEditor::OptionsChanged);
 
-    QVERIFY(editor.Edit(QStringLiteral("two slots"), [](TBootMenu &menu) {
-        menu.Slots[3].Kind = skFxe;
-        menu.Slots[8].Name = "Eight";
-    }));
+    QVERIFY(editor.SwapSlots(3, 8));
 
     QCOMPARE(Slots(slotSpy), (QList<int>{3, 8}));
     QCOMPARE(optionSpy.count(), 0);
-    QCOMPARE(editor.Menu().Slots[3].Kind, skFxe);
-    QCOMPARE(editor.Menu().Slots[8].Name, QByteArray("Eight"));
-    QCOMPARE(editor.UndoStack()->count(), 1);
-    QCOMPARE(editor.UndoStack()->undoText(), QStringLiteral("two slots"));
+    QCOMPARE(editor.Menu().Slots[3].Kind, skNothing);
+    QCOMPARE(editor.Menu().Slots[8].Name, QByteArray("Three"));
+    QCOMPARE(editor.UndoStack()->count(), 2);
+    QCOMPARE(editor.UndoStack()->undoText(), QStringLiteral("Swap slots 3 and 8"));
 }
 
 void TestMenuEditor::undoAndRedoTellTheSameSlots()
@@ -138,27 +140,38 @@ void TestMenuEditor::undoKeepsTheSelection()
 
 void TestMenuEditor::editThatWritesNothingNewIsNoStep_data()
 {
-    QTest::addColumn<std::function<void(TBootMenu &)>>("change");
-    using TChange = std::function<void(TBootMenu &)>;
-    QTest::newRow("nothing at all") << TChange([](TBootMenu &) {});
+    using TCall = std::function<bool(TMenuEditor &)>;
+    QTest::addColumn<TCall>("call");
     QTest::newRow("the kind the slot has")
-        << TChange([](TBootMenu &m) { m.ChangeSlot(skNothing); });
-    QTest::newRow("icons without SMC") << TChange([](TBootMenu &m) { m.LoadFxeIcons = true; });
-    QTest::newRow("background without SMC") << TChange([](TBootMenu &m) { m.LoadBootGif = true; });
-    QTest::newRow("only the selection") << TChange([](TBootMenu &m) { m.SelectSlot(4); });
+        << TCall([](TMenuEditor &e) { return e.ChangeSlot(skNothing); });
+    QTest::newRow("icons without SMC")
+        << TCall([](TMenuEditor &e) { return e.SetOptions(false, true, false); });
+    QTest::newRow("background without SMC")
+        << TCall([](TMenuEditor &e) { return e.SetOptions(false, false, true); });
+    QTest::newRow("swap two empty slots")
+        << TCall([](TMenuEditor &e) { return e.SwapSlots(4, 6); });
+    QTest::newRow("copy an empty slot") << TCall([](TMenuEditor &e) { return e.CopySlot(2, 9); });
+    QTest::newRow("paste an empty slot")
+        << TCall([](TMenuEditor &e) { return e.PasteSlot(5, TMenuSlot()); });
+    QTest::newRow("clear an empty slot") << TCall([](TMenuEditor &e) { return e.ClearSlot(7); });
+    QTest::newRow("only the selection") << TCall([](TMenuEditor &e) {
+        e.SelectSlot(4);
+        return false;
+    });
 }
 
 void TestMenuEditor::editThatWritesNothingNewIsNoStep()
 {
-    QFETCH(std::function<void(TBootMenu &)>, change);
+    using TCall = std::function<bool(TMenuEditor &)>;
+    QFETCH(TCall, call);
     TMenuEditor editor;
     QSignalSpy slotSpy(&editor, &TMenuEditor::SlotChanged);
     QSignalSpy optionSpy(&editor, &TMenuEditor::OptionsChanged);
 
-    QVERIFY(!editor.Edit(QStringLiteral("no-op"), change));
+    QVERIFY(!call(editor));
 
     QCOMPARE(editor.UndoStack()->count(), 0);
-    QVERIFY(editor.Menu() == TBootMenu());
+    QVERIFY(EncodeBootMenu(editor.Menu()) == EncodeBootMenu(TBootMenu()));
     QCOMPARE(slotSpy.count(), 0);
     QCOMPARE(optionSpy.count(), 0);
     QVERIFY(!editor.IsModified());
@@ -201,8 +214,8 @@ void TestMenuEditor::modifiedFollowsTheBytesNotTheHistory()
             editor.ChangeSlot(skFxe, "gp:\\gpmm\\x.fxe", "X");
             break;
         case 'x':
-            editor.ChangeSlot(skNothing);
-            editor.Edit(QStringLiteral("texts"), [](TBootMenu &m) { m.Slots[1] = TMenuSlot(); });
+            editor.ChangeSlot(skNothing); // keeps the texts: a second step clears them
+            editor.ClearSlot(1);
             break;
         case 'u':
             editor.UndoStack()->undo();
@@ -294,7 +307,7 @@ void TestMenuEditor::failedSaveChangesNothing()
     QCOMPARE(ReadAll(good).at(3), '\0');
 }
 
-void TestMenuEditor::openIsOneStepAndMakesCurrent()
+void TestMenuEditor::openStartsANewHistoryAndMakesCurrent()
 {
     const QString fileName = Dir.filePath(QStringLiteral("sample.rbm"));
     QVERIFY(WriteAll(fileName, SampleFile()));
@@ -304,6 +317,7 @@ void TestMenuEditor::openIsOneStepAndMakesCurrent()
     editor.ChangeSlot(skEuroFw);
     QSignalSpy slotSpy(&editor, &TMenuEditor::SlotChanged);
     QSignalSpy optionSpy(&editor, &TMenuEditor::OptionsChanged);
+    QSignalSpy modifiedSpy(&editor, &TMenuEditor::ModifiedChanged);
 
     editor.Open(fileName);
     QCOMPARE(Slots(slotSpy), (QList<int>{4, 6, 9}));
@@ -314,26 +328,114 @@ void TestMenuEditor::openIsOneStepAndMakesCurrent()
     QVERIFY(editor.Menu().InitSmcOnBoot && editor.Menu().LoadBootGif);
     QCOMPARE(editor.CurrentFile(), fileName);
     QVERIFY(!editor.IsModified());
-    QCOMPARE(editor.UndoStack()->count(), 2);
+    QCOMPARE(modifiedSpy.count(), 1); // from modified straight to clean
+    QVERIFY(!modifiedSpy.last().at(0).toBool());
 
-    // Undoing the open brings back the earlier menu, which the opened file does not hold.
+    // Nothing of the menu before can come back under the opened file's name.
+    QCOMPARE(editor.UndoStack()->count(), 0);
+    QVERIFY(!editor.UndoStack()->canUndo());
     editor.UndoStack()->undo();
-    QCOMPARE(editor.Menu().Slots[6].Kind, skEuroFw);
-    QCOMPARE(editor.Menu().Slots[4].Kind, skNothing);
-    QVERIFY(editor.IsModified());
-    QCOMPARE(editor.CurrentFile(), fileName);
-    editor.UndoStack()->redo();
+    QCOMPARE(editor.Menu().Slots[6].Kind, skNothing);
+    QCOMPARE(editor.Menu().Slots[4].Kind, skBin);
     QVERIFY(!editor.IsModified());
 }
 
-void TestMenuEditor::openingTheSameContentTakesNoStep()
+void TestMenuEditor::newStartsEmptyWithoutFile()
 {
-    const QString fileName = Dir.filePath(QStringLiteral("empty.rbm"));
-    QVERIFY(WriteAll(fileName, QByteArray(372, '\0')));
+    const QString fileName = Dir.filePath(QStringLiteral("fornew.rbm"));
+    QVERIFY(WriteAll(fileName, SampleFile()));
     TMenuEditor editor;
     editor.Open(fileName);
-    QCOMPARE(editor.UndoStack()->count(), 0);
-    QCOMPARE(editor.CurrentFile(), fileName);
+    editor.SelectSlot(2);
+    editor.ChangeSlot(skPacrom);
+    QSignalSpy fileSpy(&editor, &TMenuEditor::CurrentFileChanged);
+    QSignalSpy slotSpy(&editor, &TMenuEditor::SlotChanged);
+
+    editor.New();
+    QVERIFY(editor.Menu() == [] {
+        TBootMenu empty;
+        empty.SelectSlot(2);
+        return empty;
+    }());
+    QCOMPARE(Slots(slotSpy), (QList<int>{2, 4, 9}));
+    QVERIFY(editor.CurrentFile().isEmpty());
+    QCOMPARE(fileSpy.count(), 1);
+    QVERIFY(!editor.IsModified());
+    QVERIFY(!editor.UndoStack()->canUndo());
+    QVERIFY(!editor.ChangedOnDisk());
+    QCOMPARE(ReadAll(fileName), SampleFile());
+}
+
+// Each arrangement of the tiles is a step that names what it did and the slots it touched.
+void TestMenuEditor::operationsNameTheirSteps()
+{
+    TMenuEditor editor;
+    editor.SelectSlot(2);
+    editor.ChangeSlot(skPacrom);
+    editor.SelectSlot(3);
+    editor.ChangeSlot(skFxe, "gp:\\f.fxe", "F");
+    QUndoStack *steps = editor.UndoStack();
+    QCOMPARE(steps->undoText(), QStringLiteral("Change slot 3"));
+
+    QVERIFY(editor.SwapSlots(2, 7));
+    QCOMPARE(steps->undoText(), QStringLiteral("Swap slots 2 and 7"));
+    QCOMPARE(editor.Menu().Slots[7].Kind, skPacrom);
+    QCOMPARE(editor.Menu().Slots[2].Kind, skNothing);
+
+    QVERIFY(editor.CopySlot(3, 5));
+    QCOMPARE(steps->undoText(), QStringLiteral("Copy slot 3 to slot 5"));
+    QCOMPARE(editor.Menu().Slots[5].Path, QByteArray("gp:\\f.fxe"));
+    QCOMPARE(editor.Menu().Slots[3].Path, QByteArray("gp:\\f.fxe"));
+
+    TMenuSlot pasted;
+    pasted.Kind = skYafl;
+    QVERIFY(editor.PasteSlot(1, pasted));
+    QCOMPARE(steps->undoText(), QStringLiteral("Paste into slot 1"));
+    QCOMPARE(editor.Menu().Slots[1].Kind, skYafl);
+
+    QVERIFY(editor.ClearSlot(3));
+    QCOMPARE(steps->undoText(), QStringLiteral("Clear slot 3"));
+    QCOMPARE(editor.Menu().Slots[3].Kind, skNothing);
+
+    // Nothing to do is no step.
+    QVERIFY(!editor.ClearSlot(3));
+    QVERIFY(!editor.SwapSlots(4, 6));
+    QVERIFY(!editor.CopySlot(4, 6));
+    QCOMPARE(steps->count(), 6);
+
+    steps->undo();
+    steps->undo();
+    steps->undo();
+    QCOMPARE(steps->undoText(), QStringLiteral("Swap slots 2 and 7"));
+    QCOMPARE(editor.Menu().Slots[5].Kind, skNothing);
+    QCOMPARE(steps->redoText(), QStringLiteral("Copy slot 3 to slot 5"));
+}
+
+// The editor remembers the bytes it last read or wrote, to see a change made by someone else.
+void TestMenuEditor::changedOnDiskComparesWithLastReadOrWritten()
+{
+    const QString fileName = Dir.filePath(QStringLiteral("outside.rbm"));
+    QVERIFY(WriteAll(fileName, SampleFile()));
+    TMenuEditor editor;
+    QVERIFY(!editor.ChangedOnDisk());
+    editor.Open(fileName);
+    QVERIFY(!editor.ChangedOnDisk());
+
+    QByteArray other = SampleFile();
+    other[3 + 1] = 4; // slot 2: Euro Fw
+    QVERIFY(WriteAll(fileName, other));
+    QVERIFY(editor.ChangedOnDisk());
+    QVERIFY(WriteAll(fileName, SampleFile())); // back as read: nothing is lost by saving
+    QVERIFY(!editor.ChangedOnDisk());
+    QVERIFY(WriteAll(fileName, SampleFile() + "x"));
+    QVERIFY(editor.ChangedOnDisk());
+
+    editor.SelectSlot(1);
+    editor.ChangeSlot(skEuroFw);
+    editor.Save(); // the caller asked first; now what is there is ours
+    QVERIFY(!editor.ChangedOnDisk());
+    QVERIFY(QFile::remove(fileName));
+    QVERIFY(!editor.ChangedOnDisk()); // gone: a save loses nothing
 }
 
 void TestMenuEditor::failedOpenChangesNothing()
@@ -349,6 +451,7 @@ void TestMenuEditor::failedOpenChangesNothing()
         QVERIFY_THROWS_EXCEPTION(std::exception, editor.Open(fileName));
         QVERIFY(editor.Menu() == before);
         QCOMPARE(editor.UndoStack()->count(), 1);
+        QVERIFY(editor.UndoStack()->canUndo());
         QVERIFY(editor.CurrentFile().isEmpty());
         QCOMPARE(fileSpy.count(), 0);
         QVERIFY(editor.IsModified());

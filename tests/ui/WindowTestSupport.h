@@ -4,6 +4,7 @@
 // into its edit boxes, and saving through the real file dialog without waiting on it modally.
 
 #include "TImage.h"
+#include "TileMenu.h"
 #include "Unit1.h"
 
 #include <QAbstractButton>
@@ -49,13 +50,11 @@ inline TImage *Tile(const TForm1 &form, int slot)
     return Tiles(form)[slot - 1];
 }
 
-// A tile's tooltip: what the slot holds, then the keys and moves that act on the tile.
+// A tile's tooltip: what the slot holds, then the keys and moves that act on the tile (their
+// list is made from the command table and checked against it in tst_menufiles).
 inline QString TileTip(int n, const QString &holds)
 {
-    return holds + u'\n' +
-           QStringLiteral("Alt+%1 selects it. Double click: pick up. Drag onto another tile: "
-                          "swap, with Ctrl: copy. Right click, Menu key or Shift+F10: more.")
-               .arg(n);
+    return holds + u'\n' + TileKeysText(n);
 }
 
 // A click in the middle of a picture or a push button.

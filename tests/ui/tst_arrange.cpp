@@ -219,7 +219,7 @@ void TestArrange::SavedThenUndone(const QByteArray &expected, const QByteArray &
 void TestArrange::Untouched()
 {
     QVERIFY(!Form->Editor->IsModified());
-    QCOMPARE(Form->Editor->UndoStack()->count(), 1); // opening the fixture
+    QCOMPARE(Form->Editor->UndoStack()->count(), 0); // opening the fixture began the history
     QCOMPARE(Save(), FixtureBytes());
 }
 
@@ -690,10 +690,10 @@ void TestArrange::onlyChangedTilesAreRedrawn()
 
 void TestArrange::tooltipsListTheKeys()
 {
-    QCOMPARE(Tile(*Form, 4)->toolTip(),
-             QStringLiteral("Slot 4, left: Nothing\nAlt+4 selects it. Double click: pick up. Drag "
-                            "onto another tile: swap, with Ctrl: copy. Right click, Menu key or "
-                            "Shift+F10: more."));
+    // The keys come from the command table; tst_menufiles checks them against it.
+    QCOMPARE(Tile(*Form, 4)->toolTip(), TileTip(4, QStringLiteral("Slot 4, left: Nothing")));
+    QVERIFY(Tile(*Form, 4)->toolTip().contains(
+        QStringLiteral("Double click: pick up. Drag onto another tile: swap, with Ctrl: copy.")));
     QCOMPARE(Tile(*Form, 4)->accessibleName(), QStringLiteral("Slot 4, left: Nothing"));
 }
 

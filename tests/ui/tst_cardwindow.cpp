@@ -393,7 +393,8 @@ void TestCardWindow::signsFollowTheCardAndOpenedMenus()
     menu.Slots[7] = {skBin, "gp:\\nowhere.bin", "None"};
     const QString file = Dir->filePath(QStringLiteral("opened.rbm"));
     WriteBootMenu(menu, file);
-    Form->OpenMenu(file);
+    // The changes above are discarded when the window asks.
+    WatchMessageBoxes([&] { Form->OpenMenu(file); }, QMessageBox::Discard);
     for (int n = 1; n <= SlotCount; ++n)
         QCOMPARE(Tile(*Form, n)->Warning(), n == 7);
 

@@ -111,8 +111,12 @@ void TestClosing::cleanup()
 void TestClosing::Open(const QByteArray &bytes)
 {
     QVERIFY(WriteBytes(Opened, bytes));
-    Form->OpenMenu(Opened);
+    // Changes left from before are discarded when the window asks.
+    WatchMessageBoxes([&] { Form->OpenMenu(Opened); }, QMessageBox::Discard);
     QVERIFY(!Form->Editor->IsModified());
+    // Without a window manager nothing gives the window its activation back after a question.
+    Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
 }
 
 void TestClosing::ChangeSlot9ToEuroFw()
@@ -222,7 +226,7 @@ void TestClosing::cleanWindowClosesWithoutQuestion()
 void TestClosing::cleanAgainAfterUndoingToTheSavedState()
 {
     Open(PacromBytes());
-    QCOMPARE(Form->Editor->UndoStack()->count(), 1);
+    QCOMPARE(Form->Editor->UndoStack()->count(), 0);
     ChangeSlot9ToEuroFw();
     ClickIndicator(Form->CheckBox2);
     Click(Form->Button1);
@@ -231,10 +235,12 @@ void TestClosing::cleanAgainAfterUndoingToTheSavedState()
     QVERIFY(Form->Editor->IsModified());
     PressKeys(Qt::ControlModifier, Qt::Key_Z);
     QVERIFY(!Form->Editor->IsModified());
-    PressKeys(Qt::ControlModifier, Qt::Key_Z); // before the open: the empty menu
-    QVERIFY(Form->Editor->IsModified());
-    PressKeys(Qt::ControlModifier, Qt::Key_Y);
+    PressKeys(Qt::ControlModifier, Qt::Key_Z); // the open began the history: nothing before it
     QVERIFY(!Form->Editor->IsModified());
+    QCOMPARE(Form->Menu().Slots[1].Kind, skPacrom);
+    PressKeys(Qt::ControlModifier, Qt::Key_Y);
+    QVERIFY(Form->Editor->IsModified());
+    PressKeys(Qt::ControlModifier, Qt::Key_Z);
     bool closed = false;
     QVERIFY(WatchMessageBoxes([&] { closed = Form->close(); }).isEmpty());
     QVERIFY(closed);
@@ -332,7 +338,12 @@ void TestClosing::titleFollowsFileAndChanges()
     QCOMPARE(ShownTitle(*Form), QStringLiteral("ZIR eruvu"));
     ChangeSlot9ToEuroFw();
     QVERIFY(Form->Editor->IsModified());
+    // A changed new menu carries the name it will be saved as, and the mark.
+    QCOMPARE(ShownTitle(*Form), QStringLiteral("Untitled*"));
+    PressKeys(Qt::ControlModifier, Qt::Key_Z);
     QCOMPARE(ShownTitle(*Form), QStringLiteral("ZIR eruvu"));
+    PressKeys(Qt::ControlModifier, Qt::Key_Y);
+    QCOMPARE(ShownTitle(*Form), QStringLiteral("Untitled*"));
 
     const QString saved = Dir->filePath(QStringLiteral("titled.rbm"));
     SaveAs(*Form, saved);
@@ -347,8 +358,12 @@ void TestClosing::titleFollowsFileAndChanges()
 
     Open(PacromBytes());
     QCOMPARE(ShownTitle(*Form), QStringLiteral("opened.rbm"));
-    PressKeys(Qt::ControlModifier, Qt::Key_Z);
+    PressKeys(Qt::ControlModifier, Qt::Key_Z); // nothing before the open to undo
+    QCOMPARE(ShownTitle(*Form), QStringLiteral("opened.rbm"));
+    ChangeSlot9ToEuroFw();
     QCOMPARE(ShownTitle(*Form), QStringLiteral("opened.rbm*"));
+    PressKeys(Qt::ControlModifier, Qt::Key_Z);
+    QCOMPARE(ShownTitle(*Form), QStringLiteral("opened.rbm"));
 }
 
 int main(int argc, char *argv[])

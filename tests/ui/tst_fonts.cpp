@@ -154,7 +154,7 @@ void TestFonts::everyControlTakesTheWindowFont()
         QVERIFY2(control->font() == Form->font(), qPrintable(control->objectName()));
         QCOMPARE(QFontInfo(control->font()).family(), QStringLiteral("Liberation Sans"));
     }
-    QCOMPARE(controls, 43);
+    QCOMPARE(controls, 44); // the 43 controls and the command menu's button
 }
 
 void TestFonts::captionsFit_data()

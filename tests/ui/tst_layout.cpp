@@ -326,8 +326,10 @@ void TestLayout::childrenStandInDeclaredOrder()
         if (child->isWidgetType())
             children << child->objectName();
     }
-    QCOMPARE(children, DeclaredOrder);
-    QCOMPARE(children.size(), 44);
+    // The 44 first, in their order; after them only what the window adds in its free areas:
+    // the command menu's button in the top-right corner.
+    QCOMPARE(children.mid(0, 44), DeclaredOrder);
+    QCOMPARE(children.mid(44), QStringList{QStringLiteral("CommandButton")});
     QCOMPARE(Members(*Form).size(), 44);
 }
 

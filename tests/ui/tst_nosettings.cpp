@@ -1,7 +1,8 @@
-// The program keeps no settings: not even Qt's file dialog may leave its history in the user's
-// configuration folder.
+// The program keeps its own settings file and nothing else: Qt's file dialog may not leave its
+// history (QtProject.conf) in the user's configuration folder.
 
 #include "MenuFile.h"
+#include "RecentFiles.h"
 #include "TApplication.h"
 #include "Unit1.h"
 
@@ -22,6 +23,7 @@ QStringList FilesUnder(const QString &folder)
                     QDirIterator::Subdirectories);
     while (it.hasNext())
         found << it.next();
+    found.sort();
     return found;
 }
 
@@ -32,10 +34,10 @@ class TestNoSettings : public QObject
     Q_OBJECT
 
 private slots:
-    void saveDialogLeavesNoSettingsBehind();
+    void saveDialogLeavesNoQtSettingsBehind();
 };
 
-void TestNoSettings::saveDialogLeavesNoSettingsBehind()
+void TestNoSettings::saveDialogLeavesNoQtSettingsBehind()
 {
     QTemporaryDir out;
     const QString target = out.filePath(QStringLiteral("menu.rbm"));
@@ -52,7 +54,11 @@ void TestNoSettings::saveDialogLeavesNoSettingsBehind()
         QTest::mouseClick(form.Button2, Qt::LeftButton);
         QCOMPARE(QFileInfo(target).size(), qint64(MenuFileSize));
     } // the dialog is destroyed with the window: that is when Qt would store its history
-    QCOMPARE(FilesUnder(ConfigHome->path()), QStringList());
+    // Only the program's own file, which now lists the saved menu among the recent files.
+    const QString own = ConfigHome->filePath(QStringLiteral("zir-eruvu/zir-eruvu.conf"));
+    QCOMPARE(FilesUnder(ConfigHome->path()),
+             (QStringList{ConfigHome->filePath(QStringLiteral("zir-eruvu")), own}));
+    QCOMPARE(TRecentFiles().Files(), QStringList{target});
 }
 
 int main(int argc, char *argv[])

@@ -4,6 +4,7 @@
 // The fixture file is written byte by byte: slot n's kind byte at 2 + n, its path at
 // 12 + 32 (n - 1), its name at 300 + 8 (n - 1); the option bytes are 0, 1 and 2.
 
+#include "MenuEditor.h"
 #include "SaveDialog.h"
 #include "TApplication.h"
 #include "TilePictures.h"
@@ -155,6 +156,9 @@ void TestOpen::DesignSomething()
     Click(Form->Button1);
     ClickIndicator(Form->CheckBox2);
     ClickIndicator(Form->CheckBox1);
+    // Saved, so that opening asks nothing here: the question has tests of its own.
+    SaveAs(*Form, Dir->filePath(QStringLiteral("designed.rbm")));
+    QVERIFY(!Form->Editor->IsModified());
     Click(Tile(*Form, 5));
 }
 
@@ -240,7 +244,7 @@ void TestOpen::subOptionsFollowTheOpenedSmcTick()
     QByteArray bytes = FixtureBytes();
     bytes.replace(0, 3, options);
     QVERIFY(WriteBytes(Fixture, bytes));
-    Form->OpenMenu(Fixture);
+    WatchMessageBoxes([&] { Form->OpenMenu(Fixture); }, QMessageBox::Discard);
     QVERIFY((Ticks(*Form) == ticks));
 }
 
@@ -421,7 +425,7 @@ void TestOpen::tilesSayWhatTheyHold()
     Click(Form->Button1);
     QCOMPARE(Tile(*Form, 3)->toolTip(), TileTip(3, QStringLiteral("Slot 3, upper left: Euro Fw")));
 
-    Form->OpenMenu(Fixture);
+    WatchMessageBoxes([&] { Form->OpenMenu(Fixture); }, QMessageBox::Discard);
     QCOMPARE(
         Tile(*Form, 1)->toolTip(),
         TileTip(1, QStringLiteral("Slot 1, centre: FXE from gp:\\gpmm\\game.fxe, named GAME")));

@@ -85,7 +85,7 @@ private slots:
     void init();
     void cleanup();
 
-    void undoAndRedoAcrossChangeTicksAndOpen();
+    void undoAndRedoAfterOpen();
     void undoRedrawsOnlyTheChangedTile();
     void bothRedoKeysRedo();
     void editBoxKeepsItsOwnUndo();
@@ -143,54 +143,48 @@ void TestUndo::ChangeSlot(int slot, QWidget *chooser, const QString &path, const
     QCOMPARE(QApplication::focusWidget(), Form->Button1);
 }
 
-// Change, tick, open, tick: each undo shows the document as it was before that step, each redo
-// as it was after it, and the file saved at the end holds the redone state.
-void TestUndo::undoAndRedoAcrossChangeTicksAndOpen()
+// Open, change, tick, tick: each undo shows the document as it was before that step, each redo
+// as it was after it, and the file saved at the end holds the redone state. The open began the
+// history: undo stops at the opened menu.
+void TestUndo::undoAndRedoAfterOpen()
 {
     const QString opened = Dir->filePath(QStringLiteral("opened.rbm"));
     QVERIFY(WriteBytes(opened, OpenedBytes()));
 
+    Form->OpenMenu(opened);
     QList<TShown> states{Shown(*Form)};
     ChangeSlot(3, Form->Image15, QStringLiteral("gp:\\gpmm\\c.fxe"), QStringLiteral("CEE"));
     states << Shown(*Form);
-    ClickIndicator(Form->CheckBox2);
-    states << Shown(*Form);
-    Form->OpenMenu(opened);
-    states << Shown(*Form);
     ClickIndicator(Form->CheckBox3);
     states << Shown(*Form);
-    QCOMPARE(Form->Editor->UndoStack()->count(), 4);
+    ClickIndicator(Form->CheckBox2);
+    states << Shown(*Form);
+    QCOMPARE(Form->Editor->UndoStack()->count(), 3);
 
-    for (int step = 4; step > 0; --step) {
+    for (int step = 3; step > 0; --step) {
         Press(TKey::Undo);
         const QString diff = Difference(Shown(*Form), states[step - 1]);
         QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("undo to %1: ").arg(step - 1) + diff));
     }
     Press(TKey::Undo); // nothing more to undo
-    QVERIFY2(Difference(Shown(*Form), states[0]).isEmpty(), "undo past the start");
-    QCOMPARE(Form->Menu().Slots[3].Kind, skNothing);
+    QVERIFY2(Difference(Shown(*Form), states[0]).isEmpty(), "undo past the open");
+    QVERIFY(!Form->Editor->IsModified());
+    QCOMPARE(Form->Editor->CurrentFile(), opened);
 
-    for (int step = 1; step <= 4; ++step) {
+    for (int step = 1; step <= 3; ++step) {
         Press(step % 2 ? TKey::RedoShiftZ : TKey::RedoY);
         const QString diff = Difference(Shown(*Form), states[step]);
         QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("redo to %1: ").arg(step) + diff));
     }
 
-    // Undo the last tick and save: the file holds the opened menu, its options as opened.
+    // Undo the last tick and save: the opened menu with slot 3 and the background added.
     Press(TKey::Undo);
-    QVERIFY(!Form->Editor->IsModified());
-    const QString saved = Dir->filePath(QStringLiteral("saved.rbm"));
     QByteArray expected = OpenedBytes();
-    QCOMPARE(SaveAs(*Form, saved), expected);
-
-    // Back past the open: slot 3 as changed, SMC on, nothing of the opened file.
-    Press(TKey::Undo);
-    expected.fill('\0');
-    expected[0] = 1;
+    expected[2] = 1;
     expected[5] = 1;
     expected.replace(12 + 64, 14, "gp:\\gpmm\\c.fxe");
     expected.replace(300 + 16, 3, "CEE");
-    QCOMPARE(SaveAs(*Form, saved), expected);
+    QCOMPARE(SaveAs(*Form, Dir->filePath(QStringLiteral("saved.rbm"))), expected);
 }
 
 // An undone "Change" redraws that one tile back to blank and leaves the other eight alone.

@@ -1,0 +1,166 @@
+#include "MenuFiles.h"
+
+#include "ErrorReport.h"
+#include "MenuEditor.h"
+#include "OpenDialog.h"
+#include "SaveDialog.h"
+
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+const QString Title = QStringLiteral("ZIR eruvu");
+
+// A menu item's text shows & as itself, not as the mark of a mnemonic.
+QString ItemText(const QString &text)
+{
+    return QString(text).replace(u'&', QStringLiteral("&&"));
+}
+
+} // namespace
+
+QString MenuName(const QString &currentFile)
+{
+    return currentFile.isEmpty() ? QObject::tr("Untitled") : QFileInfo(currentFile).fileName();
+}
+
+TMenuFiles::TMenuFiles(QWidget *window, TMenuEditor *editor, TSaveDialog *saveDialog,
+                       std::function<TRunner()> saveRunner, std::function<TRunner()> openRunner)
+    : QObject(window), Window(window), Editor(editor), SaveDialog(saveDialog),
+      SaveRunner(std::move(saveRunner)), OpenRunner(std::move(openRunner))
+{
+}
+
+bool TMenuFiles::New()
+{
+    if (!MayReplace(tr("starting a new menu")))
+        return false;
+    Editor->New();
+    return true;
+}
+
+bool TMenuFiles::Open(const QString &fileName)
+{
+    if (!MayReplace(tr("opening %1").arg(QFileInfo(fileName).fileName())))
+        return false;
+    Load(fileName);
+    return true;
+}
+
+// Asks before the dialog, as the choice of a file is the start of leaving this menu.
+bool TMenuFiles::OpenWithDialog()
+{
+    if (!MayReplace(tr("opening another menu")))
+        return false;
+    if (!OpenDialog)
+        OpenDialog = new TOpenDialog(Window);
+    const QString fileName = OpenDialog->Execute(OpenRunner(), Editor->CurrentFile());
+    if (fileName.isEmpty())
+        return false;
+    Load(fileName);
+    return true;
+}
+
+void TMenuFiles::Load(const QString &fileName)
+{
+    Editor->Open(fileName);
+    Remember(fileName);
+}
+
+bool TMenuFiles::Save()
+{
+    if (Editor->CurrentFile().isEmpty())
+        return SaveAs();
+    if (Editor->ChangedOnDisk())
+        return SaveOverChanged();
+    Editor->Save();
+    Remember(Editor->CurrentFile());
+    return true;
+}
+
+bool TMenuFiles::SaveAs()
+{
+    if (!SaveDialog->Execute(SaveRunner()))
+        return false;
+    Editor->SaveAs(SaveDialog->FileName);
+    Remember(SaveDialog->FileName);
+    return true;
+}
+
+// Another program has written the file since this window read or wrote it: nothing is lost
+// without the user's word.
+bool TMenuFiles::SaveOverChanged()
+{
+    const QString name = MenuName(Editor->CurrentFile());
+    QMessageBox question(QMessageBox::Warning, Title,
+                         tr("%1 has been changed by another program since it was opened or "
+                            "saved here. Overwrite it with this menu?")
+                             .arg(name),
+                         QMessageBox::NoButton, Window);
+    question.setTextFormat(Qt::PlainText);
+    QPushButton *overwrite = question.addButton(tr("&Overwrite"), QMessageBox::DestructiveRole);
+    QPushButton *saveAs = question.addButton(tr("Save &as…"), QMessageBox::AcceptRole);
+    QPushButton *reload = question.addButton(tr("&Reload"), QMessageBox::ResetRole);
+    QPushButton *cancel = question.addButton(QMessageBox::Cancel);
+    question.setDefaultButton(cancel);
+    question.setEscapeButton(cancel);
+    question.exec();
+    if (question.clickedButton() == overwrite) {
+        Editor->Save();
+        Remember(Editor->CurrentFile());
+        return true;
+    }
+    if (question.clickedButton() == saveAs)
+        return SaveAs();
+    // Reloading gives up this window's changes for the file's content; the menu is not saved.
+    if (question.clickedButton() == reload)
+        Editor->Open(Editor->CurrentFile());
+    return false;
+}
+
+bool TMenuFiles::MayReplace(const QString &leaving)
+{
+    if (!Editor->IsModified())
+        return true;
+    QMessageBox question(
+        QMessageBox::Question, Title,
+        tr("Save changes to %1 before %2?").arg(MenuName(Editor->CurrentFile()), leaving),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, Window);
+    question.setTextFormat(Qt::PlainText);
+    question.setDefaultButton(QMessageBox::Save);
+    question.setEscapeButton(QMessageBox::Cancel);
+    switch (question.exec()) {
+    case QMessageBox::Save:
+        return Reported([this] { return Save(); });
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TMenuFiles::Remember(const QString &fileName)
+{
+    RecentList.Add(fileName);
+}
+
+void TMenuFiles::FillRecentMenu(QMenu *menu)
+{
+    menu->clear();
+    const QStringList files = RecentList.Files();
+    for (const QString &file : files) {
+        if (QFileInfo(file).isFile()) {
+            QAction *item = menu->addAction(ItemText(file));
+            connect(item, &QAction::triggered, this, Guarded([this, file] { Open(file); }));
+        } else {
+            QAction *item = menu->addAction(ItemText(tr("%1 (gone: choose to remove)").arg(file)));
+            item->setToolTip(tr("The file is no longer there."));
+            connect(item, &QAction::triggered, this, [this, file] { RecentList.Remove(file); });
+        }
+    }
+    if (files.isEmpty())
+        menu->addAction(tr("No recent files"))->setEnabled(false);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "RecentFiles.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+class QFileDialog;
+class QMenu;
+class QWidget;
+class TMenuEditor;
+class TOpenDialog;
+class TSaveDialog;
+
+// The life cycle of the menu file, in one place: New, Open (the dialog, a drop, the command
+// line, a recent file, a sub-menu), Save, Save as and closing.
+//
+// The one rule for replacing the menu: every route that would replace a menu with unsaved
+// changes first asks "Save changes to NAME before WHAT?" with Save, Discard and Cancel; only
+// Discard, or a save that succeeded, lets it go on. Opening and New start a new undo history.
+//
+// Save writes to the current file, but not over changes made to it by another program since
+// this window last read or wrote it: it asks first, offering to overwrite, to save under another
+// name, or to reload the file.
+class TMenuFiles : public QObject
+{
+    Q_OBJECT
+
+public:
+    using TRunner = std::function<bool(QFileDialog *)>;
+
+    // The runners show the save and open dialogs; they are asked for at each use, so that a test
+    // can replace them at any time.
+    TMenuFiles(QWidget *window, TMenuEditor *editor, TSaveDialog *saveDialog,
+               std::function<TRunner()> saveRunner, std::function<TRunner()> openRunner);
+
+    // Each tells whether it was done: false when the user cancelled on the way. A file that
+    // cannot be read or written raises an error, and the menu stays as it was.
+    bool New();
+    bool Open(const QString &fileName);
+    bool OpenWithDialog();
+    bool Save();
+    bool SaveAs();
+
+    // Whether the menu may be left for what is named (as in "before closing"): true when it
+    // holds no unsaved changes, or the user discarded or saved them.
+    bool MayReplace(const QString &leaving);
+
+    TRecentFiles &Recent() { return RecentList; }
+
+    // Fills a menu with the recent files: a file that is there opens, a file that has gone is
+    // marked as gone and is taken off the list when chosen.
+    void FillRecentMenu(QMenu *menu);
+
+private:
+    void Load(const QString &fileName);
+    bool SaveOverChanged();
+    void Remember(const QString &fileName);
+
+    QWidget *Window;
+    TMenuEditor *Editor;
+    TSaveDialog *SaveDialog;
+    TOpenDialog *OpenDialog = nullptr; // made at its first use
+    std::function<TRunner()> SaveRunner;
+    std::function<TRunner()> OpenRunner;
+    TRecentFiles RecentList;
+};
+
+// The name the window gives the menu: the current file's name, or "Untitled" without one.
+QString MenuName(const QString &currentFile);
