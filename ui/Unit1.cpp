@@ -640,8 +640,8 @@ void TForm1::ShowSlot(int n)
     DescribeSlot(n);
 }
 
-// With a card known, a tile also says whether its target is on the card, and carries the
-// warning sign when it is not.
+// A tile also says whether its target is on the card, and carries the warning sign when it is
+// not; a path outside gp:\ gets the sign even while no card is known.
 void TForm1::DescribeSlot(int n)
 {
     const TMenuSlot &slot = Editor->Menu().Slots[n];
@@ -709,12 +709,9 @@ void TForm1::DescribeBootGif()
     QString text;
     if (MemoryCard.IsKnown() && CheckBox3->isChecked()) {
         const TTargetState state = MemoryCard.Resolve(BootGifPath).State;
-        if (state == TTargetState::Missing)
-            text = QStringLiteral("gp:\\gpetc\\boot.gif is missing on the card. ");
-        else if (state == TTargetState::Folder)
-            text = QStringLiteral("gp:\\gpetc\\boot.gif is a folder on the card, not a picture. ");
-        if (!text.isEmpty())
-            text += DescribeCardFolder(MemoryCard) + u'.';
+        if (state != TTargetState::Present)
+            text = QStringLiteral("gp:\\gpetc\\boot.gif is %1. %2.")
+                       .arg(DescribeTargetState(state), DescribeCardFolder(MemoryCard));
     }
     CheckBox3->setToolTip(text);
 }

@@ -875,9 +875,10 @@ void TestRbmTool::checkWithCardReportsEachCase_data()
                              << QByteArray("card/top.rbm\n"
                                            "  slot 2, top: gp:\\gpmm\\gone.bin is missing on the "
                                            "card\n");
-    QTest::newRow("folder") << int(skFxe) << QByteArray("gp:\\games") << false << 1
-                            << QByteArray("card/top.rbm\n"
-                                          "  slot 2, top: gp:\\games is a folder, not a file\n");
+    QTest::newRow("folder")
+        << int(skFxe) << QByteArray("gp:\\games") << false << 1
+        << QByteArray("card/top.rbm\n"
+                      "  slot 2, top: gp:\\games is a folder on the card, not a file\n");
     QTest::newRow("not on the card")
         << int(skFxe) << QByteArray("c:\\game.fxe") << false << 1
         << QByteArray("card/top.rbm\n"

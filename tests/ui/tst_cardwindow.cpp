@@ -278,14 +278,14 @@ void TestCardWindow::tilesShowWhatIsNotOnTheCard_data()
     QTest::addColumn<bool>("sign");
     QTest::addColumn<QString>("words");
 
-    QTest::newRow("present, other case")
-        << int(skFxe) << "gp:\\gpmm\\GAME.fxe" << false << "On the card as <card>/GPMM/Game.FXE.";
+    QTest::newRow("present, other case") << int(skFxe) << "gp:\\gpmm\\GAME.fxe" << false
+                                         << "Present on the card as <card>/GPMM/Game.FXE.";
     QTest::newRow("missing") << int(skBin) << "gp:\\gpmm\\gone.bin" << true
                              << "Missing on the card.";
     QTest::newRow("a folder") << int(skMenu) << "gp:\\games" << true
-                              << "Names a folder on the card, not a file.";
+                              << "A folder on the card, not a file.";
     QTest::newRow("not gp:\\") << int(skFxe) << "c:\\game.fxe" << true
-                               << "Not on the card: the path does not begin with gp:\\.";
+                               << "Not on the card: it does not begin with gp:\\.";
 }
 
 void TestCardWindow::tilesShowWhatIsNotOnTheCard()
@@ -312,10 +312,19 @@ void TestCardWindow::tilesShowWhatIsNotOnTheCard()
     const QImage withCard = tile->Picture();
     Form->SetCard(TCard());
     QCOMPARE(tile->Picture(), withCard);
-    QVERIFY(!tile->Warning());
-    QCOMPARE(tile->accessibleName(), slot);
-    QCOMPARE(tile->toolTip().section(u'\n', 0, 0), slot);
-    QVERIFY(!tile->toolTip().contains(QStringLiteral("card")));
+    // A path outside gp:\ is wrong on any card: its sign and reason stay without one.
+    if (path.startsWith(QStringLiteral("gp:\\"))) {
+        QVERIFY(!tile->Warning());
+        QCOMPARE(tile->accessibleName(), slot);
+        QCOMPARE(tile->toolTip().section(u'\n', 0, 0), slot);
+        QVERIFY(!tile->toolTip().contains(QStringLiteral("card")));
+    } else {
+        QVERIFY(tile->Warning());
+        QCOMPARE(tile->accessibleName(), slot + u' ' + words);
+        QVERIFY2(tile->toolTip().startsWith(slot + u'\n' + words + u'\n'),
+                 qPrintable(tile->toolTip()));
+        QVERIFY(!tile->toolTip().contains(QStringLiteral("stands for")));
+    }
 }
 
 void TestCardWindow::signsFollowTheCardAndOpenedMenus()
@@ -369,7 +378,7 @@ void TestCardWindow::backgroundTickTellsAMissingPicture_data()
     QTest::newRow("ticked, missing") << "" << true << true << missing;
     QTest::newRow("ticked, a folder")
         << "gpetc/boot.gif/" << true << true
-        << "gp:\\gpetc\\boot.gif is a folder on the card, not a picture. gp:\\ stands for <card>.";
+        << "gp:\\gpetc\\boot.gif is a folder on the card, not a file. gp:\\ stands for <card>.";
     QTest::newRow("ticked, present in other case") << "gpetc/Boot.GIF" << true << true << "";
     QTest::newRow("not ticked, missing") << "" << false << true << "";
     QTest::newRow("ticked, no card") << "" << true << false << "";

@@ -3,6 +3,7 @@
 #include "Ansi.h"
 #include "Card.h"
 #include "CardCheck.h"
+#include "CardLookup.h"
 #include "CardReport.h"
 #include "FileName.h"
 #include "InOutError.h"
@@ -227,26 +228,16 @@ QStringList Aligned(const QList<QStringList> &rows, const QString &indent)
 }
 
 // Whether the card holds what the path names, in the words of the table's "on card" column.
-QString Presence(const TCard &card, const QByteArray &path)
+QString Presence(TCardLookup &card, const QByteArray &path)
 {
-    switch (card.Resolve(path).State) {
-    case TTargetState::Present:
-        return QStringLiteral("present");
-    case TTargetState::Missing:
-        return QStringLiteral("missing");
-    case TTargetState::Folder:
-        return QStringLiteral("folder");
-    case TTargetState::NotOnCard:
-        return QStringLiteral("not gp:\\");
-    }
-    return {};
+    return DescribeTargetState(card.Resolve(path).State, TTargetWording::Column);
 }
 
 // With a card known, the background option says when the card lacks the picture it shows.
-QString BootGifText(const TBootMenu &menu, const TCard &card)
+QString BootGifText(const TBootMenu &menu, TCardLookup &card)
 {
     QString text = YesNo(menu.LoadBootGif);
-    if (card.IsKnown() && menu.LoadBootGif && menu.InitSmcOnBoot) {
+    if (card.Card().IsKnown() && menu.LoadBootGif && menu.InitSmcOnBoot) {
         const QString presence = Presence(card, BootGifPath);
         if (presence != QLatin1String("present"))
             text += QStringLiteral(" (%1 on the card)").arg(presence);
@@ -254,7 +245,8 @@ QString BootGifText(const TBootMenu &menu, const TCard &card)
     return text;
 }
 
-QString Table(const QString &fileName, const TBootMenu &menu, const TCard &card)
+// One lookup serves every table of the command, so a big folder of the card is read once.
+QString Table(const QString &fileName, const TBootMenu &menu, TCardLookup &card)
 {
     const QString indent = QStringLiteral("  ");
     QStringList lines{PrintableFileName(fileName)};
@@ -265,14 +257,14 @@ QString Table(const QString &fileName, const TBootMenu &menu, const TCard &card)
         indent);
     QStringList heading{QStringLiteral("slot"), QStringLiteral("place"), QStringLiteral("kind"),
                         QStringLiteral("path"), QStringLiteral("name")};
-    if (card.IsKnown())
+    if (card.Card().IsKnown())
         heading.insert(4, QStringLiteral("on card"));
     QList<QStringList> rows{heading};
     for (int n = 1; n <= SlotCount; ++n) {
         const TMenuSlot &slot = menu.Slots[n];
         QStringList row{QString::number(n), SlotPlace(n), KindCaption(slot.Kind),
                         Printable(slot.Path), Printable(slot.Name)};
-        if (card.IsKnown())
+        if (card.Card().IsKnown())
             row.insert(4, TakesPath(slot.Kind) ? Presence(card, slot.Path) : QString());
         rows.append(row);
     }
@@ -329,9 +321,9 @@ public:
             return UsageError(QStringLiteral("check: --json needs --card DIR."));
         TCard card;
         if (!cards.isEmpty()) {
-            if (!QFileInfo(cards.first()).isDir()) {
+            if (!IsFolder(cards.first())) {
                 Error(QStringLiteral("Cannot use \"%1\" as the card: it is not a folder.")
-                          .arg(cards.first()));
+                          .arg(PrintableFileName(cards.first())));
                 return RbmExit::BadInput;
             }
             card = TCard(cards.first());
@@ -351,9 +343,10 @@ private:
     {
         int code = RbmExit::Ok;
         bool first = true;
+        TCardLookup lookup(card);
         for (const QString &file : files) {
             try {
-                const QString table = Table(ShownName(file), ReadMenu(file), card);
+                const QString table = Table(ShownName(file), ReadMenu(file), lookup);
                 Print(first ? table : u'\n' + table);
                 first = false;
             } catch (const std::exception &e) {

@@ -1,0 +1,159 @@
+#include "CardLookup.h"
+
+#include "Ansi.h"
+#include "FileName.h"
+
+#include <QList>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/openat2.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+const QString CardPrefix = QStringLiteral("gp:\\");
+
+// Closes a descriptor however the lookup ends.
+class TDescriptor
+{
+public:
+    explicit TDescriptor(int fd) : Fd(fd) {}
+    ~TDescriptor()
+    {
+        if (Fd >= 0)
+            close(Fd);
+    }
+    TDescriptor(const TDescriptor &) = delete;
+    TDescriptor &operator=(const TDescriptor &) = delete;
+    int Get() const { return Fd; }
+    int Release()
+    {
+        const int fd = Fd;
+        Fd = -1;
+        return fd;
+    }
+
+private:
+    int Fd;
+};
+
+QByteArray Join(const QByteArray &folder, const QByteArray &name)
+{
+    return folder == "." ? name : folder + '/' + name;
+}
+
+bool IsUsableName(const QByteArray &name)
+{
+    // Never step out of the card, and never name a folder by itself.
+    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') &&
+           !name.contains('\0');
+}
+
+} // namespace
+
+TCardLookup::TCardLookup(const TCard &card) : MemoryCard(card)
+{
+    if (card.IsKnown())
+        Root = open(card.NativeRootFolder().constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
+TCardLookup::~TCardLookup()
+{
+    if (Root >= 0)
+        close(Root);
+}
+
+// The kernel refuses, with EXDEV, any step that would leave the card: an absolute link, or ".."
+// above its root; and magic links such as those of /proc.
+int TCardLookup::OpenBeneath(const QByteArray &relative, int flags) const
+{
+    open_how how{};
+    how.flags = quint64(flags | O_CLOEXEC);
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
+    int fd;
+    do {
+        fd = int(syscall(SYS_openat2, Root, relative.constData(), &how, sizeof how));
+    } while (fd < 0 && errno == EAGAIN);
+    return fd;
+}
+
+const QHash<QString, QByteArray> &TCardLookup::ListingOf(const QByteArray &folder)
+{
+    const auto known = Listings.constFind(folder);
+    if (known != Listings.constEnd())
+        return *known;
+    QHash<QString, QByteArray> &listing = Listings[folder];
+    TDescriptor fd(OpenBeneath(folder, O_RDONLY | O_DIRECTORY));
+    if (fd.Get() < 0)
+        return listing;
+    DIR *entries = fdopendir(fd.Get());
+    if (!entries)
+        return listing;
+    fd.Release();
+    while (const dirent *entry = readdir(entries)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        const QString key = FileNameFromNative(name).toCaseFolded();
+        auto found = listing.find(key);
+        if (found == listing.end())
+            listing.insert(key, name);
+        else if (name < *found)
+            *found = name;
+    }
+    closedir(entries);
+    return listing;
+}
+
+std::optional<QByteArray> TCardLookup::EntryFor(const QByteArray &folder, const QByteArray &name)
+{
+    const QByteArray exact = Join(folder, name);
+    TDescriptor fd(OpenBeneath(exact, O_PATH));
+    if (fd.Get() >= 0)
+        return name;
+    if (errno != ENOENT)
+        return std::nullopt; // no folder, or a link that leads out of the card or nowhere
+    const QHash<QString, QByteArray> &listing = ListingOf(folder);
+    const auto found = listing.constFind(FileNameFromNative(name).toCaseFolded());
+    if (found == listing.constEnd())
+        return std::nullopt;
+    return *found;
+}
+
+TCardTarget TCardLookup::Resolve(const QByteArray &path)
+{
+    const QString text = FromAnsi(path);
+    if (!text.startsWith(CardPrefix, Qt::CaseInsensitive))
+        return {TTargetState::NotOnCard, {}};
+    if (Root < 0)
+        return {TTargetState::Missing, {}}; // and never the working folder
+    QList<QByteArray> names = text.mid(CardPrefix.size()).toUtf8().split('\\');
+    // "gp:\" and "gp:\gpmm\" name folders: the last name is the one before the final separator.
+    const bool endsWithSeparator = names.last().isEmpty();
+    if (endsWithSeparator)
+        names.removeLast();
+    QByteArray relative = ".";
+    for (const QByteArray &name : names) {
+        if (!IsUsableName(name))
+            return {TTargetState::Missing, {}};
+        const std::optional<QByteArray> entry = EntryFor(relative, name);
+        if (!entry)
+            return {TTargetState::Missing, {}};
+        relative = Join(relative, *entry);
+    }
+    TDescriptor fd(OpenBeneath(relative, O_PATH));
+    struct stat status;
+    if (fd.Get() < 0 || fstat(fd.Get(), &status) != 0)
+        return {TTargetState::Missing, {}};
+    const QByteArray root = MemoryCard.NativeRootFolder();
+    const QByteArray local =
+        relative == "." ? root : (root.endsWith('/') ? root : root + '/') + relative;
+    if (S_ISDIR(status.st_mode))
+        return {TTargetState::Folder, FileNameFromNative(local)};
+    if (endsWithSeparator || !S_ISREG(status.st_mode))
+        return {TTargetState::Missing, {}};
+    return {TTargetState::Present, FileNameFromNative(local)};
+}

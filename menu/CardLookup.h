@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Card.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <optional>
+
+// Finds `gp:\` paths on one card for the span of one check (a report, a tree, the marks of one
+// menu). A name is first looked up exactly as spelt, which costs one call however big its folder
+// is; only when that fails is the folder read, once for the whole check, and matched without
+// regard to case as FAT matches names. Every step is taken beneath the card's folder: a link
+// that leads out of the card, by an absolute target or by "..", is refused by the kernel before
+// anything outside is touched, and counts as nothing there.
+class TCardLookup
+{
+public:
+    explicit TCardLookup(const TCard &card);
+    ~TCardLookup();
+    TCardLookup(const TCardLookup &) = delete;
+    TCardLookup &operator=(const TCardLookup &) = delete;
+
+    const TCard &Card() const { return MemoryCard; }
+
+    // path is a slot's path as the menu holds it (Windows-1252).
+    TCardTarget Resolve(const QByteArray &path);
+
+private:
+    // The entry of the folder (relative to the card's root, "." for the root) that FAT would take
+    // for name.
+    std::optional<QByteArray> EntryFor(const QByteArray &folder, const QByteArray &name);
+    const QHash<QString, QByteArray> &ListingOf(const QByteArray &folder);
+    int OpenBeneath(const QByteArray &relative, int flags) const;
+
+    TCard MemoryCard;
+    int Root = -1;
+    // Folder -> its entries by their case-folded names; of two that fold alike, the smaller.
+    QHash<QByteArray, QHash<QString, QByteArray>> Listings;
+};
