@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -45,6 +46,16 @@ QByteArray Join(const QByteArray &folder, const QByteArray &name)
     return folder == "." ? name : folder + '/' + name;
 }
 
+// The card's own file systems, FAT and exFAT, in the kernel or through FUSE: they find a name in
+// any case, so an exact lookup does not tell how the card spells it.
+bool IsCaseFolding(decltype(statfs::f_type) type)
+{
+    constexpr decltype(type) Msdos = 0x4d44;
+    constexpr decltype(type) Exfat = 0x2011BAB0;
+    constexpr decltype(type) Fuse = 0x65735546;
+    return type == Msdos || type == Exfat || type == Fuse;
+}
+
 bool IsUsableName(const QByteArray &name)
 {
     // Never step out of the card, and never name a folder by itself.
@@ -56,8 +67,12 @@ bool IsUsableName(const QByteArray &name)
 
 TCardLookup::TCardLookup(const TCard &card) : MemoryCard(card)
 {
-    if (card.IsKnown())
-        Root = open(card.NativeRootFolder().constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (!card.IsKnown())
+        return;
+    Root = open(card.NativeRootFolder().constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    struct statfs system;
+    if (Root >= 0 && fstatfs(Root, &system) == 0)
+        FoldsCase = IsCaseFolding(system.f_type);
 }
 
 TCardLookup::~TCardLookup()
@@ -110,17 +125,23 @@ const QHash<QString, QByteArray> &TCardLookup::ListingOf(const QByteArray &folde
 
 std::optional<QByteArray> TCardLookup::EntryFor(const QByteArray &folder, const QByteArray &name)
 {
-    const QByteArray exact = Join(folder, name);
-    TDescriptor fd(OpenBeneath(exact, O_PATH));
-    if (fd.Get() >= 0)
+    TDescriptor exact(OpenBeneath(Join(folder, name), O_PATH | O_NOFOLLOW));
+    if (exact.Get() < 0 && errno != ENOENT)
+        return std::nullopt; // no folder
+    if (exact.Get() >= 0 && !FoldsCase)
         return name;
-    if (errno != ENOENT)
-        return std::nullopt; // no folder, or a link that leads out of the card or nowhere
     const QHash<QString, QByteArray> &listing = ListingOf(folder);
     const auto found = listing.constFind(FileNameFromNative(name).toCaseFolded());
-    if (found == listing.constEnd())
-        return std::nullopt;
-    return *found;
+    if (found == listing.constEnd() || *found == name)
+        return exact.Get() >= 0 ? std::optional<QByteArray>(name) : std::nullopt;
+    if (exact.Get() < 0)
+        return *found;
+    // Where names fold, the listed spelling is the card's when it is the same entry.
+    TDescriptor listed(OpenBeneath(Join(folder, *found), O_PATH | O_NOFOLLOW));
+    struct stat a, b;
+    const bool same = listed.Get() >= 0 && fstat(exact.Get(), &a) == 0 &&
+                      fstat(listed.Get(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    return same ? *found : name;
 }
 
 TCardTarget TCardLookup::Resolve(const QByteArray &path)

@@ -12,7 +12,8 @@
 // is; only when that fails is the folder read, once for the whole check, and matched without
 // regard to case as FAT matches names. Every step is taken beneath the card's folder: a link
 // that leads out of the card, by an absolute target or by "..", is refused by the kernel before
-// anything outside is touched, and counts as nothing there.
+// anything outside is touched, and counts as nothing there. On FAT, which finds a name in any
+// case, the folder is read once as well, for the spelling the card gives the name.
 class TCardLookup
 {
 public:
@@ -35,6 +36,7 @@ private:
 
     TCard MemoryCard;
     int Root = -1;
+    bool FoldsCase = false; // the card's file system finds names in any case
     // Folder -> its entries by their case-folded names; of two that fold alike, the smaller.
     QHash<QByteArray, QHash<QString, QByteArray>> Listings;
 };
