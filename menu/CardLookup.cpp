@@ -95,12 +95,12 @@ int TCardLookup::OpenBeneath(const QByteArray &relative, int flags) const
     return fd;
 }
 
-const QHash<QString, QByteArray> &TCardLookup::ListingOf(const QByteArray &folder)
+const TCardLookup::TListing &TCardLookup::ListingOf(const QByteArray &folder)
 {
     const auto known = Listings.constFind(folder);
     if (known != Listings.constEnd())
         return *known;
-    QHash<QString, QByteArray> &listing = Listings[folder];
+    TListing &listing = Listings[folder];
     TDescriptor fd(OpenBeneath(folder, O_RDONLY | O_DIRECTORY));
     if (fd.Get() < 0)
         return listing;
@@ -113,11 +113,15 @@ const QHash<QString, QByteArray> &TCardLookup::ListingOf(const QByteArray &folde
         if (name == "." || name == "..")
             continue;
         const QString key = FileNameFromNative(name).toCaseFolded();
-        auto found = listing.find(key);
-        if (found == listing.end())
-            listing.insert(key, name);
-        else if (name < *found)
+        auto found = listing.ByFold.find(key);
+        if (found == listing.ByFold.end()) {
+            listing.ByFold.insert(key, name);
+        } else if (name < *found) {
+            listing.Others.insert(*found);
             *found = name;
+        } else {
+            listing.Others.insert(name);
+        }
     }
     closedir(entries);
     return listing;
@@ -130,18 +134,14 @@ std::optional<QByteArray> TCardLookup::EntryFor(const QByteArray &folder, const 
         return std::nullopt; // no folder
     if (exact.Get() >= 0 && !FoldsCase)
         return name;
-    const QHash<QString, QByteArray> &listing = ListingOf(folder);
-    const auto found = listing.constFind(FileNameFromNative(name).toCaseFolded());
-    if (found == listing.constEnd() || *found == name)
+    const TListing &listing = ListingOf(folder);
+    const auto found = listing.ByFold.constFind(FileNameFromNative(name).toCaseFolded());
+    if (found == listing.ByFold.constEnd())
         return exact.Get() >= 0 ? std::optional<QByteArray>(name) : std::nullopt;
-    if (exact.Get() < 0)
-        return *found;
-    // Where names fold, the listed spelling is the card's when it is the same entry.
-    TDescriptor listed(OpenBeneath(Join(folder, *found), O_PATH | O_NOFOLLOW));
-    struct stat a, b;
-    const bool same = listed.Get() >= 0 && fstat(exact.Get(), &a) == 0 &&
-                      fstat(listed.Get(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-    return same ? *found : name;
+    // The exact spelling wins where the folder holds it; else the one that differs in case.
+    if (*found == name || listing.Others.contains(name))
+        return name;
+    return *found;
 }
 
 TCardTarget TCardLookup::Resolve(const QByteArray &path)

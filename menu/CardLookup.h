@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <optional>
 
@@ -31,12 +32,16 @@ private:
     // The entry of the folder (relative to the card's root, "." for the root) that FAT would take
     // for name.
     std::optional<QByteArray> EntryFor(const QByteArray &folder, const QByteArray &name);
-    const QHash<QString, QByteArray> &ListingOf(const QByteArray &folder);
+    struct TListing
+    {
+        QHash<QString, QByteArray> ByFold; // of the names that fold alike, the smallest
+        QSet<QByteArray> Others;           // the other names that fold alike
+    };
+    const TListing &ListingOf(const QByteArray &folder);
     int OpenBeneath(const QByteArray &relative, int flags) const;
 
     TCard MemoryCard;
     int Root = -1;
-    bool FoldsCase = false; // the card's file system finds names in any case
-    // Folder -> its entries by their case-folded names; of two that fold alike, the smaller.
-    QHash<QByteArray, QHash<QString, QByteArray>> Listings;
+    bool FoldsCase = false;               // the card's file system finds names in any case
+    QHash<QByteArray, TListing> Listings; // by folder, relative to the root
 };
