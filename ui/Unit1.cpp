@@ -188,7 +188,7 @@ void TForm1::CreateCardPickers()
         if (!kind.PathBox)
             continue;
         auto *picker = new TCardPicker(
-            kind.PathBox, kind.Kind, [this] { return CardOrAsk(); },
+            kind.PathBox, kind.Kind, kind.Option, kind.NameBox, [this] { return CardOrAsk(); },
             [this](QFileDialog *dialog) { return ExecuteCardDialog(dialog); });
         connect(picker->Action(), &QAction::triggered, this, Guarded([picker] { picker->Pick(); }));
         CardPickers[i++] = picker;

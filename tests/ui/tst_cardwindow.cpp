@@ -66,6 +66,8 @@ private slots:
 
     void choosingOnTheCardSetsTheBox_data();
     void choosingOnTheCardSetsTheBox();
+    void choosingOnTheCardChecksTheKindAndNamesTheSlot_data();
+    void choosingOnTheCardChecksTheKindAndNamesTheSlot();
     void refusedChoicesLeaveTheBox_data();
     void refusedChoicesLeaveTheBox();
     void asksForTheCardWhenNoneIsKnown_data();
@@ -198,6 +200,63 @@ void TestCardWindow::choosingOnTheCardSetsTheBox()
     QCOMPARE(box->text(), text);
     QCOMPARE(Shown.size(), 1);
     QCOMPARE(Shown[0].Filters, QStringList{OnCard(file)});
+}
+
+void TestCardWindow::choosingOnTheCardChecksTheKindAndNamesTheSlot_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("file");  // on the card
+    QTest::addColumn<QString>("typed"); // in the name box before the choice
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QByteArray>("name"); // as Change stores it
+
+    QTest::newRow("FXE, empty name")
+        << int(skFxe) << "GPMM/Game.FXE"
+        << "" << QByteArray("gp:\\GPMM\\Game.FXE") << QByteArray("Game");
+    QTest::newRow("BIN, Latin-1 letters")
+        << int(skBin) << QString::fromUtf8("Café/Ünï.bin") << ""
+        << QByteArray("gp:\\Caf\xE9\\\xDCn\xEF.bin") << QByteArray("\xDCn\xEF");
+    QTest::newRow("RBM, a typed name stays")
+        << int(skMenu) << "Menus/Sub.rbm"
+        << "Mine" << QByteArray("gp:\\Menus\\Sub.rbm") << QByteArray("Mine");
+    QTest::newRow("long name fitted")
+        << int(skFxe) << "GPMM/Tetris Deluxe.fxe"
+        << "" << QByteArray("gp:\\GPMM\\Tetris Deluxe.fxe") << QByteArray("Tetris D");
+}
+
+// The option of the box's kind is checked, so that Change stores the choice even when another
+// kind was checked before.
+void TestCardWindow::choosingOnTheCardChecksTheKindAndNamesTheSlot()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, file);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, path);
+    QFETCH(QByteArray, name);
+    QVERIFY(MakeFile(OnCard(file)));
+    Form->SetCard(TCard(Card));
+    Click(Tile(*Form, 3));
+    Click(Form->Image14); // Explorer, which takes no path
+    QVERIFY(Form->RadioButton7->isChecked());
+    QLineEdit *nameBox = kind == skFxe ? Form->Edit4 : kind == skBin ? Form->Edit5 : Form->Edit6;
+    nameBox->setText(typed);
+    Form->ExecuteCardDialog = [&](QFileDialog *dialog) {
+        dialog->selectFile(OnCard(file));
+        return true;
+    };
+
+    ChooseAction(PathBox(*Form, kind))->trigger();
+
+    QRadioButton *option = kind == skFxe   ? Form->RadioButton1
+                           : kind == skBin ? Form->RadioButton2
+                                           : Form->RadioButton8;
+    QVERIFY(option->isChecked());
+    QVERIFY(!Form->RadioButton7->isChecked());
+    Click(Form->Button1);
+    const TMenuSlot &slot = Form->Menu().Slots[3];
+    QCOMPARE(int(slot.Kind), kind);
+    QCOMPARE(slot.Path, path);
+    QCOMPARE(slot.Name, name);
 }
 
 void TestCardWindow::refusedChoicesLeaveTheBox_data()
