@@ -4,7 +4,9 @@
 #include "FileName.h"
 
 #include <QList>
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/openat2.h>
@@ -56,6 +58,23 @@ bool IsCaseFolding(decltype(statfs::f_type) type)
     return type == Msdos || type == Exfat || type == Fuse;
 }
 
+// The key under which names that differ only in case meet: the UTF-8 of the case-folded name,
+// written into folded, which is reused. Most names on a card are ASCII, folded here without making
+// a QString of each.
+void Fold(const char *name, qsizetype size, QByteArray &folded)
+{
+    folded.resize(size);
+    char *out = folded.data();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = name[i];
+        if (uchar(c) >= 0x80) {
+            folded = FileNameFromNative(QByteArray(name, size)).toCaseFolded().toUtf8();
+            return;
+        }
+        out[i] = (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+    }
+}
+
 bool IsUsableName(const QByteArray &name)
 {
     // Never step out of the card, and never name a folder by itself.
@@ -95,6 +114,9 @@ int TCardLookup::OpenBeneath(const QByteArray &relative, int flags) const
     return fd;
 }
 
+// A folder of 100,000 files is read in little more than the time the system takes to list it:
+// the names go into one block, and an index of their folded keys' hashes is sorted once, with
+// no allocation for each name.
 const TCardLookup::TListing &TCardLookup::ListingOf(const QByteArray &folder)
 {
     const auto known = Listings.constFind(folder);
@@ -108,22 +130,18 @@ const TCardLookup::TListing &TCardLookup::ListingOf(const QByteArray &folder)
     if (!entries)
         return listing;
     fd.Release();
+    QByteArray folded;
     while (const dirent *entry = readdir(entries)) {
-        const QByteArray name(entry->d_name);
-        if (name == "." || name == "..")
+        const qsizetype size = qsizetype(strlen(entry->d_name));
+        if ((size == 1 && entry->d_name[0] == '.') ||
+            (size == 2 && entry->d_name[0] == '.' && entry->d_name[1] == '.'))
             continue;
-        const QString key = FileNameFromNative(name).toCaseFolded();
-        auto found = listing.ByFold.find(key);
-        if (found == listing.ByFold.end()) {
-            listing.ByFold.insert(key, name);
-        } else if (name < *found) {
-            listing.Others.insert(*found);
-            *found = name;
-        } else {
-            listing.Others.insert(name);
-        }
+        Fold(entry->d_name, size, folded);
+        listing.Index.push_back({qHash(folded), listing.Names.size()});
+        listing.Names.append(entry->d_name, size + 1);
     }
     closedir(entries);
+    std::sort(listing.Index.begin(), listing.Index.end());
     return listing;
 }
 
@@ -135,13 +153,27 @@ std::optional<QByteArray> TCardLookup::EntryFor(const QByteArray &folder, const 
     if (exact.Get() >= 0 && !FoldsCase)
         return name;
     const TListing &listing = ListingOf(folder);
-    const auto found = listing.ByFold.constFind(FileNameFromNative(name).toCaseFolded());
-    if (found == listing.ByFold.constEnd())
-        return exact.Get() >= 0 ? std::optional<QByteArray>(name) : std::nullopt;
-    // The exact spelling wins where the folder holds it; else the one that differs in case.
-    if (*found == name || listing.Others.contains(name))
+    QByteArray key;
+    Fold(name.constData(), name.size(), key);
+    const size_t hash = qHash(key);
+    auto at = std::lower_bound(listing.Index.begin(), listing.Index.end(),
+                               std::pair<size_t, qsizetype>(hash, 0));
+    // The exact spelling wins where the folder holds it; else the smallest that differs in case.
+    std::optional<QByteArray> best;
+    QByteArray candidateKey;
+    for (; at != listing.Index.end() && at->first == hash; ++at) {
+        const QByteArray candidate(listing.Names.constData() + at->second);
+        Fold(candidate.constData(), candidate.size(), candidateKey);
+        if (candidateKey != key)
+            continue;
+        if (candidate == name)
+            return name;
+        if (!best || candidate < *best)
+            best = candidate;
+    }
+    if (!best && exact.Get() >= 0)
         return name;
-    return *found;
+    return best;
 }
 
 TCardTarget TCardLookup::Resolve(const QByteArray &path)

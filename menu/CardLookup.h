@@ -4,9 +4,10 @@
 
 #include <QByteArray>
 #include <QHash>
-#include <QSet>
 #include <QString>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // Finds `gp:\` paths on one card for the span of one check (a report, a tree, the marks of one
 // menu). A name is first looked up exactly as spelt, which costs one call however big its folder
@@ -34,8 +35,8 @@ private:
     std::optional<QByteArray> EntryFor(const QByteArray &folder, const QByteArray &name);
     struct TListing
     {
-        QHash<QString, QByteArray> ByFold; // of the names that fold alike, the smallest
-        QSet<QByteArray> Others;           // the other names that fold alike
+        QByteArray Names;                                // each name followed by a zero
+        std::vector<std::pair<size_t, qsizetype>> Index; // folded name's hash, offset; sorted
     };
     const TListing &ListingOf(const QByteArray &folder);
     int OpenBeneath(const QByteArray &relative, int flags) const;
