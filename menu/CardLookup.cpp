@@ -7,9 +7,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/openat2.h>
+#include <memory>
+#include <mutex>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/syscall.h>
@@ -114,22 +117,71 @@ int TCardLookup::OpenBeneath(const QByteArray &relative, int flags) const
     return fd;
 }
 
-// A folder of 100,000 files is read in little more than the time the system takes to list it:
-// the names go into one block, and an index of their folded keys' hashes is sorted once, with
-// no allocation for each name.
-const TCardLookup::TListing &TCardLookup::ListingOf(const QByteArray &folder)
+namespace {
+
+// Listings kept between checks, each with the folder's identity and times as they were read. A
+// folder whose entries change gets a new modification time, so a listing whose folder still
+// shows the same times is still right (the change time catches a tool that sets the modification
+// time back). File systems keep times coarsely (FAT to two seconds), so only a folder whose
+// entries were left alone for a while before it was read is kept: a change in the same tick as
+// the reading could not be told apart.
+struct TKeptListing
 {
-    const auto known = Listings.constFind(folder);
-    if (known != Listings.constEnd())
-        return *known;
-    TListing &listing = Listings[folder];
-    TDescriptor fd(OpenBeneath(folder, O_RDONLY | O_DIRECTORY));
-    if (fd.Get() < 0)
+    dev_t Device;
+    ino_t Inode;
+    timespec Modified;
+    timespec Changed;
+    std::shared_ptr<const TCardLookup::TListing> Listing;
+};
+
+constexpr int KeptListings = 8;
+constexpr time_t QuietSeconds = 3;
+std::mutex KeptMutex;
+std::vector<TKeptListing> Kept; // the most recently read last
+
+bool SameTime(const timespec &a, const timespec &b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+std::shared_ptr<const TCardLookup::TListing> KeptListingOf(const struct stat &folder)
+{
+    const std::lock_guard<std::mutex> lock(KeptMutex);
+    for (const TKeptListing &kept : Kept) {
+        if (kept.Device == folder.st_dev && kept.Inode == folder.st_ino &&
+            SameTime(kept.Modified, folder.st_mtim) && SameTime(kept.Changed, folder.st_ctim))
+            return kept.Listing;
+    }
+    return nullptr;
+}
+
+void Keep(const struct stat &folder, const timespec &readAt,
+          std::shared_ptr<const TCardLookup::TListing> listing)
+{
+    if (readAt.tv_sec - folder.st_mtim.tv_sec < QuietSeconds)
+        return;
+    const std::lock_guard<std::mutex> lock(KeptMutex);
+    std::erase_if(Kept, [&folder](const TKeptListing &kept) {
+        return kept.Device == folder.st_dev && kept.Inode == folder.st_ino;
+    });
+    if (Kept.size() == KeptListings)
+        Kept.erase(Kept.begin());
+    Kept.push_back({folder.st_dev, folder.st_ino, folder.st_mtim, folder.st_ctim, listing});
+}
+
+// The names go into one block, and an index of their folded keys' hashes is sorted once, with no
+// allocation for each name: a folder of 100,000 files is read in little more than the time the
+// system takes to list it.
+std::shared_ptr<const TCardLookup::TListing> Read(int folder)
+{
+    auto listing = std::make_shared<TCardLookup::TListing>();
+    const int fd = folder < 0 ? -1 : dup(folder);
+    DIR *entries = fd < 0 ? nullptr : fdopendir(fd);
+    if (!entries) {
+        if (fd >= 0)
+            close(fd);
         return listing;
-    DIR *entries = fdopendir(fd.Get());
-    if (!entries)
-        return listing;
-    fd.Release();
+    }
     QByteArray folded;
     while (const dirent *entry = readdir(entries)) {
         const qsizetype size = qsizetype(strlen(entry->d_name));
@@ -137,12 +189,38 @@ const TCardLookup::TListing &TCardLookup::ListingOf(const QByteArray &folder)
             (size == 2 && entry->d_name[0] == '.' && entry->d_name[1] == '.'))
             continue;
         Fold(entry->d_name, size, folded);
-        listing.Index.push_back({qHash(folded), listing.Names.size()});
-        listing.Names.append(entry->d_name, size + 1);
+        listing->Index.push_back({qHash(folded), listing->Names.size()});
+        listing->Names.append(entry->d_name, size + 1);
     }
     closedir(entries);
-    std::sort(listing.Index.begin(), listing.Index.end());
+    std::sort(listing->Index.begin(), listing->Index.end());
     return listing;
+}
+
+} // namespace
+
+const TCardLookup::TListing &TCardLookup::ListingOf(const QByteArray &folder)
+{
+    const auto known = Listings.constFind(folder);
+    if (known != Listings.constEnd())
+        return **known;
+    std::shared_ptr<const TListing> &listing = Listings[folder];
+    // Looked at first without opening it for reading, so a kept listing costs one call.
+    TDescriptor path(OpenBeneath(folder, O_PATH | O_DIRECTORY));
+    struct stat status;
+    if (path.Get() < 0 || fstat(path.Get(), &status) != 0) {
+        listing = std::make_shared<TListing>();
+        return *listing;
+    }
+    listing = KeptListingOf(status);
+    if (!listing) {
+        timespec readAt;
+        clock_gettime(CLOCK_REALTIME, &readAt);
+        TDescriptor fd(openat(path.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        listing = Read(fd.Get());
+        Keep(status, readAt, listing);
+    }
+    return *listing;
 }
 
 std::optional<QByteArray> TCardLookup::EntryFor(const QByteArray &folder, const QByteArray &name)

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -29,20 +30,24 @@ public:
     // path is a slot's path as the menu holds it (Windows-1252).
     TCardTarget Resolve(const QByteArray &path);
 
-private:
-    // The entry of the folder (relative to the card's root, "." for the root) that FAT would take
-    // for name.
-    std::optional<QByteArray> EntryFor(const QByteArray &folder, const QByteArray &name);
+    // A folder's names as read once.
     struct TListing
     {
         QByteArray Names;                                // each name followed by a zero
         std::vector<std::pair<size_t, qsizetype>> Index; // folded name's hash, offset; sorted
     };
+
+private:
+    // The entry of the folder (relative to the card's root, "." for the root) that FAT would take
+    // for name.
+    std::optional<QByteArray> EntryFor(const QByteArray &folder, const QByteArray &name);
     const TListing &ListingOf(const QByteArray &folder);
     int OpenBeneath(const QByteArray &relative, int flags) const;
 
     TCard MemoryCard;
     int Root = -1;
-    bool FoldsCase = false;               // the card's file system finds names in any case
-    QHash<QByteArray, TListing> Listings; // by folder, relative to the root
+    bool FoldsCase = false; // the card's file system finds names in any case
+    // By folder, relative to the root. A folder that has not changed since an earlier check read
+    // it is not read again.
+    QHash<QByteArray, std::shared_ptr<const TListing>> Listings;
 };

@@ -7,6 +7,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -37,6 +38,7 @@ private slots:
     void knowsNoCardByDefault();
     void takesTheCardFolderByItsBytes();
     void neverReadsBeyondTheCard();
+    void readsAFolderAgainOnlyWhenItChanged();
 
 private:
     // Canonical, as the card gives its files.
@@ -270,6 +272,38 @@ void TestCard::neverReadsBeyondTheCard()
     // The watch does see a listing of the folder.
     QVERIFY(!QDir(outside).entryList(QDir::Files).isEmpty());
     QVERIFY(::read(watch, events, sizeof events) > 0);
+}
+
+// A folder untouched for an hour is read once and then kept; a file added to it is seen by the
+// next lookup. The folder is watched: reading it opens it, keeping it does not.
+void TestCard::readsAFolderAgainOnlyWhenItChanged()
+{
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    QVERIFY(MakeTree(temp.path(), {QStringLiteral("gpmm/Game.fxe")}));
+    const QByteArray gpmm = QFile::encodeName(temp.filePath(QStringLiteral("gpmm")));
+    const timespec anHourAgo{time(nullptr) - 3600, 0};
+    const timespec times[2] = {anHourAgo, anHourAgo};
+    QVERIFY(utimensat(AT_FDCWD, gpmm.constData(), times, 0) == 0);
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    const auto closeWatch = qScopeGuard([watch] { ::close(watch); });
+    QVERIFY(inotify_add_watch(watch, gpmm.constData(), IN_OPEN) >= 0);
+    const auto opened = [watch] {
+        char events[4096];
+        return ::read(watch, events, sizeof events) > 0;
+    };
+    const TCard card(temp.path());
+
+    QCOMPARE(card.Resolve("gp:\\gpmm\\GAME.FXE").State, TTargetState::Present);
+    QVERIFY(opened());
+    QCOMPARE(card.Resolve("gp:\\gpmm\\game.FXE").State, TTargetState::Present);
+    QCOMPARE(card.Resolve("gp:\\gpmm\\NEW.FXE").State, TTargetState::Missing);
+    QVERIFY(!opened());
+
+    QVERIFY(MakeTree(temp.path(), {QStringLiteral("gpmm/New.fxe")}));
+    QCOMPARE(card.Resolve("gp:\\gpmm\\NEW.FXE").State, TTargetState::Present);
+    QVERIFY(opened());
 }
 
 QTEST_GUILESS_MAIN(TestCard)
