@@ -1,23 +1,63 @@
 #include "Card.h"
 
 #include "Ansi.h"
+#include "CardLookup.h"
+#include "FileName.h"
 #include "SlotKind.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+#include <climits>
+#include <cstdlib>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 const QString CardPrefix = QStringLiteral("gp:\\");
 
-// The entry of folder that FAT would take for name: the one spelt exactly so, or else the first
-// (by name) that differs only in case. A folder that is not FAT may hold several of those.
-std::optional<QString> EntryFor(const QString &folder, const QString &name)
+// The bytes of a name as given. A name that FileNameFromNative did not make (one holding U+FFFD
+// from a real file's name, say) is taken as UTF-8, as the system spells it.
+QByteArray BytesOf(const QString &name)
 {
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return std::nullopt; // never step out of the card, and never name a folder by itself
+    const std::optional<QByteArray> native = NativeFileName(name);
+    return native ? *native : name.toUtf8();
+}
+
+// The canonical name of an existing file, or nothing.
+std::optional<QByteArray> Canonical(const QByteArray &name)
+{
+    char resolved[PATH_MAX];
+    if (name.isEmpty() || !realpath(name.constData(), resolved))
+        return std::nullopt;
+    return QByteArray(resolved);
+}
+
+QByteArray Absolute(const QByteArray &name)
+{
+    if (name.startsWith('/'))
+        return name;
+    char current[PATH_MAX];
+    if (!getcwd(current, sizeof current))
+        return name;
+    return QByteArray(current) + '/' + name;
+}
+
+// Whether the canonical path lies in the card's folder (the folder itself included).
+bool IsWithin(const QByteArray &canonical, const QByteArray &root)
+{
+    if (canonical == root)
+        return true;
+    const QByteArray prefix = root.endsWith('/') ? root : root + '/';
+    return canonical.startsWith(prefix);
+}
+
+// The entry of folder that FAT would take for name: the one spelt exactly so, or else the first
+// (by name) that differs only in case.
+QString SpeltAsOnCard(const QString &folder, const QString &name)
+{
     const QStringList entries = QDir(folder).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     if (entries.contains(name))
@@ -26,41 +66,7 @@ std::optional<QString> EntryFor(const QString &folder, const QString &name)
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return entry;
     }
-    return std::nullopt;
-}
-
-QString Join(const QString &folder, const QString &name)
-{
-    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
-}
-
-// Whether the canonical path lies in the card's folder (the folder itself included).
-bool IsWithin(const QString &canonical, const QString &root)
-{
-    if (canonical == root)
-        return true;
-    const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
-    return canonical.startsWith(prefix);
-}
-
-// Follows names from the card's root as FAT does. Gives the local path with every name spelt as
-// on the card, or nothing when one of them does not exist or a name before the last is no folder.
-std::optional<QString> Walk(const QString &root, const QStringList &names)
-{
-    QString current = root;
-    for (int i = 0; i < names.size(); ++i) {
-        if (i > 0 && !QFileInfo(current).isDir())
-            return std::nullopt;
-        const std::optional<QString> entry = EntryFor(current, names[i]);
-        if (!entry)
-            return std::nullopt;
-        current = Join(current, *entry);
-    }
-    // A link may lead anywhere; only what really lies on the card counts as being there.
-    const QString canonical = QFileInfo(current).canonicalFilePath();
-    if (canonical.isEmpty() || !IsWithin(canonical, root))
-        return std::nullopt;
-    return current;
+    return name;
 }
 
 TCardPath Refuse(const QString &reason)
@@ -72,65 +78,55 @@ TCardPath Refuse(const QString &reason)
 
 TCard::TCard(const QString &rootFolder)
 {
-    const QFileInfo info(rootFolder);
-    const QString canonical = info.canonicalFilePath();
-    Root = canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+    const QByteArray given = BytesOf(rootFolder);
+    if (given.isEmpty())
+        return;
+    const std::optional<QByteArray> canonical = Canonical(given);
+    Native = canonical ? *canonical : BytesOf(QDir::cleanPath(FileNameFromNative(Absolute(given))));
+    Root = FileNameFromNative(Native);
 }
 
 TCardTarget TCard::Resolve(const QByteArray &path) const
 {
-    const QString text = FromAnsi(path);
-    if (!text.startsWith(CardPrefix, Qt::CaseInsensitive))
-        return {TTargetState::NotOnCard, {}};
-    if (!IsKnown())
-        return {TTargetState::Missing, {}}; // and never the working folder
-    QStringList names = text.mid(CardPrefix.size()).split(QLatin1Char('\\'));
-    // "gp:\" and "gp:\gpmm\" name folders: the last name is the one before the final separator.
-    const bool endsWithSeparator = names.last().isEmpty();
-    if (endsWithSeparator)
-        names.removeLast();
-    const std::optional<QString> found = Walk(Root, names);
-    if (!found)
-        return {TTargetState::Missing, {}};
-    const QFileInfo info(*found);
-    if (info.isDir())
-        return {TTargetState::Folder, *found};
-    if (endsWithSeparator || !info.isFile())
-        return {TTargetState::Missing, {}};
-    return {TTargetState::Present, *found};
+    TCardLookup lookup(*this);
+    return lookup.Resolve(path);
 }
 
 TCardPath TCard::PathOf(const QString &localFile) const
 {
     if (!IsKnown())
         return Refuse(QStringLiteral("No folder stands for the card."));
-    const QFileInfo info(localFile);
-    const QString canonical = info.canonicalFilePath();
-    if (canonical.isEmpty())
-        return Refuse(QStringLiteral("\"%1\" does not exist.").arg(localFile));
-    if (!IsWithin(canonical, Root))
-        return Refuse(QStringLiteral("\"%1\" is not on the card in \"%2\".").arg(localFile, Root));
-    if (QFileInfo(canonical).isDir())
-        return Refuse(QStringLiteral("\"%1\" is a folder; a slot boots a file.").arg(localFile));
-    const QString relative = canonical.mid(Root.size() + (Root.endsWith(QLatin1Char('/')) ? 0 : 1));
-    const QStringList names = relative.split(QLatin1Char('/'));
-    for (const QString &name : names) {
+    const std::optional<QByteArray> canonical = Canonical(BytesOf(localFile));
+    if (!canonical)
+        return Refuse(QStringLiteral("\"%1\" does not exist.").arg(PrintableFileName(localFile)));
+    if (!IsWithin(*canonical, Native))
+        return Refuse(QStringLiteral("\"%1\" is not on the card in \"%2\".")
+                          .arg(PrintableFileName(localFile), PrintableFileName(Root)));
+    struct stat status;
+    if (stat(canonical->constData(), &status) == 0 && S_ISDIR(status.st_mode))
+        return Refuse(QStringLiteral("\"%1\" is a folder; a slot boots a file.")
+                          .arg(PrintableFileName(localFile)));
+    const QByteArray relative = canonical->mid(Native.size() + (Native.endsWith('/') ? 0 : 1));
+    // The dialog gives the names as typed or as listed; the slot takes them as the card spells
+    // them.
+    QStringList spelt;
+    QString folder = Root;
+    for (const QByteArray &bytes : relative.split('/')) {
+        const QString name = FileNameFromNative(bytes);
         if (name.contains(QLatin1Char('\\')))
             return Refuse(QStringLiteral("The name \"%1\" holds a backslash, which separates "
                                          "folders on the card.")
-                              .arg(name));
+                              .arg(PrintableFileName(name)));
+        spelt << SpeltAsOnCard(folder, name);
+        folder += QLatin1Char('/') + spelt.last();
     }
-    // The dialog gives the names as typed or as listed; the slot takes them as the card spells
-    // them.
-    const std::optional<QString> found = Walk(Root, names);
-    const QStringList spelt =
-        found ? found->mid(Root.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts) : names;
     const QString path = CardPrefix + spelt.join(QLatin1Char('\\'));
     for (char32_t c : path.toUcs4()) {
         if (c > 0xFFFF || !IsAnsiChar(QChar(char16_t(c))))
             return Refuse(QStringLiteral("The path %1 holds the character \"%2\" (U+%3), which "
                                          "a menu file cannot hold.")
-                              .arg(path, QString::fromUcs4(&c, 1),
+                              .arg(PrintableFileName(path),
+                                   PrintableFileName(QString::fromUcs4(&c, 1)),
                                    QString::number(uint(c), 16)
                                        .toUpper()
                                        .rightJustified(4, QLatin1Char('0'))));
@@ -143,7 +139,16 @@ TCardPath TCard::PathOf(const QString &localFile) const
     return TCardPath{ToAnsi(path), {}};
 }
 
-QString DescribeTargetState(TTargetState state)
+bool IsFolder(const QString &name)
+{
+    struct stat status;
+    const QByteArray bytes = BytesOf(name);
+    return !bytes.isEmpty() && stat(bytes.constData(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+namespace {
+
+QString Phrase(TTargetState state)
 {
     switch (state) {
     case TTargetState::Present:
@@ -151,9 +156,43 @@ QString DescribeTargetState(TTargetState state)
     case TTargetState::Missing:
         return QStringLiteral("missing on the card");
     case TTargetState::Folder:
-        return QStringLiteral("a folder, not a file");
+        return QStringLiteral("a folder on the card, not a file");
     case TTargetState::NotOnCard:
         return QStringLiteral("not on the card: it does not begin with gp:\\");
+    }
+    return {};
+}
+
+QString Keyword(TTargetState state, TTargetWording wording)
+{
+    switch (state) {
+    case TTargetState::Present:
+        return QStringLiteral("present");
+    case TTargetState::Missing:
+        return QStringLiteral("missing");
+    case TTargetState::Folder:
+        return QStringLiteral("folder");
+    case TTargetState::NotOnCard:
+        return wording == TTargetWording::Column ? QStringLiteral("not gp:\\")
+                                                 : QStringLiteral("notOnCard");
+    }
+    return {};
+}
+
+} // namespace
+
+QString DescribeTargetState(TTargetState state, TTargetWording wording)
+{
+    switch (wording) {
+    case TTargetWording::Phrase:
+        return Phrase(state);
+    case TTargetWording::Sentence: {
+        const QString phrase = Phrase(state);
+        return phrase.left(1).toUpper() + phrase.mid(1) + u'.';
+    }
+    case TTargetWording::Column:
+    case TTargetWording::Keyword:
+        return Keyword(state, wording);
     }
     return {};
 }

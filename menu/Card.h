@@ -15,7 +15,9 @@ enum class TTargetState
 struct TCardTarget
 {
     TTargetState State = TTargetState::Missing;
-    QString FileName; // the local file with its case as on the card, when present or a folder
+    // The local file with its case as on the card, when present or a folder; a name that is not
+    // UTF-8 is held as FileNameFromNative holds it, so it leads back to the same file.
+    QString FileName;
 };
 
 // What a local file is called on the card, or why it cannot be named there.
@@ -33,12 +35,16 @@ class TCard
 {
 public:
     TCard() = default; // no card known
+    // The folder is taken by the exact bytes of its name (see FileNameFromNative), never by a
+    // name that a conversion may have turned into another folder's.
     explicit TCard(const QString &rootFolder);
 
-    bool IsKnown() const { return !Root.isEmpty(); }
+    bool IsKnown() const { return !Native.isEmpty(); }
     QString RootFolder() const { return Root; }
+    QByteArray NativeRootFolder() const { return Native; }
 
     // path is a slot's path as the menu holds it (Windows-1252). Without a card nothing is found.
+    // For many paths of one check, a TCardLookup reads each folder at most once.
     TCardTarget Resolve(const QByteArray &path) const;
 
     // The `gp:\` path of a local file on the card, spelt with the case the card gives its names.
@@ -49,8 +55,22 @@ public:
     bool operator==(const TCard &) const = default;
 
 private:
-    QString Root; // absolute, canonical when the folder exists
+    QByteArray Native; // absolute, canonical when the folder exists
+    QString Root;      // the same for showing and for Qt's file classes
 };
 
-// The words for a state in tooltips and reports: "missing on the card", "a folder", ...
-QString DescribeTargetState(TTargetState state);
+// Whether the name is that of a folder, taken by its exact bytes: a name that is not UTF-8 is
+// not confused with the one that Qt's conversion would make of it.
+bool IsFolder(const QString &name);
+
+// Where a target's state is worded.
+enum class TTargetWording
+{
+    Phrase,   // after "is", in reports and tooltips: "missing on the card"
+    Sentence, // on its own: "Missing on the card."
+    Column,   // a table's narrow column: "missing"
+    Keyword   // a name for programs, as in JSON: "missing"
+};
+
+// The one wording of a target's state, for the window and for rbmtool alike.
+QString DescribeTargetState(TTargetState state, TTargetWording wording = TTargetWording::Phrase);

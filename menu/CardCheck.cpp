@@ -1,5 +1,7 @@
 #include "CardCheck.h"
 
+#include "CardLookup.h"
+#include "FileName.h"
 #include "MenuReader.h"
 
 #include <QFileInfo>
@@ -7,81 +9,134 @@
 #include <QSet>
 #include <algorithm>
 #include <exception>
+#include <optional>
+#include <sys/stat.h>
 
 namespace {
 
-// The same menu file, whatever path reached it.
-QString IdentityOf(const QString &fileName)
+// The same menu file, whatever path or link reached it.
+struct TIdentity
 {
-    const QString canonical = QFileInfo(fileName).canonicalFilePath();
-    return canonical.isEmpty() ? QFileInfo(fileName).absoluteFilePath() : canonical;
+    quint64 Device = 0;
+    quint64 Inode = 0;
+    QString Name; // for a file that cannot be looked at: its absolute name
+
+    bool operator==(const TIdentity &) const = default;
+};
+
+size_t qHash(const TIdentity &identity, size_t seed = 0)
+{
+    return qHashMulti(seed, identity.Device, identity.Inode, identity.Name);
 }
 
-// Walks the tree depth first. A menu is "open" from its visit until all below it are checked:
-// a slot that leads to an open menu closes a cycle.
+TIdentity IdentityOf(const QString &fileName)
+{
+    const std::optional<QByteArray> native = NativeFileName(fileName);
+    struct stat status;
+    if (native && stat(native->constData(), &status) == 0)
+        return {quint64(status.st_dev), quint64(status.st_ino), {}};
+    return {0, 0, QFileInfo(fileName).absoluteFilePath()};
+}
+
+// The picture (slot 0) comes after the slots.
+bool BySlot(const TCardFinding &a, const TCardFinding &b)
+{
+    const auto key = [](const TCardFinding &f) { return f.Slot == 0 ? SlotCount + 1 : f.Slot; };
+    return key(a) < key(b);
+}
+
+// Walks the tree depth first, with a stack of its own rather than the program's, so that a chain
+// of any length ends. A menu is "open" from its visit until all below it are checked: a slot that
+// leads to an open menu closes a cycle. Each menu costs the same whatever its depth, so the walk
+// takes time in proportion to the number of menus.
 class TTreeWalk
 {
 public:
-    explicit TTreeWalk(const TCard &card) : Card(card) {}
+    explicit TTreeWalk(const TCard &card) : Lookup(card) {}
 
-    void Visit(const QString &fileName, const QByteArray &cardPath, const QString &from, int slot)
+    void Check(const QString &fileName)
     {
-        const QString identity = IdentityOf(fileName);
-        if (Checked.contains(identity))
-            return;
-        const qsizetype index = qsizetype(Result.size());
-        Result.push_back(TMenuCheck{fileName, cardPath, from, slot, {}, {}});
-        Checked.insert(identity, fileName);
-        Open.insert(identity);
-        TBootMenu menu;
-        try {
-            menu = ReadBootMenu(fileName);
-        } catch (const std::exception &e) {
-            Result[index].Unreadable = QString::fromUtf8(e.what());
-            Open.remove(identity);
-            return;
-        }
-        std::vector<TCardFinding> findings = CheckMenuOnCard(Card, menu);
-        for (int n = 1; n <= SlotCount; ++n)
-            Follow(menu.Slots[n], n, fileName, findings);
-        std::stable_sort(findings.begin(), findings.end(), BySlot);
-        Result[index].Findings = findings;
-        Open.remove(identity);
+        Visit(fileName, {}, {}, 0);
+        while (!Stack.empty())
+            Step(Stack.back());
     }
 
     std::vector<TMenuCheck> Result;
 
 private:
-    void Follow(const TMenuSlot &slot, int n, const QString &fileName,
-                std::vector<TCardFinding> &findings)
+    struct TFrame
     {
+        size_t Index; // of the menu's entry in Result
+        TIdentity Identity;
+        TBootMenu Menu;
+        std::vector<TCardFinding> Findings;
+        int NextSlot = 1;
+    };
+
+    void Visit(const QString &fileName, const QByteArray &cardPath, const QString &from, int slot)
+    {
+        TIdentity identity = IdentityOf(fileName);
+        if (Checked.contains(identity))
+            return;
+        const size_t index = Result.size();
+        Result.push_back(TMenuCheck{fileName, cardPath, from, slot, {}, {}});
+        Checked.insert(identity, fileName);
+        TBootMenu menu;
+        try {
+            menu = ReadBootMenu(fileName);
+        } catch (const std::exception &e) {
+            Result[index].Unreadable = QString::fromUtf8(e.what());
+            return;
+        }
+        Open.insert(identity);
+        std::vector<TCardFinding> findings = CheckMenuOnCard(Lookup, menu);
+        Stack.push_back(TFrame{index, std::move(identity), std::move(menu), std::move(findings)});
+    }
+
+    // Follows the frame's next RBM slot, or closes the frame when all are done. A reference into
+    // the stack is not kept past Visit, which may grow it.
+    void Step(TFrame &frame)
+    {
+        if (frame.NextSlot > SlotCount) {
+            std::stable_sort(frame.Findings.begin(), frame.Findings.end(), BySlot);
+            Result[frame.Index].Findings = std::move(frame.Findings);
+            Open.remove(frame.Identity);
+            Stack.pop_back();
+            return;
+        }
+        const int n = frame.NextSlot++;
+        const TMenuSlot &slot = frame.Menu.Slots[n];
         if (slot.Kind != skMenu)
             return;
-        const TCardTarget target = Card.Resolve(slot.Path);
+        const TCardTarget target = Lookup.Resolve(slot.Path);
         if (target.State != TTargetState::Present)
             return;
-        const QString identity = IdentityOf(target.FileName);
-        if (Open.contains(identity))
-            findings.push_back({n, slot.Path, TTargetState::Present, Checked.value(identity)});
-        else
-            Visit(target.FileName, slot.Path, fileName, n);
+        const TIdentity identity = IdentityOf(target.FileName);
+        if (Open.contains(identity)) {
+            frame.Findings.push_back(
+                {n, slot.Path, TTargetState::Present, Checked.value(identity)});
+            return;
+        }
+        const QByteArray path = slot.Path;
+        const QString from = Result[frame.Index].FileName;
+        Visit(target.FileName, path, from, n);
     }
 
-    // The picture (slot 0) comes after the slots.
-    static bool BySlot(const TCardFinding &a, const TCardFinding &b)
-    {
-        const auto key = [](const TCardFinding &f) { return f.Slot == 0 ? SlotCount + 1 : f.Slot; };
-        return key(a) < key(b);
-    }
-
-    const TCard &Card;
-    QHash<QString, QString> Checked; // identity -> the file name it was first reached by
-    QSet<QString> Open;
+    TCardLookup Lookup;
+    std::vector<TFrame> Stack;
+    QHash<TIdentity, QString> Checked; // identity -> the file name it was first reached by
+    QSet<TIdentity> Open;
 };
 
 } // namespace
 
 std::vector<TCardFinding> CheckMenuOnCard(const TCard &card, const TBootMenu &menu)
+{
+    TCardLookup lookup(card);
+    return CheckMenuOnCard(lookup, menu);
+}
+
+std::vector<TCardFinding> CheckMenuOnCard(TCardLookup &card, const TBootMenu &menu)
 {
     std::vector<TCardFinding> findings;
     for (int n = 1; n <= SlotCount; ++n) {
@@ -107,25 +162,17 @@ QString DescribeCardFolder(const TCard &card)
 
 QString DescribeSlotOnCard(const TCard &card, const TMenuSlot &slot)
 {
-    if (!card.IsKnown() || !TakesPath(slot.Kind))
+    if (!TakesPath(slot.Kind))
         return {};
+    // A path outside gp:\ is wrong on any card, so it is told even before a card is known.
     const TCardTarget target = card.Resolve(slot.Path);
-    QString state;
-    switch (target.State) {
-    case TTargetState::Present:
-        state = QStringLiteral("On the card as %1.").arg(target.FileName);
-        break;
-    case TTargetState::Missing:
-        state = QStringLiteral("Missing on the card.");
-        break;
-    case TTargetState::Folder:
-        state = QStringLiteral("Names a folder on the card, not a file.");
-        break;
-    case TTargetState::NotOnCard:
-        state = QStringLiteral("Not on the card: the path does not begin with gp:\\.");
-        break;
-    }
-    return state + QLatin1Char(' ') + DescribeCardFolder(card) + QLatin1Char('.');
+    if (!card.IsKnown() && target.State != TTargetState::NotOnCard)
+        return {};
+    QString state = DescribeTargetState(target.State, TTargetWording::Sentence);
+    if (target.State == TTargetState::Present)
+        state.insert(state.size() - 1, QStringLiteral(" as ") + target.FileName);
+    return card.IsKnown() ? state + QLatin1Char(' ') + DescribeCardFolder(card) + QLatin1Char('.')
+                          : state;
 }
 
 bool TMenuCheck::HasProblems() const
@@ -139,6 +186,6 @@ std::vector<TMenuCheck> CheckMenuTree(const TCard &card, const QStringList &menu
 {
     TTreeWalk walk(card);
     for (const QString &file : menuFiles)
-        walk.Visit(file, {}, {}, 0);
+        walk.Check(file);
     return walk.Result;
 }

@@ -29,14 +29,18 @@ struct TCardFinding
 // Only slots that boot something at a path are looked at, and the picture only while the SMC
 // option, which it depends on, is set too.
 std::vector<TCardFinding> CheckMenuOnCard(const TCard &card, const TBootMenu &menu);
+// The same within one check, which reads each folder of the card at most once.
+class TCardLookup;
+std::vector<TCardFinding> CheckMenuOnCard(TCardLookup &card, const TBootMenu &menu);
 
 // Which folder stands for the card, for every tooltip that uses the card:
 // "gp:\ stands for /media/user/CARD".
 QString DescribeCardFolder(const TCard &card);
 
 // What the card says about the slot's target, for its tile's tooltip, for example
-// "Missing on the card. gp:\ stands for /media/user/CARD."; empty when no card is known or the
-// slot's kind boots nothing on the card.
+// "Missing on the card. gp:\ stands for /media/user/CARD."; empty when the slot's kind boots
+// nothing on the card, or when no card is known and the path begins with gp:\ (a path that does
+// not is told with or without a card).
 QString DescribeSlotOnCard(const TCard &card, const TMenuSlot &slot);
 
 // One menu file of a checked tree.

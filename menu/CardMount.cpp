@@ -1,8 +1,13 @@
 #include "CardMount.h"
 
+#include "FileName.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <blkid/blkid.h>
+#include <climits>
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -12,6 +17,8 @@ struct TMount
     QString MountPoint;
     QByteArray Root; // the folder of the file system that is mounted there
     QByteArray Type;
+    QByteArray Device; // major:minor
+    QByteArray Source;
 };
 
 // The kernel writes a space, tab, newline or backslash in a path as a backslash and three octal
@@ -42,13 +49,31 @@ std::optional<TMount> ParseLine(const QByteArray &line)
     const qsizetype separator = fields.indexOf(QByteArray("-"));
     if (separator < 6 || separator + 1 >= fields.size())
         return std::nullopt;
-    return TMount{QFile::decodeName(Unescape(fields[4])), Unescape(fields[3]),
-                  fields[separator + 1]};
+    return TMount{FileNameFromNative(Unescape(fields[4])), Unescape(fields[3]),
+                  fields[separator + 1], fields[2], Unescape(fields.value(separator + 2))};
 }
 
-bool IsFatFamily(const QByteArray &type)
+bool IsFatType(const QByteArray &type)
 {
     return type == "vfat" || type == "exfat" || type == "msdos";
+}
+
+// The kernel's FAT and exFAT, and the same through FUSE: a FUSE file system names itself by its
+// subtype ("fuse.fusefat"); one on a block device that gives none is plain "fuseblk", and only
+// the device tells what it holds.
+bool IsFatFamily(const TMount &mount, const TDeviceProbe &probe)
+{
+    const QByteArray &type = mount.Type;
+    if (IsFatType(type))
+        return true;
+    for (const char *fuse : {"fuse.", "fuseblk."}) {
+        if (type.startsWith(fuse)) {
+            const QByteArray subtype = type.mid(qsizetype(qstrlen(fuse)));
+            return subtype == "fusefat" || subtype == "exfat" || subtype == "exfat-fuse" ||
+                   IsFatType(subtype);
+        }
+    }
+    return type == "fuseblk" && probe && IsFatType(probe(mount.Device, mount.Source));
 }
 
 bool Holds(const QString &mountPoint, const QString &path)
@@ -60,7 +85,8 @@ bool Holds(const QString &mountPoint, const QString &path)
 
 } // namespace
 
-QString FatMountRoot(const QString &canonicalPath, const QByteArray &mountInfo)
+QString FatMountRoot(const QString &canonicalPath, const QByteArray &mountInfo,
+                     const TDeviceProbe &probe)
 {
     // The mount that holds a path is the one with the longest mount point; of two at the same
     // point, the later one covers the earlier.
@@ -72,18 +98,47 @@ QString FatMountRoot(const QString &canonicalPath, const QByteArray &mountInfo)
         if (!holder || mount->MountPoint.size() >= holder->MountPoint.size())
             holder = mount;
     }
-    if (!holder || !IsFatFamily(holder->Type) || holder->Root != "/")
+    if (!holder || holder->Root != "/" || !IsFatFamily(*holder, probe))
         return {};
     return holder->MountPoint;
 }
 
 QString FatMountRootOf(const QString &fileName)
 {
-    const QString canonical = QFileInfo(fileName).canonicalFilePath();
-    if (canonical.isEmpty())
+    const std::optional<QByteArray> native = NativeFileName(fileName);
+    char resolved[PATH_MAX];
+    if (!native || !realpath(native->constData(), resolved))
         return {};
+    const QString canonical = FileNameFromNative(resolved);
     QFile table(QStringLiteral("/proc/self/mountinfo"));
     if (!table.open(QIODevice::ReadOnly))
         return {};
-    return FatMountRoot(canonical, table.readAll());
+    return FatMountRoot(canonical, table.readAll(), FileSystemOnDevice);
+}
+
+QByteArray FileSystemOnDevice(const QByteArray &device, const QByteArray &source)
+{
+    // udev has looked at every block device already, and lets anyone read what it found.
+    QFile record(QStringLiteral("/run/udev/data/b") + QString::fromLatin1(device));
+    if (record.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : record.readAll().split('\n')) {
+            if (line.startsWith("E:ID_FS_TYPE="))
+                return line.mid(13);
+        }
+    }
+    // Else the device itself, where this user may read it.
+    if (!source.startsWith('/'))
+        return {};
+    blkid_probe probe = blkid_new_probe_from_filename(source.constData());
+    if (!probe)
+        return {};
+    QByteArray type;
+    const char *value = nullptr;
+    blkid_probe_enable_superblocks(probe, 1);
+    blkid_probe_set_superblocks_flags(probe, BLKID_SUBLKS_TYPE);
+    if (blkid_do_safeprobe(probe) == 0 &&
+        blkid_probe_lookup_value(probe, "TYPE", &value, nullptr) == 0 && value)
+        type = value;
+    blkid_free_probe(probe);
+    return type;
 }

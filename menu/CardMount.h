@@ -2,15 +2,26 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 // Finding the card a menu file lies on. The card carries a FAT-family file system (vfat, exfat,
-// msdos); a menu file opened or saved on one has the root of that file system as its card.
+// msdos, or one of those through FUSE); a menu file opened or saved on one has the root of that
+// file system as its card.
+
+// What a block device holds ("vfat", "exfat", ...), given its major:minor number and the source
+// named in the mount table; empty when that cannot be told.
+using TDeviceProbe = std::function<QByteArray(const QByteArray &device, const QByteArray &source)>;
 
 // The mount point of the FAT-family file system that holds the absolute, canonical path, looked
 // up in a mount table written as /proc/self/mountinfo writes it; empty when the path lies on
 // another file system, or when only a folder of a FAT file system is mounted there (then its
 // root, which `gp:\` stands for, is not in sight).
-QString FatMountRoot(const QString &canonicalPath, const QByteArray &mountInfo);
+// A plain "fuseblk" mount is a card when probe finds FAT or exFAT on its device.
+QString FatMountRoot(const QString &canonicalPath, const QByteArray &mountInfo,
+                     const TDeviceProbe &probe = {});
 
 // The same for an existing file, with this process's mount table.
 QString FatMountRootOf(const QString &fileName);
+
+// Asks udev's record of the device, then the device itself through libblkid.
+QByteArray FileSystemOnDevice(const QByteArray &device, const QByteArray &source);

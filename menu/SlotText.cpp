@@ -43,3 +43,19 @@ QString DescribeSlot(int n, const TMenuSlot &slot)
         text += QStringLiteral(", named ") + FromAnsi(slot.Name);
     return text;
 }
+
+QString SuggestSlotName(const QString &fileName)
+{
+    QString base = fileName.section(QLatin1Char('/'), -1);
+    const qsizetype dot = base.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0)
+        base.truncate(dot);
+    QString name;
+    for (const QChar c : std::as_const(base)) {
+        if (name.size() == MaxNameLength)
+            break;
+        if (c.unicode() >= 0x20 && c.unicode() != 0x7F && IsAnsiChar(c))
+            name += c;
+    }
+    return name;
+}

@@ -20,3 +20,8 @@ std::optional<TSlotKind> KindFromKeyword(const QString &keyword);
 // One line on what slot n boots, for example
 // "Slot 3, upper left: FXE from gp:\gpmm\game.fxe, named GAME" or "Slot 1, centre: Nothing".
 QString DescribeSlot(int n, const TMenuSlot &slot);
+
+// The name a slot gets from the file it boots: the file's base name (without its folder and its
+// last extension), as far as it fits a slot's name. Characters that Windows-1252 cannot hold and
+// control characters are left out, so the result can be written as it is.
+QString SuggestSlotName(const QString &fileName);

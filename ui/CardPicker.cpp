@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QRadioButton>
 #include <stdexcept>
 
 namespace {
@@ -65,8 +66,10 @@ QFileDialog *CardFileDialog(QWidget *parent, const TCard &card, TSlotKind kind,
 
 } // namespace
 
-TCardPicker::TCardPicker(QLineEdit *box, TSlotKind kind, std::function<TCard()> card, TRunner run)
-    : QObject(box), Box(box), Kind(kind), CurrentCard(std::move(card)), Run(std::move(run)),
+TCardPicker::TCardPicker(QLineEdit *box, TSlotKind kind, QRadioButton *option, QLineEdit *nameBox,
+                         std::function<TCard()> card, TRunner run)
+    : QObject(box), Box(box), Kind(kind), Option(option), NameBox(nameBox),
+      CurrentCard(std::move(card)), Run(std::move(run)),
       Choose(new QAction(CardIcon(), QStringLiteral("Choose on the card"), box))
 {
     Choose->setObjectName(QStringLiteral("ChooseOnCard"));
@@ -86,10 +89,14 @@ void TCardPicker::Pick()
     std::unique_ptr<QFileDialog> dialog(CardFileDialog(Box->window(), card, Kind, Box->text()));
     if (!Run(dialog.get()) || dialog->selectedFiles().isEmpty())
         return;
-    const TCardPath chosen = card.PathOf(dialog->selectedFiles().first());
+    const QString file = dialog->selectedFiles().first();
+    const TCardPath chosen = card.PathOf(file);
     if (!chosen.IsAccepted())
         throw std::runtime_error(chosen.Refusal.toStdString());
     Box->setText(FromAnsi(chosen.Path));
+    Option->setChecked(true);
+    if (NameBox->text().isEmpty())
+        NameBox->setText(SuggestSlotName(file));
     Box->setFocus(Qt::OtherFocusReason);
 }
 

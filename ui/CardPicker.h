@@ -11,11 +11,13 @@
 class QAction;
 class QFileDialog;
 class QLineEdit;
+class QRadioButton;
 class QWidget;
 
 // The "choose on the card" action inside a path box: a file chosen on the card in a dialog
-// becomes the box's gp:\ path, spelt as the card spells it. The box is a control of the window;
-// the action only lives inside it.
+// becomes the box's gp:\ path, spelt as the card spells it; the kind's option is checked, so
+// that the next Change stores what was chosen, and an empty name box gets a name from the file.
+// The box is a control of the window; the action only lives inside it.
 class TCardPicker : public QObject
 {
     Q_OBJECT
@@ -26,12 +28,13 @@ public:
     // card gives the card to choose on, asking the user for its folder when none is known yet;
     // a card that is not known then means the user cancelled. run shows a dialog and tells
     // whether the user accepted it.
-    TCardPicker(QLineEdit *box, TSlotKind kind, std::function<TCard()> card, TRunner run);
+    TCardPicker(QLineEdit *box, TSlotKind kind, QRadioButton *option, QLineEdit *nameBox,
+                std::function<TCard()> card, TRunner run);
 
     QAction *Action() const { return Choose; }
 
     // The action's handler. A chosen file that the card cannot name is refused with an error,
-    // and the box keeps its text.
+    // and the boxes and options stay as they were.
     void Pick();
 
     // The action's tooltip names the card's folder, or says that it will be asked for.
@@ -40,6 +43,8 @@ public:
 private:
     QLineEdit *Box;
     TSlotKind Kind;
+    QRadioButton *Option;
+    QLineEdit *NameBox;
     std::function<TCard()> CurrentCard;
     TRunner Run;
     QAction *Choose;

@@ -202,7 +202,7 @@ void TForm1::CreateCardPickers()
         if (!kind.PathBox)
             continue;
         auto *picker = new TCardPicker(
-            kind.PathBox, kind.Kind, [this] { return CardOrAsk(); },
+            kind.PathBox, kind.Kind, kind.Option, kind.NameBox, [this] { return CardOrAsk(); },
             [this](QFileDialog *dialog) { return ExecuteCardDialog(dialog); });
         connect(picker->Action(), &QAction::triggered, this, Guarded([picker] { picker->Pick(); }));
         CardPickers[i++] = picker;
@@ -684,8 +684,8 @@ void TForm1::ShowSlot(int n)
     DescribeSlot(n);
 }
 
-// With a card known, a tile also says whether its target is on the card, and carries the
-// warning sign when it is not.
+// A tile also says whether its target is on the card, and carries the warning sign when it is
+// not; a path outside gp:\ gets the sign even while no card is known.
 void TForm1::DescribeSlot(int n)
 {
     const TMenuSlot &slot = Editor->Menu().Slots[n];
@@ -750,12 +750,9 @@ void TForm1::DescribeBootGif()
     QString text;
     if (MemoryCard.IsKnown() && CheckBox3->isChecked()) {
         const TTargetState state = MemoryCard.Resolve(BootGifPath).State;
-        if (state == TTargetState::Missing)
-            text = QStringLiteral("gp:\\gpetc\\boot.gif is missing on the card. ");
-        else if (state == TTargetState::Folder)
-            text = QStringLiteral("gp:\\gpetc\\boot.gif is a folder on the card, not a picture. ");
-        if (!text.isEmpty())
-            text += DescribeCardFolder(MemoryCard) + u'.';
+        if (state != TTargetState::Present)
+            text = QStringLiteral("gp:\\gpetc\\boot.gif is %1. %2.")
+                       .arg(DescribeTargetState(state), DescribeCardFolder(MemoryCard));
     }
     CheckBox3->setToolTip(text);
 }

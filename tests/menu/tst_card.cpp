@@ -1,10 +1,17 @@
 #include "Card.h"
+#include "FileName.h"
 #include "MenuTestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(TTargetState)
 
@@ -29,6 +36,9 @@ private slots:
     void refusesLocalFilesTheCardCannotName();
     void acceptsACardGivenThroughALink();
     void knowsNoCardByDefault();
+    void takesTheCardFolderByItsBytes();
+    void neverReadsBeyondTheCard();
+    void readsAFolderAgainOnlyWhenItChanged();
 
 private:
     // Canonical, as the card gives its files.
@@ -201,6 +211,99 @@ void TestCard::knowsNoCardByDefault()
     QCOMPARE(file, TTargetState::Missing);
     QCOMPARE(TCard(Card()).Resolve("gp:\\EXACT.BIN").State, TTargetState::Present);
     QVERIFY(TCard(Card()).IsKnown());
+}
+
+// k\xff holds a menu; k\uFFFD beside it, the name Qt's conversion would make of k\xff, holds a
+// game. Each is found only on its own card.
+void TestCard::takesTheCardFolderByItsBytes()
+{
+    const QByteArray base = QFile::encodeName(Base);
+    const QByteArray bytes = base + "/k\xff";
+    QVERIFY(::mkdir(bytes.constData(), 0755) == 0);
+    const int fd = ::open((bytes + "/MENU.RBM").constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    QVERIFY(fd >= 0);
+    ::close(fd);
+    const auto removeCard = qScopeGuard([&bytes] {
+        ::unlink((bytes + "/MENU.RBM").constData());
+        ::rmdir(bytes.constData());
+    });
+    QVERIFY(MakeTree(Base, {QString::fromUtf8("k\uFFFD/gpmm/game.fxe")}));
+
+    QVERIFY(IsFolder(FileNameFromNative(bytes)));
+    QVERIFY(!IsFolder(FileNameFromNative(base + "/k\xfe")));
+    const TCard card(FileNameFromNative(bytes));
+    QCOMPARE(card.NativeRootFolder(), bytes);
+    QCOMPARE(card.Resolve("gp:\\gpmm\\game.fxe").State, TTargetState::Missing);
+    const TCardTarget menu = card.Resolve("gp:\\menu.rbm");
+    QCOMPARE(menu.State, TTargetState::Present);
+    QCOMPARE(NativeFileName(menu.FileName), std::optional<QByteArray>(bytes + "/MENU.RBM"));
+    const TCard other(Base + QString::fromUtf8("/k\uFFFD"));
+    QCOMPARE(other.Resolve("gp:\\GPMM\\GAME.FXE").State, TTargetState::Present);
+    QCOMPARE(other.Resolve("gp:\\menu.rbm").State, TTargetState::Missing);
+}
+
+// Links on the card lead to a folder beside it, by a relative and by an absolute target. The
+// folder is watched: a lookup through such a link must not open it, not even to list it.
+void TestCard::neverReadsBeyondTheCard()
+{
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString outside = temp.filePath(QStringLiteral("outside"));
+    const QString card = temp.filePath(QStringLiteral("card"));
+    QVERIFY(MakeTree(temp.path(), {QStringLiteral("outside/passwd"), QStringLiteral("card/x")}));
+    QVERIFY(QFile::link(QStringLiteral("../outside"), card + QStringLiteral("/out")));
+    QVERIFY(QFile::link(outside, card + QStringLiteral("/abs")));
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    const auto closeWatch = qScopeGuard([watch] { ::close(watch); });
+    QVERIFY(inotify_add_watch(watch, QFile::encodeName(outside).constData(),
+                              IN_OPEN | IN_ACCESS | IN_ATTRIB) >= 0);
+
+    const TCard memoryCard(card);
+    for (const QByteArray &path : {QByteArray("gp:\\out\\passwd"), QByteArray("gp:\\OUT\\PASSWD"),
+                                   QByteArray("gp:\\abs\\passwd"), QByteArray("gp:\\Abs\\Passwd"),
+                                   QByteArray("gp:\\out\\"), QByteArray("gp:\\ABS")}) {
+        QCOMPARE(memoryCard.Resolve(path).State, TTargetState::Missing);
+    }
+
+    char events[4096];
+    QCOMPARE(::read(watch, events, sizeof events), ssize_t(-1));
+    QCOMPARE(errno, EAGAIN);
+    // The watch does see a listing of the folder.
+    QVERIFY(!QDir(outside).entryList(QDir::Files).isEmpty());
+    QVERIFY(::read(watch, events, sizeof events) > 0);
+}
+
+// A folder untouched for an hour is read once and then kept; a file added to it is seen by the
+// next lookup. The folder is watched: reading it opens it, keeping it does not.
+void TestCard::readsAFolderAgainOnlyWhenItChanged()
+{
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    QVERIFY(MakeTree(temp.path(), {QStringLiteral("gpmm/Game.fxe")}));
+    const QByteArray gpmm = QFile::encodeName(temp.filePath(QStringLiteral("gpmm")));
+    const timespec anHourAgo{time(nullptr) - 3600, 0};
+    const timespec times[2] = {anHourAgo, anHourAgo};
+    QVERIFY(utimensat(AT_FDCWD, gpmm.constData(), times, 0) == 0);
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    const auto closeWatch = qScopeGuard([watch] { ::close(watch); });
+    QVERIFY(inotify_add_watch(watch, gpmm.constData(), IN_OPEN) >= 0);
+    const auto opened = [watch] {
+        char events[4096];
+        return ::read(watch, events, sizeof events) > 0;
+    };
+    const TCard card(temp.path());
+
+    QCOMPARE(card.Resolve("gp:\\gpmm\\GAME.FXE").State, TTargetState::Present);
+    QVERIFY(opened());
+    QCOMPARE(card.Resolve("gp:\\gpmm\\game.FXE").State, TTargetState::Present);
+    QCOMPARE(card.Resolve("gp:\\gpmm\\NEW.FXE").State, TTargetState::Missing);
+    QVERIFY(!opened());
+
+    QVERIFY(MakeTree(temp.path(), {QStringLiteral("gpmm/New.fxe")}));
+    QCOMPARE(card.Resolve("gp:\\gpmm\\NEW.FXE").State, TTargetState::Present);
+    QVERIFY(opened());
 }
 
 QTEST_GUILESS_MAIN(TestCard)

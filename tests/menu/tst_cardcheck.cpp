@@ -3,6 +3,7 @@
 #include "MenuTestSupport.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -66,6 +67,9 @@ private slots:
     void checksTheBackgroundPicture_data();
     void checksTheBackgroundPicture();
     void aBackLinkAloneIsNoProblem();
+    void aChainOfAHundredThousandMenusEndsWhereItLeadsBack();
+    void tellsAPathOutsideTheCardWithoutACard_data();
+    void tellsAPathOutsideTheCardWithoutACard();
 
 private:
     QString Card() const { return Base + QStringLiteral("/card"); }
@@ -211,6 +215,64 @@ void TestCardCheck::aBackLinkAloneIsNoProblem()
     QCOMPARE(int(checks[1].Findings.size()), 1);
     QVERIFY(!checks[1].Findings[0].LeadsBackTo.isEmpty());
     QVERIFY(!checks[1].HasProblems());
+}
+
+// Each menu's slot 5 leads to the next, spelt in capitals so that every step needs the folder's
+// listing; the last leads back to the first. A walk that recursed would overflow the stack long
+// before the end, and one that listed the folder for each step would not end in a test's time.
+void TestCardCheck::aChainOfAHundredThousandMenusEndsWhereItLeadsBack()
+{
+    constexpr int Count = 100000;
+    // In memory where the system offers it: the disk would only add its own time.
+    const QString shared = QStringLiteral("/dev/shm");
+    const bool inMemory = QFileInfo(shared).isDir() && QFileInfo(shared).isWritable();
+    QTemporaryDir card(inMemory ? shared + QStringLiteral("/zir-chain-XXXXXX")
+                                : QDir::tempPath() + QStringLiteral("/zir-chain-XXXXXX"));
+    QVERIFY(card.isValid());
+    QVERIFY(QDir(card.path()).mkdir(QStringLiteral("chain")));
+    const auto local = [&card](int i) {
+        return card.filePath(QStringLiteral("chain/m%1.rbm").arg(i, 6, 10, QLatin1Char('0')));
+    };
+    for (int i = 0; i < Count; ++i) {
+        const QByteArray next =
+            "gp:\\CHAIN\\M" + QByteArray::number((i + 1) % Count).rightJustified(6, '0') + ".RBM";
+        QVERIFY(WriteFile(local(i), EncodeBootMenu(MenuOf({{5, {skMenu, next, "Next"}}}))));
+    }
+
+    const std::vector<TMenuCheck> checks = CheckMenuTree(TCard(card.path()), {local(0)});
+
+    QCOMPARE(int(checks.size()), Count);
+    QCOMPARE(checks[1].ReachedFrom, local(0));
+    QCOMPARE(checks[Count - 1].FileName,
+             QDir(card.path()).canonicalPath() + QStringLiteral("/chain/m099999.rbm"));
+    QCOMPARE(checks[Count - 1].ReachedBySlot, 5);
+    for (int i = 0; i < Count - 1; ++i)
+        QVERIFY(checks[i].Findings.empty());
+    CompareFindings(checks[Count - 1].Findings,
+                    {Finding(5, "gp:\\CHAIN\\M000000.RBM", TTargetState::Present, local(0))});
+}
+
+void TestCardCheck::tellsAPathOutsideTheCardWithoutACard_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QString>("words");
+
+    QTest::newRow("another drive") << int(skFxe) << QByteArray("c:\\games\\x.fxe")
+                                   << "Not on the card: it does not begin with gp:\\.";
+    QTest::newRow("empty") << int(skMenu) << QByteArray()
+                           << "Not on the card: it does not begin with gp:\\.";
+    QTest::newRow("on the card, none known") << int(skBin) << QByteArray("gp:\\x.bin") << "";
+    QTest::newRow("boots nothing") << int(skPacrom) << QByteArray("c:\\x.bin") << "";
+}
+
+void TestCardCheck::tellsAPathOutsideTheCardWithoutACard()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, path);
+    QFETCH(QString, words);
+
+    QCOMPARE(DescribeSlotOnCard(TCard(), TMenuSlot{TSlotKind(kind), path, "X"}), words);
 }
 
 QTEST_GUILESS_MAIN(TestCardCheck)

@@ -1,9 +1,14 @@
+#include "Card.h"
 #include "CardMount.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 
 namespace {
 
@@ -20,7 +25,49 @@ const QByteArray MountTable =
     "47 22 8:81 / /mnt/opt rw master:3 propagate_from:2 - vfat /dev/sdg1 rw\n"
     "48 22 8:97 / /mnt/tab\\011and\\134back rw - vfat /dev/sdh1 rw\n"
     "not a mount line\n"
-    "49 22 8:113 / /mnt/broken rw - \n";
+    "49 22 8:113 / /mnt/broken rw - \n"
+    "50 22 0:60 / /mnt/fusefat rw,nosuid - fuse.fusefat /tmp/card.img rw,user_id=0\n"
+    "51 22 8:129 / /media/user/EXFAT rw - fuseblk /dev/sdi1 rw,user_id=0\n"
+    "52 22 8:145 / /media/user/NTFS rw - fuseblk /dev/sdj1 rw,user_id=0\n"
+    "53 22 8:161 / /media/user/OLD\\040FAT rw - fuseblk /dev/sdk1 rw,user_id=0\n"
+    "54 22 0:61 / /mnt/remote rw - fuse.sshfs host:/card rw,user_id=0\n"
+    "55 22 8:177 / /mnt/subtyped rw - fuseblk.exfat /dev/sdl1 rw,user_id=0\n"
+    "56 22 8:193 / /mnt/unknown rw - fuseblk /dev/sdm1 rw,user_id=0\n";
+
+// What the devices of that table hold, as udev or libblkid would tell; it checks that it is asked
+// about the device and the source of the same line.
+QByteArray Probe(const QByteArray &device, const QByteArray &source)
+{
+    if (device == "8:129" && source == "/dev/sdi1")
+        return "exfat";
+    if (device == "8:145" && source == "/dev/sdj1")
+        return "ntfs";
+    if (device == "8:161" && source == "/dev/sdk1")
+        return "vfat";
+    return {};
+}
+
+int Run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return process.exitCode();
+}
+
+QString SystemProgram(const QString &name)
+{
+    return QStandardPaths::findExecutable(name,
+                                          {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"),
+                                           QStringLiteral("/usr/bin"), QStringLiteral("/bin")});
+}
+
+QByteArray OwnMountTable()
+{
+    QFile table(QStringLiteral("/proc/self/mountinfo"));
+    return table.open(QIODevice::ReadOnly) ? table.readAll() : QByteArray();
+}
 
 } // namespace
 
@@ -32,6 +79,8 @@ private slots:
     void findsTheFatRootHoldingAFile_data();
     void findsTheFatRootHoldingAFile();
     void findsNoCardForAFileElsewhere();
+    void aFuseBlockDeviceNeedsAProbe();
+    void seesARealFuseFatMount();
 };
 
 void TestCardMount::findsTheFatRootHoldingAFile_data()
@@ -63,6 +112,20 @@ void TestCardMount::findsTheFatRootHoldingAFile_data()
                                                << "/mnt/tab\tand\\back";
     QTest::newRow("line without a type") << "/mnt/broken/x.rbm"
                                          << "";
+    QTest::newRow("FAT through FUSE") << "/mnt/fusefat/gpmm/x.fxe"
+                                      << "/mnt/fusefat";
+    QTest::newRow("exFAT on a FUSE block device") << "/media/user/EXFAT/menu.rbm"
+                                                  << "/media/user/EXFAT";
+    QTest::newRow("NTFS on a FUSE block device") << "/media/user/NTFS/menu.rbm"
+                                                 << "";
+    QTest::newRow("FAT on a FUSE block device") << "/media/user/OLD FAT/menu.rbm"
+                                                << "/media/user/OLD FAT";
+    QTest::newRow("another FUSE file system") << "/mnt/remote/menu.rbm"
+                                              << "";
+    QTest::newRow("a block device that names its subtype") << "/mnt/subtyped/menu.rbm"
+                                                           << "/mnt/subtyped";
+    QTest::newRow("a block device nobody can tell") << "/mnt/unknown/menu.rbm"
+                                                    << "";
 }
 
 void TestCardMount::findsTheFatRootHoldingAFile()
@@ -70,7 +133,56 @@ void TestCardMount::findsTheFatRootHoldingAFile()
     QFETCH(QString, path);
     QFETCH(QString, root);
 
-    QCOMPARE(FatMountRoot(path, MountTable), root);
+    QCOMPARE(FatMountRoot(path, MountTable, Probe), root);
+}
+
+// Without a way to look at devices, a plain fuseblk mount is not taken for a card.
+void TestCardMount::aFuseBlockDeviceNeedsAProbe()
+{
+    QCOMPARE(FatMountRoot(QStringLiteral("/media/user/EXFAT/menu.rbm"), MountTable), QString());
+    QCOMPARE(FatMountRoot(QStringLiteral("/mnt/fusefat/menu.rbm"), MountTable),
+             QStringLiteral("/mnt/fusefat"));
+}
+
+// A FAT image made by mkfs.vfat and mounted by fusefat through /dev/fuse, as a user without a
+// vfat driver in the kernel prepares a card.
+void TestCardMount::seesARealFuseFatMount()
+{
+    const QString mkfs = SystemProgram(QStringLiteral("mkfs.vfat"));
+    const QString fusefat = SystemProgram(QStringLiteral("fusefat"));
+    const QString fusermount = SystemProgram(QStringLiteral("fusermount"));
+    if (mkfs.isEmpty() || fusefat.isEmpty() || fusermount.isEmpty())
+        QSKIP("mkfs.vfat, fusefat or fusermount is missing; scripts/install-deps test installs "
+              "them.");
+    if (::access("/dev/fuse", R_OK | W_OK) != 0)
+        QSKIP("/dev/fuse cannot be opened here, so nothing can be mounted through FUSE.");
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString image = temp.filePath(QStringLiteral("card.img"));
+    QFile file(image);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(8 * 1024 * 1024));
+    file.close();
+    QCOMPARE(Run(mkfs, {QStringLiteral("-n"), QStringLiteral("CARD"), image}), 0);
+    QVERIFY(QDir().mkpath(temp.filePath(QStringLiteral("mnt"))));
+    const QString mount = QDir(temp.filePath(QStringLiteral("mnt"))).canonicalPath();
+    QCOMPARE(Run(fusefat, {QStringLiteral("-o"), QStringLiteral("rw+"), image, mount}), 0);
+    const auto unmount = qScopeGuard([&] { Run(fusermount, {QStringLiteral("-u"), mount}); });
+    QTRY_VERIFY_WITH_TIMEOUT(OwnMountTable().contains(" " + QFile::encodeName(mount) + " "), 20000);
+
+    QVERIFY(QDir(mount).mkpath(QStringLiteral("GPMM")));
+    QFile game(mount + QStringLiteral("/GPMM/Game.FXE"));
+    QVERIFY(game.open(QIODevice::WriteOnly));
+    QCOMPARE(game.write("program"), qint64(7));
+    game.close();
+
+    QCOMPARE(FatMountRootOf(mount + QStringLiteral("/GPMM/Game.FXE")), mount);
+    QCOMPARE(FatMountRootOf(mount), mount);
+    QCOMPARE(FatMountRootOf(image), QString());
+    // The mount finds names in any case; the card still gives them as stored.
+    const TCardTarget target = TCard(mount).Resolve("gp:\\gpmm\\GAME.fxe");
+    QCOMPARE(target.State, TTargetState::Present);
+    QCOMPARE(target.FileName, mount + QStringLiteral("/GPMM/Game.FXE"));
 }
 
 // The test's temporary folder is not on a memory card; the real table must not say otherwise.

@@ -205,6 +205,7 @@ private slots:
     void showWithCardHasAPresenceColumn();
     void aCardMustBeAFolder_data();
     void aCardMustBeAFolder();
+    void theCardFolderIsTakenByItsBytes();
 
     void unreadableFilesFail_data();
     void unreadableFilesFail();
@@ -876,9 +877,10 @@ void TestRbmTool::checkWithCardReportsEachCase_data()
                              << QByteArray("card/top.rbm\n"
                                            "  slot 2, top: gp:\\gpmm\\gone.bin is missing on the "
                                            "card\n");
-    QTest::newRow("folder") << int(skFxe) << QByteArray("gp:\\games") << false << 1
-                            << QByteArray("card/top.rbm\n"
-                                          "  slot 2, top: gp:\\games is a folder, not a file\n");
+    QTest::newRow("folder")
+        << int(skFxe) << QByteArray("gp:\\games") << false << 1
+        << QByteArray("card/top.rbm\n"
+                      "  slot 2, top: gp:\\games is a folder on the card, not a file\n");
     QTest::newRow("not on the card")
         << int(skFxe) << QByteArray("c:\\game.fxe") << false << 1
         << QByteArray("card/top.rbm\n"
@@ -1073,6 +1075,32 @@ void TestRbmTool::aCardMustBeAFolder()
     QCOMPARE(run.Code, 1);
     QCOMPARE(run.Out, QByteArray());
     QCOMPARE(run.Err, message);
+}
+
+// Beside the card k\xff lies k\uFFFD, the name that Qt's own conversion makes of it; only that
+// one holds the game, so finding it would mean looking in the wrong folder.
+void TestRbmTool::theCardFolderIsTakenByItsBytes()
+{
+    const QByteArray base = QFile::encodeName(Dir->path());
+    const QByteArray card = base + "/k\xff";
+    QVERIFY(::mkdir(card.constData(), 0755) == 0);
+    const auto removeCard = qScopeGuard([&card] {
+        ::unlink((card + "/top.rbm").constData());
+        ::rmdir(card.constData());
+    });
+    QVERIFY(MakeCard(Path(QString::fromUtf8("k\uFFFD"))));
+    QVERIFY(QFile::exists(Path(QString::fromUtf8("k\uFFFD/GPMM/Game.FXE"))));
+    const QByteArray menu = EncodeBootMenu(MenuOf({{1, {skFxe, "gp:\\gpmm\\game.fxe", "Game"}}}));
+    const int fd = ::open((card + "/top.rbm").constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, menu.constData(), size_t(menu.size())), ssize_t(menu.size()));
+    ::close(fd);
+
+    const TRun run = RunToolRaw({"check", "--card", "k\xff", "k\xff/top.rbm"}, Dir->path());
+    QCOMPARE(run.Err, QByteArray());
+    QCOMPARE(run.Out, QByteArray("k\\xff/top.rbm\n"
+                                 "  slot 1, centre: gp:\\gpmm\\game.fxe is missing on the card\n"));
+    QCOMPARE(run.Code, 1);
 }
 
 void TestRbmTool::unreadableFilesFail_data()

@@ -67,6 +67,8 @@ private slots:
 
     void choosingOnTheCardSetsTheBox_data();
     void choosingOnTheCardSetsTheBox();
+    void choosingOnTheCardChecksTheKindAndNamesTheSlot_data();
+    void choosingOnTheCardChecksTheKindAndNamesTheSlot();
     void refusedChoicesLeaveTheBox_data();
     void refusedChoicesLeaveTheBox();
     void keysInThePathBoxChooseOnTheCard_data();
@@ -248,6 +250,63 @@ void TestCardWindow::keysInThePathBoxChooseOnTheCard()
     QVERIFY(box->hasFocus());
 }
 
+void TestCardWindow::choosingOnTheCardChecksTheKindAndNamesTheSlot_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("file");  // on the card
+    QTest::addColumn<QString>("typed"); // in the name box before the choice
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QByteArray>("name"); // as Change stores it
+
+    QTest::newRow("FXE, empty name")
+        << int(skFxe) << "GPMM/Game.FXE"
+        << "" << QByteArray("gp:\\GPMM\\Game.FXE") << QByteArray("Game");
+    QTest::newRow("BIN, Latin-1 letters")
+        << int(skBin) << QString::fromUtf8("Café/Ünï.bin") << ""
+        << QByteArray("gp:\\Caf\xE9\\\xDCn\xEF.bin") << QByteArray("\xDCn\xEF");
+    QTest::newRow("RBM, a typed name stays")
+        << int(skMenu) << "Menus/Sub.rbm"
+        << "Mine" << QByteArray("gp:\\Menus\\Sub.rbm") << QByteArray("Mine");
+    QTest::newRow("long name fitted")
+        << int(skFxe) << "GPMM/Tetris Deluxe.fxe"
+        << "" << QByteArray("gp:\\GPMM\\Tetris Deluxe.fxe") << QByteArray("Tetris D");
+}
+
+// The option of the box's kind is checked, so that Change stores the choice even when another
+// kind was checked before.
+void TestCardWindow::choosingOnTheCardChecksTheKindAndNamesTheSlot()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, file);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, path);
+    QFETCH(QByteArray, name);
+    QVERIFY(MakeFile(OnCard(file)));
+    Form->SetCard(TCard(Card));
+    Click(Tile(*Form, 3));
+    Click(Form->Image14); // Explorer, which takes no path
+    QVERIFY(Form->RadioButton7->isChecked());
+    QLineEdit *nameBox = kind == skFxe ? Form->Edit4 : kind == skBin ? Form->Edit5 : Form->Edit6;
+    nameBox->setText(typed);
+    Form->ExecuteCardDialog = [&](QFileDialog *dialog) {
+        dialog->selectFile(OnCard(file));
+        return true;
+    };
+
+    ChooseAction(PathBox(*Form, kind))->trigger();
+
+    QRadioButton *option = kind == skFxe   ? Form->RadioButton1
+                           : kind == skBin ? Form->RadioButton2
+                                           : Form->RadioButton8;
+    QVERIFY(option->isChecked());
+    QVERIFY(!Form->RadioButton7->isChecked());
+    Click(Form->Button1);
+    const TMenuSlot &slot = Form->Menu().Slots[3];
+    QCOMPARE(int(slot.Kind), kind);
+    QCOMPARE(slot.Path, path);
+    QCOMPARE(slot.Name, name);
+}
+
 void TestCardWindow::refusedChoicesLeaveTheBox_data()
 {
     QTest::addColumn<QString>("file"); // relative to the scratch folder
@@ -326,14 +385,14 @@ void TestCardWindow::tilesShowWhatIsNotOnTheCard_data()
     QTest::addColumn<bool>("sign");
     QTest::addColumn<QString>("words");
 
-    QTest::newRow("present, other case")
-        << int(skFxe) << "gp:\\gpmm\\GAME.fxe" << false << "On the card as <card>/GPMM/Game.FXE.";
+    QTest::newRow("present, other case") << int(skFxe) << "gp:\\gpmm\\GAME.fxe" << false
+                                         << "Present on the card as <card>/GPMM/Game.FXE.";
     QTest::newRow("missing") << int(skBin) << "gp:\\gpmm\\gone.bin" << true
                              << "Missing on the card.";
     QTest::newRow("a folder") << int(skMenu) << "gp:\\games" << true
-                              << "Names a folder on the card, not a file.";
+                              << "A folder on the card, not a file.";
     QTest::newRow("not gp:\\") << int(skFxe) << "c:\\game.fxe" << true
-                               << "Not on the card: the path does not begin with gp:\\.";
+                               << "Not on the card: it does not begin with gp:\\.";
 }
 
 void TestCardWindow::tilesShowWhatIsNotOnTheCard()
@@ -360,10 +419,19 @@ void TestCardWindow::tilesShowWhatIsNotOnTheCard()
     const QImage withCard = tile->Picture();
     Form->SetCard(TCard());
     QCOMPARE(tile->Picture(), withCard);
-    QVERIFY(!tile->Warning());
-    QCOMPARE(tile->accessibleName(), slot);
-    QCOMPARE(tile->toolTip().section(u'\n', 0, 0), slot);
-    QVERIFY(!tile->toolTip().contains(QStringLiteral("card")));
+    // A path outside gp:\ is wrong on any card: its sign and reason stay without one.
+    if (path.startsWith(QStringLiteral("gp:\\"))) {
+        QVERIFY(!tile->Warning());
+        QCOMPARE(tile->accessibleName(), slot);
+        QCOMPARE(tile->toolTip().section(u'\n', 0, 0), slot);
+        QVERIFY(!tile->toolTip().contains(QStringLiteral("card")));
+    } else {
+        QVERIFY(tile->Warning());
+        QCOMPARE(tile->accessibleName(), slot + u' ' + words);
+        QVERIFY2(tile->toolTip().startsWith(slot + u'\n' + words + u'\n'),
+                 qPrintable(tile->toolTip()));
+        QVERIFY(!tile->toolTip().contains(QStringLiteral("stands for")));
+    }
 }
 
 void TestCardWindow::signsFollowTheCardAndOpenedMenus()
@@ -418,7 +486,7 @@ void TestCardWindow::backgroundTickTellsAMissingPicture_data()
     QTest::newRow("ticked, missing") << "" << true << true << missing;
     QTest::newRow("ticked, a folder")
         << "gpetc/boot.gif/" << true << true
-        << "gp:\\gpetc\\boot.gif is a folder on the card, not a picture. gp:\\ stands for <card>.";
+        << "gp:\\gpetc\\boot.gif is a folder on the card, not a file. gp:\\ stands for <card>.";
     QTest::newRow("ticked, present in other case") << "gpetc/Boot.GIF" << true << true << "";
     QTest::newRow("not ticked, missing") << "" << false << true << "";
     QTest::newRow("ticked, no card") << "" << true << false << "";

@@ -35,19 +35,12 @@ QString FindingLine(const TCardFinding &finding)
     return QStringLiteral("  %1: %2 %3").arg(where, path, what);
 }
 
+// A finding that is present is a sub-menu leading back up.
 QString StateKeyword(const TCardFinding &finding)
 {
-    switch (finding.State) {
-    case TTargetState::Present:
-        return QStringLiteral("leadsBack");
-    case TTargetState::Missing:
-        return QStringLiteral("missing");
-    case TTargetState::Folder:
-        return QStringLiteral("folder");
-    case TTargetState::NotOnCard:
-        return QStringLiteral("notOnCard");
-    }
-    return {};
+    return finding.State == TTargetState::Present
+               ? QStringLiteral("leadsBack")
+               : DescribeTargetState(finding.State, TTargetWording::Keyword);
 }
 
 QJsonObject FindingJson(const TCardFinding &finding)

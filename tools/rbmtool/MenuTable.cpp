@@ -41,26 +41,16 @@ QStringList Aligned(const QList<QStringList> &rows, const QString &indent)
 }
 
 // Whether the card holds what the path names, in the words of the table's "on card" column.
-QString Presence(const TCard &card, const QByteArray &path)
+QString Presence(TCardLookup &card, const QByteArray &path)
 {
-    switch (card.Resolve(path).State) {
-    case TTargetState::Present:
-        return QStringLiteral("present");
-    case TTargetState::Missing:
-        return QStringLiteral("missing");
-    case TTargetState::Folder:
-        return QStringLiteral("folder");
-    case TTargetState::NotOnCard:
-        return QStringLiteral("not gp:\\");
-    }
-    return {};
+    return DescribeTargetState(card.Resolve(path).State, TTargetWording::Column);
 }
 
 // With a card known, the background option says when the card lacks the picture it shows.
-QString BootGifText(const TBootMenu &menu, const TCard &card)
+QString BootGifText(const TBootMenu &menu, TCardLookup &card)
 {
     QString text = YesNo(menu.LoadBootGif);
-    if (card.IsKnown() && menu.LoadBootGif && menu.InitSmcOnBoot) {
+    if (card.Card().IsKnown() && menu.LoadBootGif && menu.InitSmcOnBoot) {
         const QString presence = Presence(card, BootGifPath);
         if (presence != QLatin1String("present"))
             text += QStringLiteral(" (%1 on the card)").arg(presence);
@@ -70,7 +60,7 @@ QString BootGifText(const TBootMenu &menu, const TCard &card)
 
 } // namespace
 
-QString MenuTable(const QString &fileName, const TBootMenu &menu, const TCard &card)
+QString MenuTable(const QString &fileName, const TBootMenu &menu, TCardLookup &card)
 {
     const QString indent = QStringLiteral("  ");
     QStringList lines{PrintableFileName(fileName)};
@@ -81,14 +71,14 @@ QString MenuTable(const QString &fileName, const TBootMenu &menu, const TCard &c
         indent);
     QStringList heading{QStringLiteral("slot"), QStringLiteral("place"), QStringLiteral("kind"),
                         QStringLiteral("path"), QStringLiteral("name")};
-    if (card.IsKnown())
+    if (card.Card().IsKnown())
         heading.insert(4, QStringLiteral("on card"));
     QList<QStringList> rows{heading};
     for (int n = 1; n <= SlotCount; ++n) {
         const TMenuSlot &slot = menu.Slots[n];
         QStringList row{QString::number(n), SlotPlace(n), KindCaption(slot.Kind),
                         Printable(slot.Path), Printable(slot.Name)};
-        if (card.IsKnown())
+        if (card.Card().IsKnown())
             row.insert(4, TakesPath(slot.Kind) ? Presence(card, slot.Path) : QString());
         rows.append(row);
     }

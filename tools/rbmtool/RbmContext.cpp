@@ -1,6 +1,7 @@
 #include "RbmContext.h"
 
 #include "BoundedRead.h"
+#include "Card.h"
 #include "FileName.h"
 #include "MenuFormatError.h"
 #include "MenuReader.h"
@@ -87,9 +88,9 @@ std::optional<int> TRbmContext::ReadCard(const QString &command, const QCommandL
         return UsageError(command + QStringLiteral(": --card given more than once."));
     if (cards.isEmpty())
         return std::nullopt;
-    if (!QFileInfo(cards.first()).isDir()) {
+    if (!IsFolder(cards.first())) {
         Error(QStringLiteral("Cannot use \"%1\" as the card: it is not a folder.")
-                  .arg(cards.first()));
+                  .arg(PrintableFileName(cards.first())));
         return RbmExit::BadInput;
     }
     if (files.contains(StandardStream))

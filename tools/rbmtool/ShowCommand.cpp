@@ -14,10 +14,11 @@ int ShowTables(TRbmContext &context, const QStringList &files, const TCard &card
 {
     int code = RbmExit::Ok;
     bool first = true;
+    TCardLookup lookup(card);
     for (const QString &file : files) {
         try {
             const QString table =
-                MenuTable(TRbmContext::ShownName(file), context.ReadMenu(file), card);
+                MenuTable(TRbmContext::ShownName(file), context.ReadMenu(file), lookup);
             context.Print(first ? table : u'\n' + table);
             first = false;
         } catch (const std::exception &e) {

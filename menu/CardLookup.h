@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Card.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+// Finds `gp:\` paths on one card for the span of one check (a report, a tree, the marks of one
+// menu). A name is first looked up exactly as spelt, which costs one call however big its folder
+// is; only when that fails is the folder read, once for the whole check, and matched without
+// regard to case as FAT matches names. Every step is taken beneath the card's folder: a link
+// that leads out of the card, by an absolute target or by "..", is refused by the kernel before
+// anything outside is touched, and counts as nothing there. On FAT, which finds a name in any
+// case, the folder is read once as well, for the spelling the card gives the name.
+class TCardLookup
+{
+public:
+    explicit TCardLookup(const TCard &card);
+    ~TCardLookup();
+    TCardLookup(const TCardLookup &) = delete;
+    TCardLookup &operator=(const TCardLookup &) = delete;
+
+    const TCard &Card() const { return MemoryCard; }
+
+    // path is a slot's path as the menu holds it (Windows-1252).
+    TCardTarget Resolve(const QByteArray &path);
+
+    // A folder's names as read once.
+    struct TListing
+    {
+        QByteArray Names;                                // each name followed by a zero
+        std::vector<std::pair<size_t, qsizetype>> Index; // folded name's hash, offset; sorted
+    };
+
+private:
+    // The entry of the folder (relative to the card's root, "." for the root) that FAT would take
+    // for name.
+    std::optional<QByteArray> EntryFor(const QByteArray &folder, const QByteArray &name);
+    const TListing &ListingOf(const QByteArray &folder);
+    int OpenBeneath(const QByteArray &relative, int flags) const;
+
+    TCard MemoryCard;
+    int Root = -1;
+    bool FoldsCase = false; // the card's file system finds names in any case
+    // By folder, relative to the root. A folder that has not changed since an earlier check read
+    // it is not read again.
+    QHash<QByteArray, std::shared_ptr<const TListing>> Listings;
+};
