@@ -1,9 +1,9 @@
 #include "MenuEditor.h"
 
+#include "BoundedRead.h"
 #include "MenuFile.h"
 #include "MenuReader.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QUndoCommand>
 #include <QUndoStack>
@@ -30,13 +30,15 @@ private:
 
 namespace {
 
-// Up to one byte more than a menu file holds, so that a longer file differs from any menu.
+// Up to one byte more than a menu file holds, so that a longer file differs from any menu. The
+// name is taken by its bytes, as the reader takes it; a file that cannot be read gives nothing.
 QByteArray ReadImage(const QString &fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    try {
+        return ReadRegularFile(fileName, MenuFileSize, TMenuSource::MenuFile).Bytes;
+    } catch (const std::exception &) {
         return {};
-    return file.read(MenuFileSize + 1);
+    }
 }
 
 } // namespace
@@ -108,9 +110,9 @@ void TMenuEditor::Open(const QString &fileName)
 {
     // The reader raises the error that names what is wrong; the bytes kept are the ones the
     // menu was decoded from, to tell later whether someone else has changed the file.
-    ReadBootMenu(fileName);
-    const QByteArray image = ReadImage(fileName);
-    Restart(DecodeBootMenu(image, fileName), fileName, image);
+    QByteArray image;
+    const TBootMenu menu = ReadBootMenu(fileName, &image);
+    Restart(menu, fileName, image);
 }
 
 void TMenuEditor::Save()
@@ -126,7 +128,7 @@ void TMenuEditor::SaveAs(const QString &fileName)
 
 bool TMenuEditor::ChangedOnDisk() const
 {
-    if (FileName.isEmpty() || !QFileInfo(FileName).isFile())
+    if (FileName.isEmpty())
         return false;
     const QByteArray now = ReadImage(FileName);
     return !now.isEmpty() && now != DiskImage;

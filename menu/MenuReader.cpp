@@ -61,11 +61,14 @@ TBootMenu DecodeBootMenu(const QByteArray &image, const QString &fileName)
     return menu;
 }
 
-TBootMenu ReadBootMenu(const QString &fileName)
+TBootMenu ReadBootMenu(const QString &fileName, QByteArray *image)
 {
     // A larger file is not a menu file whatever it holds, so one byte more than a menu tells.
     const TBoundedContent content = ReadRegularFile(fileName, MenuFileSize, TMenuSource::MenuFile);
     if (content.Size != MenuFileSize)
         throw EMenuFormatError(fileName, SizeReason(content.Size));
-    return DecodeBootMenu(content.Bytes, fileName);
+    TBootMenu menu = DecodeBootMenu(content.Bytes, fileName);
+    if (image)
+        *image = content.Bytes;
+    return menu;
 }

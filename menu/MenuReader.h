@@ -14,5 +14,6 @@ TBootMenu DecodeBootMenu(const QByteArray &image, const QString &fileName);
 
 // Reads and decodes the menu file. Raises EInOutError when the file cannot be read and
 // EMenuFormatError when it is not a menu file; nothing is returned then, so a caller's document
-// stays as it was.
-TBootMenu ReadBootMenu(const QString &fileName);
+// stays as it was. When image is given, it receives the 372 bytes the menu was decoded from, read
+// in the same pass, so that they are exactly the bytes of the menu returned.
+TBootMenu ReadBootMenu(const QString &fileName, QByteArray *image = nullptr);

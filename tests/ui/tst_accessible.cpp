@@ -148,7 +148,7 @@ void TestAccessible::checkedTileFollowsTheSelection()
     QTest::mousePress(source, Qt::LeftButton, Qt::NoModifier, start);
     QTest::mouseMove(source, beyond);
     QTest::mouseRelease(source, Qt::LeftButton, Qt::NoModifier, beyond);
-    QCOMPARE(Form->Editor->UndoStack()->undoText(), QStringLiteral("Swap slots"));
+    QCOMPARE(Form->Editor->UndoStack()->undoText(), QStringLiteral("Swap slots 2 and 7"));
     QCOMPARE(Form->Menu().Slots[7].Kind, skFxe);
     QCOMPARE(CheckedTiles(*Form), QList<int>{7});
 
