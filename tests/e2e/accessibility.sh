@@ -25,6 +25,7 @@ e2e_start_desktop
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 e2e_start_program
 e2e_find_main_window
+export ATSPI_PROBE_PID=$APP_PID
 
 tree=$WORK/tree.txt
 read_tree() { $PROBE tree >"$tree" 2>"$WORK/probe.err"; }

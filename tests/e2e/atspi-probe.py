@@ -10,6 +10,7 @@ The window is the frame called "ZIR eruvu" of any application on the accessibili
 Exits 1 with a message when the window or the object is not there.
 """
 
+import os
 import sys
 import warnings
 
@@ -22,6 +23,8 @@ from gi.repository import Atspi  # noqa: E402
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 TITLE = "ZIR eruvu"
+# The program's process, when the test gives it (ATSPI_PROBE_PID).
+PID = int(os.environ["ATSPI_PROBE_PID"]) if os.environ.get("ATSPI_PROBE_PID") else None
 
 
 def children(obj):
@@ -35,7 +38,14 @@ def find_window():
     desktop = Atspi.get_desktop(0)
     for app in children(desktop):
         for window in children(app):
-            if window.get_role() == Atspi.Role.FRAME and window.get_name() == TITLE:
+            # The title names the menu once it has a file or changes ("Untitled*"), so the
+            # window is known by its process where the test tells it.
+            if window.get_role() != Atspi.Role.FRAME:
+                continue
+            if PID is not None:
+                if window.get_process_id() == PID:
+                    return window
+            elif window.get_name() == TITLE:
                 return window
     return None
 
