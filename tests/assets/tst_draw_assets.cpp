@@ -199,9 +199,9 @@ void TestDrawAssets::iconComparisonCatchesChangedArt_data()
     QTest::addColumn<TChange>("change");
     QTest::addColumn<bool>("passes");
 
-    for (const QString name : {QStringLiteral("icons/zir-eruvu-16.png"),
-                               QStringLiteral("icons/application-x-zir-eruvu-menu-32.png"),
-                               QStringLiteral("icons/zir-eruvu-256.png")}) {
+    for (const QString &name : {QStringLiteral("icons/zir-eruvu-16.png"),
+                                QStringLiteral("icons/application-x-zir-eruvu-menu-32.png"),
+                                QStringLiteral("icons/zir-eruvu-256.png")}) {
         const auto row = [&](const char *what) {
             return &QTest::newRow(qPrintable(name + ", " + what));
         };
