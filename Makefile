@@ -1,6 +1,9 @@
 # A thin front for CMake: the build itself lives in CMakeLists.txt.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# The checked build of `make test`: Debug (assertions on) under the address and undefined-behaviour
+# sanitizers, holding only the unit and window tests and what they start.
+SANITIZE_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 BENCH_BUILD ?= build-bench
@@ -9,8 +12,11 @@ PREFIX ?= /usr/local
 # Which group of packages scripts/install-deps makes sure of; the targets below that need more
 # than building and running ask for their group, before CMake looks for the tools.
 DEPS = run
+# ON in the builds that `make test` makes: there a warning fails the build. Left empty, a build
+# keeps what it was configured with (warnings stay warnings in a fresh one).
+WERROR =
 
-.PHONY: all deps configure build run test install uninstall package screenshot assets \
+.PHONY: all deps configure build sanitized run test install uninstall package screenshot assets \
 	contact-sheet fuzz bench clean
 
 all: build
@@ -19,7 +25,8 @@ deps:
 	@scripts/install-deps $(DEPS)
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		$(if $(WERROR),-DZIR_WERROR=$(WERROR)) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -27,8 +34,17 @@ build: configure
 run: build
 	$(BUILD)/zir-eruvu
 
+sanitized: deps
+	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZIR_SANITIZE=ON \
+		$(if $(WERROR),-DZIR_WERROR=$(WERROR)) >/dev/null
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target unit-tests
+
+# The unit and window tests under the sanitizers first, then every test on the release build,
+# ending with its summary. A warning, a sanitizer's finding or a fired assertion fails it.
 test: DEPS = test
-test: build
+test: WERROR = ON
+test: build sanitized
+	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen ctest -L unit --output-on-failure -j $(JOBS)
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # Installs under PREFIX (DESTDIR=... stages it elsewhere, as packaging does); `make uninstall`
@@ -75,4 +91,4 @@ bench: build
 		$(BENCH_BUILD)/paint-marker.so $(BENCH_PAIRS)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -1,23 +1,36 @@
 #include "BootMenu.h"
 
+#include <stdexcept>
+#include <string>
 #include <utility>
+
+namespace {
+
+// A slot number indexes the menu's memory: one from outside 1 to 9 is refused in every build,
+// with an error that says which, rather than reading or writing past the nine slots.
+int CheckedSlot(int n)
+{
+    if (n < 1 || n > SlotCount)
+        throw std::out_of_range("slot " + std::to_string(n) + ": a menu has slots 1 to " +
+                                std::to_string(SlotCount));
+    return n;
+}
+
+} // namespace
 
 TMenuSlot &TMenuSlots::operator[](int n)
 {
-    Q_ASSERT(n >= 1 && n <= SlotCount);
-    return Items[n - 1];
+    return Items[CheckedSlot(n) - 1];
 }
 
 const TMenuSlot &TMenuSlots::operator[](int n) const
 {
-    Q_ASSERT(n >= 1 && n <= SlotCount);
-    return Items[n - 1];
+    return Items[CheckedSlot(n) - 1];
 }
 
 void TBootMenu::SelectSlot(int n)
 {
-    Q_ASSERT(n >= 1 && n <= SlotCount);
-    Selected = n;
+    Selected = CheckedSlot(n);
 }
 
 void TBootMenu::ChangeSlot(TSlotKind kind, const QByteArray &path, const QByteArray &name)

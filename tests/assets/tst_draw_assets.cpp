@@ -1,12 +1,17 @@
-// The drawing program against the committed artwork: what it draws now must be
-// byte for byte what is stored, so the two never drift apart.
+// The drawing program against the committed artwork, so that the two never drift apart: the
+// window's pictures byte for byte, the desktop icons and the contact sheet, which Qt antialiases
+// and fills with gradients, within what the processor's drawing paths may round differently.
+
+#include "PictureDifference.h"
 
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -29,12 +34,94 @@ QStringList allNames()
     return names;
 }
 
-// Two PNG files hold the same picture, whatever the compressor made of it.
-bool samePicture(const QByteArray &a, const QByteArray &b)
+// A desktop icon may differ from the committed one by a few steps of a channel, at a few pixels:
+// the rounding of another processor's antialiasing and gradient paths, never a change of the art.
+constexpr int IconSteps = 4;
+
+int iconPixels(const QSize &size)
 {
-    const QImage left = QImage::fromData(a, "PNG").convertToFormat(QImage::Format_ARGB32);
-    const QImage right = QImage::fromData(b, "PNG").convertToFormat(QImage::Format_ARGB32);
-    return !left.isNull() && left == right;
+    return std::max(8, size.width() * size.height() / 64);
+}
+
+bool closeEnough(const QImage &drawn, const QImage &committed, QString &why)
+{
+    const TPictureDifference difference = TPictureDifference::Between(drawn, committed);
+    why = difference.Describe();
+    return difference.Within(IconSteps, iconPixels(committed.size()));
+}
+
+QImage readPng(const QByteArray &bytes)
+{
+    return QImage::fromData(bytes, "PNG");
+}
+
+// Changes to an icon that the comparison must catch, and the kind of noise it must let pass.
+enum class TChange
+{
+    OneStepAtFourPixels,
+    MovedOnePixel,
+    RowMovedOnePixel,
+    ColourChanged,
+    TwoStepsDarker
+};
+
+// The colour that covers the most opaque pixels of the picture.
+QRgb commonestColour(const QImage &image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) == 255)
+                ++counts[image.pixel(x, y)];
+    QRgb best = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(best))
+            best = it.key();
+    return best;
+}
+
+QImage changed(const QImage &original, TChange change)
+{
+    QImage image = original.convertToFormat(QImage::Format_ARGB32);
+    const int w = image.width();
+    switch (change) {
+    case TChange::OneStepAtFourPixels:
+        for (int i = 0; i < 4; ++i) {
+            const QPoint at(w / 2 + i, w / 2);
+            const QRgb c = image.pixel(at);
+            image.setPixel(at, qRgba(qRed(c) ^ 1, qGreen(c), qBlue(c), qAlpha(c)));
+        }
+        break;
+    case TChange::MovedOnePixel:
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = w - 1; x >= 0; --x)
+                image.setPixel(x, y, x > 0 ? image.pixel(x - 1, y) : 0u);
+        break;
+    case TChange::RowMovedOnePixel:
+        for (int x = w - 1; x > 0; --x)
+            image.setPixel(x, w / 2, image.pixel(x - 1, w / 2));
+        break;
+    case TChange::ColourChanged: {
+        const QRgb from = commonestColour(image);
+        const QRgb to =
+            qRgb(qRed(from), qGreen(from), qBlue(from) < 128 ? qBlue(from) + 12 : qBlue(from) - 12);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < w; ++x)
+                if (image.pixel(x, y) == from)
+                    image.setPixel(x, y, to);
+        break;
+    }
+    case TChange::TwoStepsDarker:
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < w; ++x) {
+                const QRgb c = image.pixel(x, y);
+                image.setPixel(x, y,
+                               qRgba(std::max(0, qRed(c) - 2), std::max(0, qGreen(c) - 2),
+                                     std::max(0, qBlue(c) - 2), qAlpha(c)));
+            }
+        break;
+    }
+    return image;
 }
 
 QByteArray readBytes(const QString &path)
@@ -70,6 +157,8 @@ private slots:
     void initTestCase();
     void drawsTheCommittedFiles_data();
     void drawsTheCommittedFiles();
+    void iconComparisonCatchesChangedArt_data();
+    void iconComparisonCatchesChangedArt();
     void writesNothingElse();
     void contactSheet();
     void failures_data();
@@ -99,8 +188,48 @@ void TestDrawAssets::drawsTheCommittedFiles()
     const QByteArray committed = readBytes(ZIR_ASSETS_DIR "/" + name);
     const QByteArray drawn = readBytes(m_drawn.filePath(name));
     QVERIFY(!committed.isEmpty());
-    const bool same = name.endsWith(".png") ? samePicture(drawn, committed) : drawn == committed;
-    QVERIFY2(same, qPrintable(name + " differs from what draw-assets draws; run `make assets`"));
+    // The window's pictures are the files themselves; a PNG is its picture, whatever the
+    // compressor made of it.
+    QString why = QStringLiteral("the bytes differ");
+    const bool same = name.endsWith(".png") ? closeEnough(readPng(drawn), readPng(committed), why)
+                                            : drawn == committed;
+    QVERIFY2(same, qPrintable(name + " differs from what draw-assets draws (" + why +
+                              "); run `make assets`"));
+}
+
+void TestDrawAssets::iconComparisonCatchesChangedArt_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<TChange>("change");
+    QTest::addColumn<bool>("passes");
+
+    for (const QString &name : {QStringLiteral("icons/zir-eruvu-16.png"),
+                                QStringLiteral("icons/application-x-zir-eruvu-menu-32.png"),
+                                QStringLiteral("icons/zir-eruvu-256.png")}) {
+        const auto row = [&](const char *what) {
+            return &QTest::newRow(qPrintable(name + ", " + what));
+        };
+        *row("one step at four pixels") << name << TChange::OneStepAtFourPixels << true;
+        *row("moved one pixel") << name << TChange::MovedOnePixel << false;
+        *row("middle row moved one pixel") << name << TChange::RowMovedOnePixel << false;
+        *row("commonest colour changed") << name << TChange::ColourChanged << false;
+        *row("two steps darker") << name << TChange::TwoStepsDarker << false;
+    }
+}
+
+// The tolerance lets through what another processor's rounding does to an icon, and nothing
+// that a change of the drawing does.
+void TestDrawAssets::iconComparisonCatchesChangedArt()
+{
+    QFETCH(QString, name);
+    QFETCH(TChange, change);
+    QFETCH(bool, passes);
+    const QImage committed = readPng(readBytes(ZIR_ASSETS_DIR "/" + name));
+    QVERIFY(!committed.isNull());
+    const QImage other = changed(committed, change);
+    QVERIFY(TPictureDifference::Between(other, committed).DifferingPixels > 0);
+    QString why;
+    QVERIFY2(closeEnough(other, committed, why) == passes, qPrintable(why));
 }
 
 void TestDrawAssets::writesNothingElse()
@@ -115,17 +244,67 @@ void TestDrawAssets::writesNothingElse()
     QCOMPARE(written, expected);
 }
 
+// The sheet shows each window picture enlarged six times and at its real size, copied pixel for
+// pixel, so those compare exactly; the desktop icons are blended onto the light band by Qt and
+// compare within a step or two where they are half transparent.
 void TestDrawAssets::contactSheet()
 {
     QTemporaryDir dir;
     const QString sheetPath = dir.filePath("sheet.png");
     const TRun run = runDrawAssets({"--contact-sheet", sheetPath, ZIR_ASSETS_DIR});
     QVERIFY2(run.exitCode == 0, run.errors.constData());
-    const QImage sheet(sheetPath);
+    const QImage sheet = QImage(sheetPath).convertToFormat(QImage::Format_RGB32);
     QVERIFY(!sheet.isNull());
-    // Big enough for the tile enlarged six times, three to a row.
-    QVERIFY(sheet.width() >= 3 * 54 * 6);
-    QVERIFY(sheet.height() >= 3 * 54 * 6);
+    QCOMPARE(sheet.size(), QSize(1200, 2820));
+
+    // Three pictures to a row, in cells of 400 x 380 with a margin of 12.
+    for (int i = 0; i < WindowPictures.size(); ++i) {
+        const QImage picture =
+            QImage(ZIR_ASSETS_DIR "/" + WindowPictures[i]).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!picture.isNull());
+        const QPoint cell((i % 3) * 400 + 12, (i / 3) * 380 + 12);
+        const QImage enlarged = sheet.copy(QRect(cell, picture.size() * 6));
+        const QImage real =
+            sheet.copy(QRect(cell + QPoint(picture.width() * 6 + 8, 0), picture.size()));
+        QCOMPARE(real, picture);
+        QCOMPARE(enlarged, picture.scaled(picture.size() * 6));
+        QCOMPARE(TPictureDifference::Between(real, picture).DifferingPixels, 0);
+    }
+
+    // The light band of desktop icons: each size from the left, bottoms on a line.
+    const QRgb light = qRgb(239, 239, 239);
+    const QList<QPair<QString, int>> rows{{"zir-eruvu", 1740},
+                                          {"application-x-zir-eruvu-menu", 2010}};
+    for (const auto &[icon, top] : rows) {
+        int left = 12;
+        for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+            const QImage committed =
+                QImage(ZIR_ASSETS_DIR + QStringLiteral("/icons/%1-%2.png").arg(icon).arg(size))
+                    .convertToFormat(QImage::Format_ARGB32);
+            QVERIFY(!committed.isNull());
+            QImage expected(committed.size(), QImage::Format_ARGB32);
+            int halfCovered = 0;
+            for (int y = 0; y < size; ++y)
+                for (int x = 0; x < size; ++x) {
+                    const QRgb c = committed.pixel(x, y);
+                    const int a = qAlpha(c);
+                    halfCovered += a > 0 && a < 255;
+                    auto over = [a](int colour, int ground) {
+                        return (colour * a + ground * (255 - a) + 127) / 255;
+                    };
+                    expected.setPixel(x, y,
+                                      qRgb(over(qRed(c), qRed(light)),
+                                           over(qGreen(c), qGreen(light)),
+                                           over(qBlue(c), qBlue(light))));
+                }
+            const QImage shown = sheet.copy(left, top + 8 + 256 - size, size, size);
+            const TPictureDifference difference = TPictureDifference::Between(shown, expected);
+            QVERIFY2(difference.Within(2, halfCovered),
+                     qPrintable(QStringLiteral("%1 at %2 px: ").arg(icon).arg(size) +
+                                difference.Describe()));
+            left += size + 12;
+        }
+    }
 }
 
 void TestDrawAssets::failures_data()

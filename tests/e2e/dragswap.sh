@@ -36,7 +36,6 @@ drag()
     done
     sleep 0.3
     xdotool mouseup 1
-    sleep 0.5
 }
 
 e2e_start_program "$menu"
@@ -50,6 +49,8 @@ check_icon_in_tile "$shot" "tile 7 before" 160 160 288 240
 drag 123 35 270 120
 # Tile 2 onto tile 7.
 drag 123 35 187 187
+# The drop selects the target: its white corner shows once the swap is drawn.
+wait_for 10 "tile 7 to be drawn selected" e2e_pixel_is "$CLIENT_X" "$CLIENT_Y" 160 160 FFFFFF
 shot=$WORK/after.png
 screenshot "$shot"
 save_window_picture "$shot" "$SHOT_DIR/e2e-dragswap.png"

@@ -211,19 +211,30 @@ e2e_find_main_window()
     [[ -n "$WIN" ]] || fail "no window titled \"$title\" appeared"
     wait_for 10 "the window manager to frame the window" e2e_has_frame "$WIN"
     wait_for 10 "the window to become active" e2e_is_active "$WIN"
-    # The program centres the window once more when it sees the frame: wait until it stays put.
-    wait_for 10 "the window to settle in its place" e2e_geometry_settled
+    # The program centres the window once more when it sees the frame: wait until it has.
+    wait_for 10 "the framed window to be centred" e2e_frame_centred
     # The first paint follows the map; tile 1's white corner shows that it has happened.
     wait_for 10 "the window to be painted" e2e_pixel_is "$CLIENT_X" "$CLIENT_Y" 96 96 FFFFFF
 }
 
-e2e_geometry_settled()
+# Whether the window with its frame stands in the middle of the screen (within a pixel), where
+# the program puts it once the window manager has framed it; reads the geometry.
+e2e_frame_centred()
 {
     e2e_read_geometry
-    local before="$CLIENT_X,$CLIENT_Y"
-    sleep 0.3
-    e2e_read_geometry
-    [[ "$CLIENT_X,$CLIENT_Y" == "$before" ]]
+    local dx=$((CLIENT_X - FRAME_LEFT - (SCREEN_WIDTH - CLIENT_W - FRAME_LEFT - FRAME_RIGHT) / 2))
+    local dy=$((CLIENT_Y - FRAME_TOP - (SCREEN_HEIGHT - CLIENT_H - FRAME_TOP - FRAME_BOTTOM) / 2))
+    ((${dx#-} <= 1 && ${dy#-} <= 1))
+}
+
+# After a message box or question of the main window has closed: the main window is active
+# again, and the program still answers, as a click that selects tile 2 and gets drawn shows. A
+# program that were to end after the box would fail here instead of passing a fixed pause.
+e2e_still_running_after_box()
+{
+    wait_for 10 "the main window to be active again" e2e_is_active "$WIN"
+    click 123 35
+    wait_for 10 "tile 2 to be drawn selected" e2e_pixel_is "$CLIENT_X" "$CLIENT_Y" 96 8 FFFFFF
 }
 
 e2e_has_frame() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -q '='; }

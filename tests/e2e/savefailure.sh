@@ -18,7 +18,7 @@ save_dialog_and_type "$WORK/missing/menu"
 e2e_message_box "$SHOT_DIR/e2e-save-error.png"
 key Return
 wait_for 10 "the message box to close" e2e_window_gone "$BOX"
-sleep 0.5
+e2e_still_running_after_box
 kill -0 "$APP_PID" 2>/dev/null || fail "the program ended after the message box"
 [[ "$(count_visible_windows "$MAIN_TITLE")" == 1 ]] || fail "the main window is gone"
 [[ ! -e "$WORK/missing" ]] || fail "the missing folder was created"

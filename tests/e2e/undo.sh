@@ -32,7 +32,7 @@ question_box()
 
 # Slot 3: Pacrom; then the SMC option.
 click 59 59                # tile 3
-sleep 0.5
+wait_for 10 "tile 3 to be drawn selected" e2e_pixel_is "$CLIENT_X" "$CLIENT_Y" 32 32 FFFFFF
 blank=$(tile_look 32 32)    # selected and empty
 click 304 256              # the Pacrom icon
 click 381 332              # Change
@@ -82,7 +82,7 @@ question_box
 save_window_shot "$BOX" "$SHOT_DIR/e2e-close-question.png"
 key Escape
 wait_for 10 "the question to close" e2e_window_gone "$BOX"
-sleep 0.5
+e2e_still_running_after_box
 kill -0 "$APP_PID" 2>/dev/null || fail "the program ended after Escape"
 cmp -s "$saved" "$expected" || fail "Escape changed the file"
 key alt+F4

@@ -2,6 +2,7 @@
 
 #include <QTest>
 #include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -56,6 +57,8 @@ private slots:
     void assignContentKeepsTheSelection();
     void arrangingTouchesOnlyItsSlots_data();
     void arrangingTouchesOnlyItsSlots();
+    void slotNumbersOutsideTheNineAreRefused_data();
+    void slotNumbersOutsideTheNineAreRefused();
 };
 
 void TestBootMenu::newMenuIsEmpty()
@@ -307,6 +310,41 @@ void TestBootMenu::arrangingTouchesOnlyItsSlots()
     QVERIFY(menu.InitSmcOnBoot);
     QVERIFY(menu.LoadFxeIcons);
     QVERIFY(!menu.LoadBootGif);
+}
+
+void TestBootMenu::slotNumbersOutsideTheNineAreRefused_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::newRow("0") << 0;
+    QTest::newRow("10") << 10;
+    QTest::newRow("-1") << -1;
+    QTest::newRow("very large") << (1 << 30);
+}
+
+// A wrong number fails with an error in every build, and leaves the menu as it was.
+void TestBootMenu::slotNumbersOutsideTheNineAreRefused()
+{
+    QFETCH(int, n);
+    TBootMenu menu;
+    menu.SelectSlot(4);
+    menu.ChangeSlot(skFxe, "gp:\\a.fxe", "A");
+    const TBootMenu before = menu;
+    const TBootMenu &shown = menu;
+
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, menu.SelectSlot(n));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, menu.Slots[n].Kind = skBin);
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, (void)shown.Slots[n]);
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, menu.SwapSlots(4, n));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, menu.CopySlot(n, 4));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, menu.ClearSlot(n));
+    QCOMPARE(menu.SelectedSlot(), 4);
+    QVERIFY(menu == before);
+    try {
+        menu.SelectSlot(n);
+    } catch (const std::out_of_range &error) {
+        QCOMPARE(QString::fromUtf8(error.what()),
+                 QStringLiteral("slot %1: a menu has slots 1 to 9").arg(n));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestBootMenu)

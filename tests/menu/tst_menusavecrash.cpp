@@ -1,6 +1,9 @@
 // Saves killed at random moments: the menu file is always the complete old or the complete new
 // file. The new file has no name until it is complete, so the only thing a kill can leave is its
 // short-lived second name during the replacement, which the next save in that folder removes.
+//
+// The moments of the kills come from a seed that the test prints; ZIR_CRASH_SEED=N replays the
+// kills of a run that failed.
 
 #include "MenuFile.h"
 #include "MenuTestSupport.h"
@@ -19,6 +22,7 @@ namespace {
 
 constexpr long TmpfsMagic = 0x01021994;
 constexpr int Kills = 100;
+const char *const SeedVariable = "ZIR_CRASH_SEED";
 
 TBootMenu MenuNumber(int n)
 {
@@ -57,6 +61,19 @@ int WaitBriefly(pid_t pid)
     return status;
 }
 
+// The seed given in the environment, or a fresh one; false when the given one is not a number.
+bool ChooseSeed(quint32 &seed)
+{
+    const QByteArray given = qgetenv(SeedVariable);
+    if (given.isEmpty()) {
+        seed = QRandomGenerator::global()->generate();
+        return true;
+    }
+    bool ok = false;
+    seed = given.trimmed().toUInt(&ok);
+    return ok;
+}
+
 } // namespace
 
 class TestMenuSaveCrash : public QObject
@@ -92,7 +109,11 @@ void TestMenuSaveCrash::killedSavesLeaveOldOrNewFile()
     QVERIFY(images[0] != images[1]);
     WriteBootMenu(MenuNumber(0), fileName);
 
-    const quint32 seed = QRandomGenerator::global()->generate();
+    quint32 seed = 0;
+    QVERIFY2(ChooseSeed(seed),
+             qPrintable(QStringLiteral("%1 is not a number: \"%2\"")
+                            .arg(SeedVariable, qEnvironmentVariable(SeedVariable))));
+    qInfo("kills by signal %d with seed %u (%s=%u replays them)", signal, seed, SeedVariable, seed);
     QRandomGenerator random(seed);
     const QRegularExpression pattern(QStringLiteral("^\\.zir-eruvu-(\\d+)-[0-9a-f]{8}\\.tmp$"));
     QSet<pid_t> killed;

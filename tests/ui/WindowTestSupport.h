@@ -232,6 +232,29 @@ private:
     QHash<QWidget *, int> Counts;
 };
 
+// Waits until every repaint asked for so far has been painted, so that a count of paints can
+// say that something was not repainted. The window paints all the areas waiting for it in one
+// pass: once a repaint of `fence` (a control outside the count), asked for after the work already
+// queued, has been painted, everything asked for before it has been painted too.
+inline bool WaitForPaints(QWidget *fence, int timeout = 5000)
+{
+    TPaintCounter fencePaints({fence});
+    QObject guard;
+    QTimer::singleShot(0, &guard, [fence] { fence->update(); });
+    return QTest::qWaitFor([&] { return fencePaints.Count(fence) > 0; }, timeout);
+}
+
+// Waits until the work that the event loop was given before this call has been done: a
+// zero-time timer started now fires after every one started before it (a drop opens its file on
+// one), and a modal box that this work shows has been closed again.
+inline bool WaitForQueuedWork(int timeout = 5000)
+{
+    bool reached = false;
+    QObject guard;
+    QTimer::singleShot(0, &guard, [&reached] { reached = true; });
+    return QTest::qWaitFor([&] { return reached && !QApplication::activeModalWidget(); }, timeout);
+}
+
 // What a modal message box showed while an action ran.
 struct TSeenBox
 {

@@ -381,7 +381,7 @@ void TestArrange::fileDroppedOnATileStillOpens()
     QDropEvent drop(tile->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(tile, &drop);
     QVERIFY(drop.isAccepted());
-    QTest::qWait(50); // the file opens once the drop is over
+    QVERIFY(WaitForQueuedWork()); // the file opens once the drop is over
     QCOMPARE(Save(), FixtureBytes());
 }
 
@@ -658,7 +658,7 @@ void TestArrange::onlyChangedTilesAreRedrawn()
     for (TImage *tile : Tiles(*Form))
         tiles << tile;
     TPaintCounter paints(tiles);
-    QTest::qWait(50);
+    QVERIFY(WaitForPaints(Form->Label1));
     paints.Reset();
     QMenu *menu = OpenTileMenu(TRoute::RightClick, 2);
     QVERIFY(menu);
@@ -667,7 +667,7 @@ void TestArrange::onlyChangedTilesAreRedrawn()
     QTRY_VERIFY(places->isVisible());
     Choose(places, QStringLiteral("7 lower right"));
     QTRY_VERIFY(paints.Count(Tile(*Form, 7)) > 0);
-    QTest::qWait(50);
+    QVERIFY(WaitForPaints(Form->Label1));
     QVERIFY(paints.Count(Tile(*Form, 2)) > 0);
     for (int n : {1, 3, 4, 5, 6, 8, 9})
         QCOMPARE(paints.Count(Tile(*Form, n)), 0);
@@ -680,7 +680,7 @@ void TestArrange::onlyChangedTilesAreRedrawn()
     paints.Reset();
     Undo();
     QTRY_VERIFY(paints.Count(Tile(*Form, 7)) > 0);
-    QTest::qWait(50);
+    QVERIFY(WaitForPaints(Form->Label1));
     QVERIFY(paints.Count(Tile(*Form, 2)) > 0);
     for (int n : {1, 3, 4, 5, 6, 8, 9})
         QCOMPARE(paints.Count(Tile(*Form, n)), 0);

@@ -448,11 +448,11 @@ void TestBehaviour::clickOnSelectedTileRepaintsNothing()
         Click(Tile(*Form, slot));
         QTRY_VERIFY(paints.Count(Tile(*Form, slot)) > 0);
     }
-    QTest::qWait(50);
+    QVERIFY(WaitForPaints(Form->Label1));
     paints.Reset();
 
     Click(Tile(*Form, slot));
-    QTest::qWait(100);
+    QVERIFY(WaitForPaints(Form->Label1));
     QCOMPARE(paints.Total(), 0);
 
     // The counter does see a change of looks: both tiles repaint.
@@ -479,14 +479,14 @@ void TestBehaviour::changeRedrawsOnlyTheSelectedTile()
         before.append(tile->Picture().copy());
     const std::array<TImage *, 9> tiles = Tiles(*Form);
     TPaintCounter paints(QList<QWidget *>(tiles.begin(), tiles.end()));
-    QTest::qWait(50);
+    QVERIFY(WaitForPaints(Form->Label1));
     paints.Reset();
 
     Click(Form->Image14);
     Click(Form->Button1);
 
     QTRY_VERIFY(paints.Count(Form->Image4) > 0);
-    QTest::qWait(50);
+    QVERIFY(WaitForPaints(Form->Label1));
     for (int n = 1; n <= 9; ++n) {
         if (n == 4)
             continue;

@@ -126,7 +126,7 @@ void TestOpen::Drop(QWidget *target, const QString &fileName)
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(target, &drop);
     QVERIFY(drop.isAccepted());
-    QTest::qWait(50); // the file opens once the drop is over
+    QVERIFY(WaitForQueuedWork()); // the file opens once the drop is over
 }
 
 void TestOpen::Open(TRoute route, const QString &fileName)

@@ -195,12 +195,12 @@ void TestUndo::undoRedrawsOnlyTheChangedTile()
     const QList<QImage> before = TilePictures(*Form);
     const std::array<TImage *, 9> tiles = Tiles(*Form);
     TPaintCounter paints(QList<QWidget *>(tiles.begin(), tiles.end()));
-    QTest::qWait(50);
+    QVERIFY(WaitForPaints(Form->Label1));
     paints.Reset();
 
     Press(TKey::Undo);
     QTRY_VERIFY(paints.Count(Form->Image2) > 0);
-    QTest::qWait(50);
+    QVERIFY(WaitForPaints(Form->Label1));
     for (int n = 1; n <= 9; ++n) {
         if (n != 2) {
             QCOMPARE(paints.Count(Tile(*Form, n)), 0);
