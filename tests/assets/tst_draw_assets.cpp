@@ -257,10 +257,14 @@ void TestDrawAssets::contactSheet()
     QVERIFY(!sheet.isNull());
     QCOMPARE(sheet.size(), QSize(1200, 2820));
 
-    // Three pictures to a row, in cells of 400 x 380 with a margin of 12.
-    for (int i = 0; i < WindowPictures.size(); ++i) {
+    // The window's pictures at their own scale, three to a row, in cells of 400 x 380 with a
+    // margin of 12.
+    QStringList onSheet = WindowPictures;
+    onSheet.removeIf([](const QString &name) { return name.contains(QLatin1String("@2x")); });
+    QCOMPARE(onSheet.size(), 9);
+    for (int i = 0; i < onSheet.size(); ++i) {
         const QImage picture =
-            QImage(ZIR_ASSETS_DIR "/" + WindowPictures[i]).convertToFormat(QImage::Format_RGB32);
+            QImage(ZIR_ASSETS_DIR "/" + onSheet[i]).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!picture.isNull());
         const QPoint cell((i % 3) * 400 + 12, (i / 3) * 380 + 12);
         const QImage enlarged = sheet.copy(QRect(cell, picture.size() * 6));

@@ -134,7 +134,9 @@ void TestRbmEdit::AddUnwritableRows(const QStringList &arguments)
 void TestRbmEdit::AddCommonRefusals(const QString &command, const QStringList &operands,
                                     bool slotFirst)
 {
-    const char *name = qPrintable(command);
+    // Kept for the whole function: every row's name is formatted from it.
+    const QByteArray commandName = command.toUtf8();
+    const char *name = commandName.constData();
     QTest::addRow("%s: missing file", name)
         << (QStringList{command, "no-such-folder/menu.rbm"} + operands) << MenuFile << 1
         << QByteArray("Cannot open \"no-such-folder/menu.rbm\": No such file or directory")
