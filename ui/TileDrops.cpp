@@ -32,24 +32,6 @@ QStringList TileDropFiles(const QMimeData *data)
     return bootable ? files : QStringList();
 }
 
-namespace {
-
-// The files stay where they are: a drop that a file manager could read as a move would let it
-// delete them. A copy is taken where offered, else a link.
-bool TakeAsCopy(QDropEvent *event)
-{
-    if (event->possibleActions().testFlag(Qt::CopyAction))
-        event->setDropAction(Qt::CopyAction);
-    else if (event->possibleActions().testFlag(Qt::LinkAction))
-        event->setDropAction(Qt::LinkAction);
-    else
-        return false;
-    event->accept();
-    return true;
-}
-
-} // namespace
-
 TTileDrops::TTileDrops(const std::array<TImage *, SlotCount> &tiles, TForm1 *window,
                        std::function<void(int)> select)
     : QObject(window), Tiles(tiles), Window(window), Select(std::move(select))
@@ -77,7 +59,7 @@ bool TTileDrops::eventFilter(QObject *watched, QEvent *event)
         return false;
     auto *drop = static_cast<QDropEvent *>(event);
     const QStringList files = TileDropFiles(drop->mimeData());
-    if (files.isEmpty() || !TakeAsCopy(drop))
+    if (files.isEmpty() || !AcceptAsCopy(drop))
         return false;
     Tiles[n - 1]->SetHighlighted(type != QEvent::Drop);
     if (type == QEvent::Drop)
