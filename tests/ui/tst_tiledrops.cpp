@@ -106,6 +106,8 @@ private slots:
 
     void dropEndsInTheSavedBytesAndIsOneStep_data();
     void dropEndsInTheSavedBytesAndIsOneStep();
+    void tileTakesOnlyDragsOfFilesItCanTake_data();
+    void tileTakesOnlyDragsOfFilesItCanTake();
 
 private:
     // "card:REL" is a file on the card, "out:REL" one outside it, "card:" the card's folder.
@@ -362,6 +364,44 @@ void TestTileDrops::dropEndsInTheSavedBytesAndIsOneStep()
     QCOMPARE(Form->Menu().SelectedSlot(), slot); // the tile aimed at is the selected one
     steps->undo();
     QCOMPARE(Saved(QStringLiteral("undone.rbm")), StartBytes());
+}
+
+void TestTileDrops::tileTakesOnlyDragsOfFilesItCanTake_data()
+{
+    QTest::addColumn<QStringList>("dragged"); // files as in Local(), or web addresses
+    QTest::addColumn<bool>("tileTakes");
+    QTest::addColumn<bool>("windowTakes"); // the one file that the window opens
+
+    const QString web = QStringLiteral("https://example.org/game.fxe");
+    QTest::newRow("a game") << QStringList{"card:GPMM/Tetris.FXE"} << true << false;
+    QTest::newRow("a text file alone") << QStringList{"card:GPMM/notes.txt"} << false << true;
+    QTest::newRow("a game on the web") << QStringList{web} << false << false;
+    QTest::newRow("a game and a web address")
+        << QStringList{"card:GPMM/Tetris.FXE", web} << false << false;
+}
+
+// Only the drag decides here; nothing is dropped.
+void TestTileDrops::tileTakesOnlyDragsOfFilesItCanTake()
+{
+    QFETCH(QStringList, dragged);
+    QFETCH(bool, tileTakes);
+    QFETCH(bool, windowTakes);
+
+    QList<QUrl> urls;
+    for (const QString &name : dragged)
+        urls << (name.startsWith(QLatin1String("https:")) ? QUrl(name)
+                                                          : QUrl::fromLocalFile(Local(name)));
+    QMimeData data;
+    data.setUrls(urls);
+    TImage *tile = Tile(*Form, 5);
+    QDragEnterEvent enter(tile->rect().center(), Qt::CopyAction, &data, Qt::LeftButton,
+                          Qt::NoModifier);
+    QApplication::sendEvent(tile, &enter);
+    QCOMPARE(tile->Highlighted(), tileTakes);
+    QCOMPARE(enter.isAccepted(), tileTakes || windowTakes);
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(tile, &leave);
+    QVERIFY(!tile->Highlighted());
 }
 
 // The application object of the program, which shows the error report.
