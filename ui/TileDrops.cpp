@@ -55,6 +55,8 @@ bool TTileDrops::eventFilter(QObject *watched, QEvent *event)
 {
     const int n = SlotOf(watched);
     const QEvent::Type type = event->type();
+    if (n != 0 && type == QEvent::DragLeave)
+        Tiles[n - 1]->SetHighlighted(false);
     if (n == 0 || (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop))
         return false;
     auto *drop = static_cast<QDropEvent *>(event);
