@@ -101,6 +101,15 @@ bool TMenuEditor::ClearSlot(int n)
     return Edit(tr("Clear slot %1").arg(n), [=](TBootMenu &menu) { menu.ClearSlot(n); });
 }
 
+bool TMenuEditor::DropFiles(int n, const QList<TSlotFill> &fills)
+{
+    return Edit(tr("Drop %n file(s) on slot %1", nullptr, int(fills.size())).arg(n),
+                [&](TBootMenu &menu) {
+                    for (const TSlotFill &fill : fills)
+                        menu.Slots[fill.Slot] = fill.Content;
+                });
+}
+
 void TMenuEditor::New()
 {
     Restart(TBootMenu(), QString(), QByteArray());

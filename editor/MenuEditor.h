@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BootMenu.h"
+#include "TileDropPlan.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -40,6 +41,9 @@ public:
     bool CopySlot(int from, int to);
     bool PasteSlot(int n, const TMenuSlot &slot);
     bool ClearSlot(int n);
+    // Files dropped on slot n: all the slots they fill change in one step, so that one undo
+    // takes the whole drop back.
+    bool DropFiles(int n, const QList<TSlotFill> &fills);
 
     // The empty menu of the start, with no file and a new history; the selection stays.
     void New();

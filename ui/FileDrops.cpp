@@ -22,6 +22,18 @@ QString LocalFileOfUrl(const QUrl &url)
     return FileNameFromNative(bytes);
 }
 
+bool AcceptAsCopy(QDropEvent *event)
+{
+    if (event->possibleActions().testFlag(Qt::CopyAction))
+        event->setDropAction(Qt::CopyAction);
+    else if (event->possibleActions().testFlag(Qt::LinkAction))
+        event->setDropAction(Qt::LinkAction);
+    else
+        return false;
+    event->accept();
+    return true;
+}
+
 namespace {
 
 // The one local file that a drag carries, or an empty name for anything else.
@@ -52,9 +64,8 @@ bool TFileDrops::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
     auto *drop = static_cast<QDropEvent *>(event);
     const QString fileName = DraggedFile(drop->mimeData());
-    if (fileName.isEmpty())
+    if (fileName.isEmpty() || !AcceptAsCopy(drop))
         return QObject::eventFilter(watched, event);
-    drop->acceptProposedAction();
     if (type == QEvent::Drop)
         QTimer::singleShot(0, this, [open = Open, fileName] { open(fileName); });
     return true;

@@ -5,11 +5,16 @@
 #include <QUrl>
 #include <functional>
 
+class QDropEvent;
 class QWidget;
 
 // The local file that a file: URL names, with the very bytes that its escapes stand for (see
 // FileName.h); empty for any other URL.
 QString LocalFileOfUrl(const QUrl &url);
+
+// Accepts a drag or drop of files as a copy, or else as a link, whatever the source proposes:
+// a source that saw its files taken as a move could delete them. False when neither is offered.
+bool AcceptAsCopy(QDropEvent *event);
 
 // Lets one local file be dropped anywhere on a window to be opened, its edit boxes included;
 // the boxes keep taking dropped text. The file is handed over once the drop is over, so that an

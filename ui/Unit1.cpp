@@ -20,6 +20,7 @@
 #include "SlotText.h"
 #include "TImage.h"
 #include "TileDrag.h"
+#include "TileDrops.h"
 #include "TileMenu.h"
 #include "TilePictures.h"
 #include "WindowCentring.h"
@@ -336,9 +337,15 @@ void TForm1::ConnectHandlers()
 
     ConnectTileCommands();
 
-    // A file dropped on an edit box opens, as it does anywhere else on the window.
+    // A file dropped on an edit box opens, as it does anywhere else on the window; a folder
+    // becomes the card.
     auto *drops = new TFileDrops(this, [this](const QString &fileName) {
-        Guarded([this, fileName] { OpenMenu(fileName); })();
+        Guarded([this, fileName] {
+            if (IsFolder(fileName))
+                SetCard(TCard(fileName));
+            else
+                OpenMenu(fileName);
+        })();
     });
     UndoKeys = new TMenuUndoKeys(this);
     for (const TKindControls &kind : Kinds) {
@@ -441,6 +448,7 @@ void TForm1::ConnectTileCommands()
 
     auto *drag = new TTileDrag(
         tiles, [this](QDrag *d) { return ExecuteDrag(d); }, this);
+    new TTileDrops(tiles, this, [this](int n) { SelectTile(n); });
     connect(drag, &TTileDrag::Dropped, this, [this](int from, int to, bool copy) {
         Guarded([=, this] {
             if (copy)

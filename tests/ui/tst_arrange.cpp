@@ -130,7 +130,7 @@ private slots:
     void dragOntoAnotherTileSwapsOrCopies();
     void dropOnItselfOrOutsideChangesNothing();
     void moveWithinTheDragDistanceIsAClick();
-    void fileDroppedOnATileStillOpens();
+    void fileNoSlotTakesDroppedOnATileOpens();
     void pickUpLoadsThePendingControls_data();
     void pickUpLoadsThePendingControls();
     void pickedUpSlotIsRenamedWithoutRetyping();
@@ -366,9 +366,11 @@ void TestArrange::moveWithinTheDragDistanceIsAClick()
     Untouched();
 }
 
-void TestArrange::fileDroppedOnATileStillOpens()
+// A tile passes on the drops it cannot take: a menu file whose name does not end in .rbm (one
+// that does becomes the slot's sub-menu entry, see tst_tiledrops) still opens on a tile.
+void TestArrange::fileNoSlotTakesDroppedOnATileOpens()
 {
-    const QString fixture = Dir->filePath(QStringLiteral("fixture.rbm"));
+    const QString fixture = Dir->filePath(QStringLiteral("fixture.menu"));
     QVERIFY(WriteBytes(fixture, FixtureBytes()));
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(fixture)});

@@ -1,0 +1,102 @@
+#include "TileDropPlan.h"
+
+#include "Ansi.h"
+#include "FileName.h"
+#include "SlotText.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString Tr(const char *text, int n = -1)
+{
+    return QCoreApplication::translate("TTileDropPlan", text, nullptr, n);
+}
+
+// The slot for one accepted file, or the sentence that refuses it.
+QString PlaceFile(const QString &file, const TCard &card, TMenuSlot &slot)
+{
+    const std::optional<TSlotKind> kind = DroppedFileKind(file);
+    if (!kind)
+        return Tr("\"%1\" is not a file that a slot boots: only FXE programs (.fxe), BIN images "
+                  "(.bin) and menu files (.rbm) are taken.")
+            .arg(PrintableFileName(file));
+    const TCardPath path = card.PathOf(file);
+    if (!path.IsAccepted())
+        return path.Refusal;
+    slot.Kind = *kind;
+    slot.Path = path.Path;
+    slot.Name = ToAnsi(SuggestSlotName(file));
+    return {};
+}
+
+} // namespace
+
+std::optional<TSlotKind> DroppedFileKind(const QString &fileName)
+{
+    const QString base = fileName.section(QLatin1Char('/'), -1);
+    const qsizetype dot = base.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return std::nullopt;
+    const QString extension = base.mid(dot + 1);
+    for (const TSlotKind kind : {skFxe, skBin, skMenu}) {
+        const QLatin1String wanted(kind == skMenu ? "rbm" : SlotKindInfo(kind).Keyword);
+        if (extension.compare(wanted, Qt::CaseInsensitive) == 0)
+            return kind;
+    }
+    return std::nullopt;
+}
+
+QList<int> DropSlotOrder(const TBootMenu &menu, int n)
+{
+    QList<int> order{n};
+    for (int step = 1; step < SlotCount; ++step) {
+        const int other = (n - 1 + step) % SlotCount + 1;
+        if (menu.Slots[other].Kind == skNothing)
+            order << other;
+    }
+    return order;
+}
+
+TTileDropPlan PlanTileDrop(const TBootMenu &menu, int n, const QStringList &files,
+                           const TCard &card)
+{
+    TTileDropPlan plan;
+    const QList<int> order = DropSlotOrder(menu, n);
+    for (const QString &file : files) {
+        TMenuSlot slot;
+        const QString refusal = PlaceFile(file, card, slot);
+        if (!refusal.isEmpty())
+            plan.Refusals << refusal;
+        else if (plan.Fills.size() < order.size())
+            plan.Fills << TSlotFill{order[plan.Fills.size()], slot};
+        else
+            plan.Unplaced << file;
+    }
+    if (plan.IsRefused()) {
+        plan.Fills.clear();
+        plan.Unplaced.clear();
+    }
+    return plan;
+}
+
+QString DescribeRefusedDrop(const TTileDropPlan &plan)
+{
+    if (!plan.IsRefused())
+        return {};
+    return Tr("Nothing was dropped: %n file(s) cannot be put into a slot.",
+              int(plan.Refusals.size())) +
+           QStringLiteral("\n\n") + plan.Refusals.join(u'\n');
+}
+
+QString DescribeUnplacedFiles(const TTileDropPlan &plan)
+{
+    if (plan.Unplaced.isEmpty())
+        return {};
+    QStringList names;
+    for (const QString &file : plan.Unplaced)
+        names << PrintableFileName(file);
+    return Tr("%n file(s) did not fit: no empty slot was left for them.",
+              int(plan.Unplaced.size())) +
+           QStringLiteral("\n\n") + names.join(u'\n');
+}
