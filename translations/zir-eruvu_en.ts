@@ -1,0 +1,41 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>TCard</name>
+    <message numerus="yes">
+        <source>The path %1 has %n characters; a slot holds at most %2.</source>
+        <translation>
+            <numerusform>The path %1 has %n character; a slot holds at most %2.</numerusform>
+            <numerusform>The path %1 has %n characters; a slot holds at most %2.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message numerus="yes">
+        <source>Only %n characters fit: menu files hold a path of at most %n characters</source>
+        <translation>
+            <numerusform>Only %n character fits: menu files hold a path of at most %n character</numerusform>
+            <numerusform>Only %n characters fit: menu files hold a path of at most %n characters</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n characters fit: menu files hold a name of at most %n characters</source>
+        <translation>
+            <numerusform>Only %n character fits: menu files hold a name of at most %n character</numerusform>
+            <numerusform>Only %n characters fit: menu files hold a name of at most %n characters</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TMenuReader</name>
+    <message numerus="yes">
+        <source>it has %n bytes, a menu file has %1</source>
+        <translation>
+            <numerusform>it has %n byte, a menu file has %1</numerusform>
+            <numerusform>it has %n bytes, a menu file has %1</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

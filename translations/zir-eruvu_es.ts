@@ -1,0 +1,541 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>EInOutError</name>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2 (error %3).</source>
+        <translation>No se puede guardar «%1»: %2 (error %3).</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2 (error %3).</source>
+        <translation>No se puede abrir «%1»: %2 (error %3).</translation>
+    </message>
+</context>
+<context>
+    <name>EMenuFormatError</name>
+    <message>
+        <source>&quot;%1&quot; is not a menu file: %2.</source>
+        <translation>«%1» no es un archivo de menú: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a menu description: %2.</source>
+        <translation>«%1» no es una descripción de menú: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SlotClipboard</name>
+    <message>
+        <source>the clipboard</source>
+        <translation>El portapapeles</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, more than the %2 that a slot can take</source>
+        <translation>contiene %1 bytes, más de los %2 que admite una entrada</translation>
+    </message>
+</context>
+<context>
+    <name>SlotText</name>
+    <message>
+        <source>Nothing</source>
+        <translation>Nada</translation>
+    </message>
+    <message>
+        <source>Euro Fw</source>
+        <translation>Euro Fw</translation>
+    </message>
+    <message>
+        <source>Pacrom</source>
+        <translation>Pacrom</translation>
+    </message>
+    <message>
+        <source>Yafl / Wind-ups</source>
+        <translation>Yafl / Wind-ups</translation>
+    </message>
+    <message>
+        <source>Explorer</source>
+        <translation>Explorer</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>centro</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>arriba</translation>
+    </message>
+    <message>
+        <source>upper left</source>
+        <translation>arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>izquierda</translation>
+    </message>
+    <message>
+        <source>lower left</source>
+        <translation>abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>abajo</translation>
+    </message>
+    <message>
+        <source>lower right</source>
+        <translation>abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>derecha</translation>
+    </message>
+    <message>
+        <source>upper right</source>
+        <translation>arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>Slot %1, %2: %3</source>
+        <translation>Entrada %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Slot %1, %2: %3 from %4</source>
+        <translation>Entrada %1, %2: %3 de %4</translation>
+    </message>
+    <message>
+        <source>Slot %1, %2: %3 from %4, named %5</source>
+        <translation>Entrada %1, %2: %3 de %4, con el título %5</translation>
+    </message>
+</context>
+<context>
+    <name>TCard</name>
+    <message>
+        <source>No folder stands for the card.</source>
+        <translation>Ninguna carpeta representa la tarjeta.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not exist.</source>
+        <translation>«%1» no existe.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not on the card in &quot;%2&quot;.</source>
+        <translation>«%1» no está en la tarjeta de «%2».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder; a slot boots a file.</source>
+        <translation>«%1» es una carpeta; una entrada arranca un archivo.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; holds a backslash, which separates folders on the card.</source>
+        <translation>El nombre «%1» contiene una barra invertida, que separa las carpetas en la tarjeta.</translation>
+    </message>
+    <message>
+        <source>The path %1 holds the character &quot;%2&quot; (U+%3), which a menu file cannot hold.</source>
+        <translation>La ruta %1 contiene el carácter «%2» (U+%3), que un archivo de menú no puede guardar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The path %1 has %n characters; a slot holds at most %2.</source>
+        <translation>
+            <numerusform>La ruta %1 tiene %n carácter; una entrada admite como máximo %2.</numerusform>
+            <numerusform>La ruta %1 tiene %n caracteres; una entrada admite como máximo %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>present on the card</source>
+        <translation>presente en la tarjeta</translation>
+    </message>
+    <message>
+        <source>missing on the card</source>
+        <translation>ausente de la tarjeta</translation>
+    </message>
+    <message>
+        <source>a folder on the card, not a file</source>
+        <translation>una carpeta en la tarjeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>not on the card: it does not begin with gp:\</source>
+        <translation>fuera de la tarjeta: no empieza por gp:\</translation>
+    </message>
+    <message>
+        <source>gp:\ stands for %1</source>
+        <translation>gp:\ representa %1</translation>
+    </message>
+    <message>
+        <source>Present on the card as %1.</source>
+        <translation>Presente en la tarjeta como %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2.</source>
+        <comment>a target&apos;s state, then the card&apos;s folder</comment>
+        <translation>%1 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TCardPicker</name>
+    <message>
+        <source>Choose on the card</source>
+        <translation>Elegir en la tarjeta</translation>
+    </message>
+    <message>
+        <source>Choose the %1 on the card (%2)</source>
+        <translation>Elegir el %1 en la tarjeta (%2)</translation>
+    </message>
+    <message>
+        <source>Choose the %1 on the card (asks first for the card&apos;s folder)</source>
+        <translation>Elegir el %1 en la tarjeta (pregunta antes por la carpeta de la tarjeta)</translation>
+    </message>
+    <message>
+        <source>The folder of the card (gp:\)</source>
+        <translation>La carpeta de la tarjeta (gp:\)</translation>
+    </message>
+    <message>
+        <source>Menu files</source>
+        <translation>Archivos de menú</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>Archivos %1</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TCommands</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Abrir…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Abrir &amp;reciente</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;as…</source>
+        <translation>Guardar &amp;como…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <translation>Re&amp;hacer</translation>
+    </message>
+    <message>
+        <source>A&amp;bout ZIR eruvu</source>
+        <translation>Ac&amp;erca de ZIR eruvu</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Órdenes</translation>
+    </message>
+    <message>
+        <source>Select slot</source>
+        <translation>Seleccionar entrada</translation>
+    </message>
+    <message>
+        <source>Slot menu</source>
+        <translation>Menú de la entrada</translation>
+    </message>
+    <message>
+        <source>Choose Explorer</source>
+        <translation>Elegir Explorer</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> o </translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message numerus="yes">
+        <source>Only %n characters fit: menu files hold a path of at most %n characters</source>
+        <translation>
+            <numerusform>Solo cabe %n carácter: los archivos de menú guardan una ruta de %n carácter como máximo</numerusform>
+            <numerusform>Solo caben %n caracteres: los archivos de menú guardan una ruta de %n caracteres como máximo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n characters fit: menu files hold a name of at most %n characters</source>
+        <translation>
+            <numerusform>Solo cabe %n carácter: los archivos de menú guardan un título de %n carácter como máximo</numerusform>
+            <numerusform>Solo caben %n caracteres: los archivos de menú guardan un título de %n caracteres como máximo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>FXE from</source>
+        <translation>FXE de</translation>
+    </message>
+    <message>
+        <source>BIN from</source>
+        <translation>BIN de</translation>
+    </message>
+    <message>
+        <source>Euro Fw</source>
+        <translation>Euro Fw</translation>
+    </message>
+    <message>
+        <source>Pacrom</source>
+        <translation>Pacrom</translation>
+    </message>
+    <message>
+        <source>Yafl / Wind-ups</source>
+        <translation>Yafl / Wind-ups</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>Nada</translation>
+    </message>
+    <message>
+        <source>Explorer</source>
+        <translation>Explorer</translation>
+    </message>
+    <message>
+        <source>RBM from</source>
+        <translation>RBM de</translation>
+    </message>
+    <message>
+        <source>Load icons from FXEs</source>
+        <translation>Cargar iconos de FXE</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Título:</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>General options</source>
+        <translation>Opciones generales</translation>
+    </message>
+    <message>
+        <source>Load gp:\gpetc\boot.gif as background</source>
+        <translation>Cargar gp:\gpetc\boot.gif como fondo</translation>
+    </message>
+    <message>
+        <source>Initialize the SMC on boot (slow down the boot)</source>
+        <translation>Inicializar la SMC al arrancar (más lento)</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Guardar…</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a command and its keys</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>About ZIR eruvu</source>
+        <translation>Acerca de ZIR eruvu</translation>
+    </message>
+    <message>
+        <source>ZIR eruvu %1
+%2
+
+(c) 2026 ZIR team
+www.example.org</source>
+        <translation>ZIR eruvu %1
+%2
+
+(c) 2026 el equipo ZIR
+www.example.org</translation>
+    </message>
+    <message>
+        <source>Designs the nine-entry boot menu of a handheld game console.</source>
+        <translation>Diseña el menú de arranque de nueve entradas de una consola portátil.</translation>
+    </message>
+    <message>
+        <source>%1 path</source>
+        <translation>Ruta %1</translation>
+    </message>
+    <message>
+        <source>%1 name</source>
+        <translation>Título %1</translation>
+    </message>
+    <message>
+        <source>Empty tile</source>
+        <translation>Casilla vacía</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before closing?</source>
+        <translation>¿Guardar los cambios de %1 antes de cerrar?</translation>
+    </message>
+    <message>
+        <source>gp:\gpetc\boot.gif is %1. %2.</source>
+        <translation>gp:\gpetc\boot.gif: %1. %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TMenuEditor</name>
+    <message>
+        <source>Change slot %1</source>
+        <translation>Cambiar la entrada %1</translation>
+    </message>
+    <message>
+        <source>Set the boot options</source>
+        <translation>Ajustar las opciones de arranque</translation>
+    </message>
+    <message>
+        <source>Swap slots %1 and %2</source>
+        <translation>Intercambiar las entradas %1 y %2</translation>
+    </message>
+    <message>
+        <source>Copy slot %1 to slot %2</source>
+        <translation>Copiar la entrada %1 a la entrada %2</translation>
+    </message>
+    <message>
+        <source>Paste into slot %1</source>
+        <translation>Pegar en la entrada %1</translation>
+    </message>
+    <message>
+        <source>Clear slot %1</source>
+        <translation>Vaciar la entrada %1</translation>
+    </message>
+</context>
+<context>
+    <name>TMenuFiles</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before starting a new menu?</source>
+        <translation>¿Guardar los cambios de %1 antes de empezar un menú nuevo?</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before opening %2?</source>
+        <translation>¿Guardar los cambios de %1 antes de abrir %2?</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before opening another menu?</source>
+        <translation>¿Guardar los cambios de %1 antes de abrir otro menú?</translation>
+    </message>
+    <message>
+        <source>%1 has been changed by another program since it was opened or saved here. Overwrite it with this menu?</source>
+        <translation>%1 ha sido modificado por otro programa desde que se abrió o guardó aquí. ¿Sobrescribirlo con este menú?</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Sobrescribir</translation>
+    </message>
+    <message>
+        <source>Save &amp;as…</source>
+        <translation>Guardar &amp;como…</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recargar</translation>
+    </message>
+    <message>
+        <source>%1 (gone: choose to remove)</source>
+        <translation>%1 (ya no existe: elegir para quitar)</translation>
+    </message>
+    <message>
+        <source>The file is no longer there.</source>
+        <translation>El archivo ya no existe.</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>No hay archivos recientes</translation>
+    </message>
+</context>
+<context>
+    <name>TMenuReader</name>
+    <message numerus="yes">
+        <source>it has %n bytes, a menu file has %1</source>
+        <translation>
+            <numerusform>tiene %n byte, un archivo de menú tiene %1</numerusform>
+            <numerusform>tiene %n bytes, un archivo de menú tiene %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: value %2 at offset %3, not 0 or 1</source>
+        <translation>%1: valor %2 en la posición %3, no 0 ni 1</translation>
+    </message>
+    <message>
+        <source>slot %1: unknown kind %2 at offset %3</source>
+        <translation>entrada %1: tipo desconocido %2 en la posición %3</translation>
+    </message>
+    <message>
+        <source>SMC option</source>
+        <translation>opción SMC</translation>
+    </message>
+    <message>
+        <source>FXE icons option</source>
+        <translation>opción de iconos FXE</translation>
+    </message>
+    <message>
+        <source>background option</source>
+        <translation>opción de fondo</translation>
+    </message>
+</context>
+<context>
+    <name>TRefusedInputTip</name>
+    <message>
+        <source>%1 cannot be stored: menu files hold Windows-1252 characters only</source>
+        <translation>%1 no se puede guardar: los archivos de menú solo admiten caracteres de Windows-1252</translation>
+    </message>
+</context>
+<context>
+    <name>TSaveDialog</name>
+    <message>
+        <source>RBM file (*.rbm)</source>
+        <translation>Archivo RBM (*.rbm)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Todos los archivos (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>TTileMenu</name>
+    <message>
+        <source>Pick up</source>
+        <translation>Tomar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vaciar</translation>
+    </message>
+    <message>
+        <source>Swap with</source>
+        <translation>Intercambiar con</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a slot&apos;s number and place</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Open sub-menu</source>
+        <translation>Abrir el submenú</translation>
+    </message>
+    <message>
+        <source>%1 selects it. Double click: pick up. Drag onto another tile: swap, with Ctrl: copy. Right click, %2: more.</source>
+        <translation>%1 la selecciona. Doble clic: tomar. Arrastrar a otra casilla: intercambiar, con Ctrl: copiar. Clic derecho, %2: más.</translation>
+    </message>
+</context>
+</TS>

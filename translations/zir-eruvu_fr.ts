@@ -1,0 +1,541 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>EInOutError</name>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2 (error %3).</source>
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2 (erreur %3).</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2 (error %3).</source>
+        <translation>Impossible d’ouvrir «&#xa0;%1&#xa0;»&#xa0;: %2 (erreur %3).</translation>
+    </message>
+</context>
+<context>
+    <name>EMenuFormatError</name>
+    <message>
+        <source>&quot;%1&quot; is not a menu file: %2.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier de menu&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a menu description: %2.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas une description de menu&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SlotClipboard</name>
+    <message>
+        <source>the clipboard</source>
+        <translation>Le presse-papiers</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, more than the %2 that a slot can take</source>
+        <translation>il contient %1 octets, plus que les %2 qu’un emplacement peut recevoir</translation>
+    </message>
+</context>
+<context>
+    <name>SlotText</name>
+    <message>
+        <source>Nothing</source>
+        <translation>Rien</translation>
+    </message>
+    <message>
+        <source>Euro Fw</source>
+        <translation>Euro Fw</translation>
+    </message>
+    <message>
+        <source>Pacrom</source>
+        <translation>Pacrom</translation>
+    </message>
+    <message>
+        <source>Yafl / Wind-ups</source>
+        <translation>Yafl / Wind-ups</translation>
+    </message>
+    <message>
+        <source>Explorer</source>
+        <translation>Explorer</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>au centre</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>en haut</translation>
+    </message>
+    <message>
+        <source>upper left</source>
+        <translation>en haut à gauche</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>à gauche</translation>
+    </message>
+    <message>
+        <source>lower left</source>
+        <translation>en bas à gauche</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>en bas</translation>
+    </message>
+    <message>
+        <source>lower right</source>
+        <translation>en bas à droite</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>à droite</translation>
+    </message>
+    <message>
+        <source>upper right</source>
+        <translation>en haut à droite</translation>
+    </message>
+    <message>
+        <source>Slot %1, %2: %3</source>
+        <translation>Emplacement %1, %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Slot %1, %2: %3 from %4</source>
+        <translation>Emplacement %1, %2&#xa0;: %3 depuis %4</translation>
+    </message>
+    <message>
+        <source>Slot %1, %2: %3 from %4, named %5</source>
+        <translation>Emplacement %1, %2&#xa0;: %3 depuis %4, nommé %5</translation>
+    </message>
+</context>
+<context>
+    <name>TCard</name>
+    <message>
+        <source>No folder stands for the card.</source>
+        <translation>Aucun dossier ne représente la carte.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not exist.</source>
+        <translation>«&#xa0;%1&#xa0;» n’existe pas.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not on the card in &quot;%2&quot;.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas sur la carte dans «&#xa0;%2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder; a slot boots a file.</source>
+        <translation>«&#xa0;%1&#xa0;» est un dossier&#xa0;; un emplacement démarre un fichier.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; holds a backslash, which separates folders on the card.</source>
+        <translation>Le nom «&#xa0;%1&#xa0;» contient une barre oblique inverse, qui sépare les dossiers sur la carte.</translation>
+    </message>
+    <message>
+        <source>The path %1 holds the character &quot;%2&quot; (U+%3), which a menu file cannot hold.</source>
+        <translation>Le chemin %1 contient le caractère «&#xa0;%2&#xa0;» (U+%3), qu’un fichier de menu ne peut pas contenir.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The path %1 has %n characters; a slot holds at most %2.</source>
+        <translation>
+            <numerusform>Le chemin %1 compte %n caractère&#xa0;; un emplacement en contient au plus %2.</numerusform>
+            <numerusform>Le chemin %1 compte %n caractères&#xa0;; un emplacement en contient au plus %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>present on the card</source>
+        <translation>présent sur la carte</translation>
+    </message>
+    <message>
+        <source>missing on the card</source>
+        <translation>absent de la carte</translation>
+    </message>
+    <message>
+        <source>a folder on the card, not a file</source>
+        <translation>un dossier sur la carte, pas un fichier</translation>
+    </message>
+    <message>
+        <source>not on the card: it does not begin with gp:\</source>
+        <translation>hors de la carte&#xa0;: ne commence pas par gp:\</translation>
+    </message>
+    <message>
+        <source>gp:\ stands for %1</source>
+        <translation>gp:\ représente %1</translation>
+    </message>
+    <message>
+        <source>Present on the card as %1.</source>
+        <translation>Présent sur la carte sous %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2.</source>
+        <comment>a target&apos;s state, then the card&apos;s folder</comment>
+        <translation>%1 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TCardPicker</name>
+    <message>
+        <source>Choose on the card</source>
+        <translation>Choisir sur la carte</translation>
+    </message>
+    <message>
+        <source>Choose the %1 on the card (%2)</source>
+        <translation>Choisir le %1 sur la carte (%2)</translation>
+    </message>
+    <message>
+        <source>Choose the %1 on the card (asks first for the card&apos;s folder)</source>
+        <translation>Choisir le %1 sur la carte (demande d’abord le dossier de la carte)</translation>
+    </message>
+    <message>
+        <source>The folder of the card (gp:\)</source>
+        <translation>Le dossier de la carte (gp:\)</translation>
+    </message>
+    <message>
+        <source>Menu files</source>
+        <translation>Fichiers de menu</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>Fichiers %1</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TCommands</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Ouvrir…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Fichiers ré&amp;cents</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;as…</source>
+        <translation>Enregistrer &amp;sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>A&amp;bout ZIR eruvu</source>
+        <translation>À &amp;propos de ZIR eruvu</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>Select slot</source>
+        <translation>Choisir l’emplacement</translation>
+    </message>
+    <message>
+        <source>Slot menu</source>
+        <translation>Menu de l’emplacement</translation>
+    </message>
+    <message>
+        <source>Choose Explorer</source>
+        <translation>Choisir Explorer</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message numerus="yes">
+        <source>Only %n characters fit: menu files hold a path of at most %n characters</source>
+        <translation>
+            <numerusform>Seul %n caractère tient&#xa0;: les fichiers de menu contiennent un chemin d’au plus %n caractère</numerusform>
+            <numerusform>Seuls %n caractères tiennent&#xa0;: les fichiers de menu contiennent un chemin d’au plus %n caractères</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n characters fit: menu files hold a name of at most %n characters</source>
+        <translation>
+            <numerusform>Seul %n caractère tient&#xa0;: les fichiers de menu contiennent un nom d’au plus %n caractère</numerusform>
+            <numerusform>Seuls %n caractères tiennent&#xa0;: les fichiers de menu contiennent un nom d’au plus %n caractères</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>FXE from</source>
+        <translation>FXE de</translation>
+    </message>
+    <message>
+        <source>BIN from</source>
+        <translation>BIN de</translation>
+    </message>
+    <message>
+        <source>Euro Fw</source>
+        <translation>Euro Fw</translation>
+    </message>
+    <message>
+        <source>Pacrom</source>
+        <translation>Pacrom</translation>
+    </message>
+    <message>
+        <source>Yafl / Wind-ups</source>
+        <translation>Yafl / Wind-ups</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>Rien</translation>
+    </message>
+    <message>
+        <source>Explorer</source>
+        <translation>Explorer</translation>
+    </message>
+    <message>
+        <source>RBM from</source>
+        <translation>RBM de</translation>
+    </message>
+    <message>
+        <source>Load icons from FXEs</source>
+        <translation>Icônes des FXE</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>General options</source>
+        <translation>Options générales</translation>
+    </message>
+    <message>
+        <source>Load gp:\gpetc\boot.gif as background</source>
+        <translation>Charger gp:\gpetc\boot.gif en fond</translation>
+    </message>
+    <message>
+        <source>Initialize the SMC on boot (slow down the boot)</source>
+        <translation>Initialiser la SMC au démarrage (plus lent)</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Enregistrer…</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a command and its keys</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>About ZIR eruvu</source>
+        <translation>À propos de ZIR eruvu</translation>
+    </message>
+    <message>
+        <source>ZIR eruvu %1
+%2
+
+(c) 2026 ZIR team
+www.example.org</source>
+        <translation>ZIR eruvu %1
+%2
+
+(c) 2026 l’équipe ZIR
+www.example.org</translation>
+    </message>
+    <message>
+        <source>Designs the nine-entry boot menu of a handheld game console.</source>
+        <translation>Conçoit le menu de démarrage à neuf entrées d’une console de jeu portable.</translation>
+    </message>
+    <message>
+        <source>%1 path</source>
+        <translation>Chemin %1</translation>
+    </message>
+    <message>
+        <source>%1 name</source>
+        <translation>Nom %1</translation>
+    </message>
+    <message>
+        <source>Empty tile</source>
+        <translation>Tuile vide</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before closing?</source>
+        <translation>Enregistrer les modifications de %1 avant de fermer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>gp:\gpetc\boot.gif is %1. %2.</source>
+        <translation>gp:\gpetc\boot.gif&#xa0;: %1. %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TMenuEditor</name>
+    <message>
+        <source>Change slot %1</source>
+        <translation>Modifier l’emplacement %1</translation>
+    </message>
+    <message>
+        <source>Set the boot options</source>
+        <translation>Régler les options de démarrage</translation>
+    </message>
+    <message>
+        <source>Swap slots %1 and %2</source>
+        <translation>Échanger les emplacements %1 et %2</translation>
+    </message>
+    <message>
+        <source>Copy slot %1 to slot %2</source>
+        <translation>Copier l’emplacement %1 vers l’emplacement %2</translation>
+    </message>
+    <message>
+        <source>Paste into slot %1</source>
+        <translation>Coller dans l’emplacement %1</translation>
+    </message>
+    <message>
+        <source>Clear slot %1</source>
+        <translation>Vider l’emplacement %1</translation>
+    </message>
+</context>
+<context>
+    <name>TMenuFiles</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before starting a new menu?</source>
+        <translation>Enregistrer les modifications de %1 avant de commencer un nouveau menu&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before opening %2?</source>
+        <translation>Enregistrer les modifications de %1 avant d’ouvrir %2&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before opening another menu?</source>
+        <translation>Enregistrer les modifications de %1 avant d’ouvrir un autre menu&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 has been changed by another program since it was opened or saved here. Overwrite it with this menu?</source>
+        <translation>%1 a été modifié par un autre programme depuis son ouverture ou son enregistrement ici. L’écraser avec ce menu&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>É&amp;craser</translation>
+    </message>
+    <message>
+        <source>Save &amp;as…</source>
+        <translation>Enregistrer &amp;sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recharger</translation>
+    </message>
+    <message>
+        <source>%1 (gone: choose to remove)</source>
+        <translation>%1 (disparu&#xa0;: choisir pour retirer)</translation>
+    </message>
+    <message>
+        <source>The file is no longer there.</source>
+        <translation>Le fichier n’existe plus.</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Aucun fichier récent</translation>
+    </message>
+</context>
+<context>
+    <name>TMenuReader</name>
+    <message numerus="yes">
+        <source>it has %n bytes, a menu file has %1</source>
+        <translation>
+            <numerusform>il fait %n octet, un fichier de menu en fait %1</numerusform>
+            <numerusform>il fait %n octets, un fichier de menu en fait %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: value %2 at offset %3, not 0 or 1</source>
+        <translation>%1&#xa0;: valeur %2 à la position %3, au lieu de 0 ou 1</translation>
+    </message>
+    <message>
+        <source>slot %1: unknown kind %2 at offset %3</source>
+        <translation>emplacement %1&#xa0;: type inconnu %2 à la position %3</translation>
+    </message>
+    <message>
+        <source>SMC option</source>
+        <translation>option SMC</translation>
+    </message>
+    <message>
+        <source>FXE icons option</source>
+        <translation>option des icônes FXE</translation>
+    </message>
+    <message>
+        <source>background option</source>
+        <translation>option d’arrière-plan</translation>
+    </message>
+</context>
+<context>
+    <name>TRefusedInputTip</name>
+    <message>
+        <source>%1 cannot be stored: menu files hold Windows-1252 characters only</source>
+        <translation>%1 ne peut pas être enregistré&#xa0;: les fichiers de menu ne contiennent que des caractères Windows-1252</translation>
+    </message>
+</context>
+<context>
+    <name>TSaveDialog</name>
+    <message>
+        <source>RBM file (*.rbm)</source>
+        <translation>Fichier RBM (*.rbm)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Tous les fichiers (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>TTileMenu</name>
+    <message>
+        <source>Pick up</source>
+        <translation>Prendre</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vider</translation>
+    </message>
+    <message>
+        <source>Swap with</source>
+        <translation>Échanger avec</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a slot&apos;s number and place</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Open sub-menu</source>
+        <translation>Ouvrir le sous-menu</translation>
+    </message>
+    <message>
+        <source>%1 selects it. Double click: pick up. Drag onto another tile: swap, with Ctrl: copy. Right click, %2: more.</source>
+        <translation>%1 le sélectionne. Double-clic&#xa0;: prendre. Glisser sur une autre tuile&#xa0;: échanger, avec Ctrl&#xa0;: copier. Clic droit, %2&#xa0;: plus.</translation>
+    </message>
+</context>
+</TS>
