@@ -408,6 +408,48 @@ www.example.org</translation>
     </message>
 </context>
 <context>
+    <name>TMenuFile</name>
+    <message>
+        <source>%1: &quot;%2&quot; is a symbolic link of user %3 in the shared folder &quot;%4&quot;, which everyone may write to; such a link is followed only when it is yours or the folder owner&apos;s</source>
+        <translation>%1: „%2“ ist eine symbolische Verknüpfung von Benutzer %3 im gemeinsamen Ordner „%4“, in den alle schreiben dürfen; einer solchen Verknüpfung wird nur gefolgt, wenn sie Ihnen oder dem Besitzer des Ordners gehört</translation>
+    </message>
+    <message>
+        <source>%1: the name is a symbolic link to &quot;%2&quot;, which does not exist, and a save creates no file through a link</source>
+        <translation>%1: der Name ist eine symbolische Verknüpfung auf „%2“, das nicht existiert, und Speichern legt keine Datei über eine Verknüpfung an</translation>
+    </message>
+    <message>
+        <source>not a regular file; only a file is replaced</source>
+        <translation>keine gewöhnliche Datei; ersetzt wird nur eine Datei</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file has %n names (hard links), and saving would part them</source>
+        <translation>
+            <numerusform>die Datei hat %n Namen (harte Verknüpfungen), und Speichern würde sie trennen</numerusform>
+            <numerusform>die Datei hat %n Namen (harte Verknüpfungen), und Speichern würde sie trennen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the folder &quot;%2&quot; is append-only, so no file in it can be replaced</source>
+        <translation>%1: in den Ordner „%2“ kann nur angehängt werden, daher lässt sich keine Datei darin ersetzen</translation>
+    </message>
+    <message>
+        <source>%1: the folder &quot;%2&quot; does not let you create files in it</source>
+        <translation>%1: im Ordner „%2“ dürfen Sie keine Dateien anlegen</translation>
+    </message>
+    <message>
+        <source>%1: the file belongs to user %2 and group %3, and a new file of yours cannot keep them</source>
+        <translation>%1: die Datei gehört Benutzer %2 und Gruppe %3, und eine neue Datei von Ihnen kann diese nicht behalten</translation>
+    </message>
+    <message>
+        <source>%1: the file&apos;s permissions %2 cannot be kept</source>
+        <translation>%1: die Zugriffsrechte %2 der Datei können nicht erhalten werden</translation>
+    </message>
+    <message>
+        <source>%1; the temporary file &quot;%2&quot; is left over and could not be removed (%3)</source>
+        <translation>%1; die temporäre Datei „%2“ ist übrig geblieben und konnte nicht entfernt werden (%3)</translation>
+    </message>
+</context>
+<context>
     <name>TMenuFiles</name>
     <message>
         <source>Untitled</source>

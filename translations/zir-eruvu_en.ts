@@ -29,6 +29,16 @@
     </message>
 </context>
 <context>
+    <name>TMenuFile</name>
+    <message numerus="yes">
+        <source>the file has %n names (hard links), and saving would part them</source>
+        <translation>
+            <numerusform>the file has %n name (hard links), and saving would part them</numerusform>
+            <numerusform>the file has %n names (hard links), and saving would part them</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TMenuReader</name>
     <message numerus="yes">
         <source>it has %n bytes, a menu file has %1</source>

@@ -408,6 +408,48 @@ www.example.org</translation>
     </message>
 </context>
 <context>
+    <name>TMenuFile</name>
+    <message>
+        <source>%1: &quot;%2&quot; is a symbolic link of user %3 in the shared folder &quot;%4&quot;, which everyone may write to; such a link is followed only when it is yours or the folder owner&apos;s</source>
+        <translation>%1: «%2» es un enlace simbólico del usuario %3 en la carpeta compartida «%4», en la que todos pueden escribir; un enlace así solo se sigue si es suyo o del propietario de la carpeta</translation>
+    </message>
+    <message>
+        <source>%1: the name is a symbolic link to &quot;%2&quot;, which does not exist, and a save creates no file through a link</source>
+        <translation>%1: el nombre es un enlace simbólico a «%2», que no existe, y al guardar no se crea ningún archivo a través de un enlace</translation>
+    </message>
+    <message>
+        <source>not a regular file; only a file is replaced</source>
+        <translation>no es un archivo normal; solo se reemplaza un archivo</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file has %n names (hard links), and saving would part them</source>
+        <translation>
+            <numerusform>el archivo tiene %n nombre (enlaces duros), y guardar los separaría</numerusform>
+            <numerusform>el archivo tiene %n nombres (enlaces duros), y guardar los separaría</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the folder &quot;%2&quot; is append-only, so no file in it can be replaced</source>
+        <translation>%1: la carpeta «%2» solo admite añadir, así que no se puede reemplazar ningún archivo en ella</translation>
+    </message>
+    <message>
+        <source>%1: the folder &quot;%2&quot; does not let you create files in it</source>
+        <translation>%1: la carpeta «%2» no le permite crear archivos en ella</translation>
+    </message>
+    <message>
+        <source>%1: the file belongs to user %2 and group %3, and a new file of yours cannot keep them</source>
+        <translation>%1: el archivo pertenece al usuario %2 y al grupo %3, y un archivo nuevo suyo no puede conservarlos</translation>
+    </message>
+    <message>
+        <source>%1: the file&apos;s permissions %2 cannot be kept</source>
+        <translation>%1: no se pueden conservar los permisos %2 del archivo</translation>
+    </message>
+    <message>
+        <source>%1; the temporary file &quot;%2&quot; is left over and could not be removed (%3)</source>
+        <translation>%1; el archivo temporal «%2» ha quedado y no se ha podido eliminar (%3)</translation>
+    </message>
+</context>
+<context>
     <name>TMenuFiles</name>
     <message>
         <source>Untitled</source>

@@ -408,6 +408,48 @@ www.example.org</translation>
     </message>
 </context>
 <context>
+    <name>TMenuFile</name>
+    <message>
+        <source>%1: &quot;%2&quot; is a symbolic link of user %3 in the shared folder &quot;%4&quot;, which everyone may write to; such a link is followed only when it is yours or the folder owner&apos;s</source>
+        <translation>%1&#xa0;: «&#xa0;%2&#xa0;» est un lien symbolique de l’utilisateur %3 dans le dossier partagé «&#xa0;%4&#xa0;», où tout le monde peut écrire&#xa0;; un tel lien n’est suivi que s’il vous appartient ou appartient au propriétaire du dossier</translation>
+    </message>
+    <message>
+        <source>%1: the name is a symbolic link to &quot;%2&quot;, which does not exist, and a save creates no file through a link</source>
+        <translation>%1&#xa0;: le nom est un lien symbolique vers «&#xa0;%2&#xa0;», qui n’existe pas, et l’enregistrement ne crée aucun fichier à travers un lien</translation>
+    </message>
+    <message>
+        <source>not a regular file; only a file is replaced</source>
+        <translation>ce n’est pas un fichier ordinaire&#xa0;; seul un fichier est remplacé</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file has %n names (hard links), and saving would part them</source>
+        <translation>
+            <numerusform>le fichier a %n nom (liens physiques), et l’enregistrement les séparerait</numerusform>
+            <numerusform>le fichier a %n noms (liens physiques), et l’enregistrement les séparerait</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the folder &quot;%2&quot; is append-only, so no file in it can be replaced</source>
+        <translation>%1&#xa0;: le dossier «&#xa0;%2&#xa0;» est en ajout seul, aucun fichier ne peut donc y être remplacé</translation>
+    </message>
+    <message>
+        <source>%1: the folder &quot;%2&quot; does not let you create files in it</source>
+        <translation>%1&#xa0;: le dossier «&#xa0;%2&#xa0;» ne vous permet pas d’y créer des fichiers</translation>
+    </message>
+    <message>
+        <source>%1: the file belongs to user %2 and group %3, and a new file of yours cannot keep them</source>
+        <translation>%1&#xa0;: le fichier appartient à l’utilisateur %2 et au groupe %3, et un nouveau fichier créé par vous ne peut pas les conserver</translation>
+    </message>
+    <message>
+        <source>%1: the file&apos;s permissions %2 cannot be kept</source>
+        <translation>%1&#xa0;: les permissions %2 du fichier ne peuvent pas être conservées</translation>
+    </message>
+    <message>
+        <source>%1; the temporary file &quot;%2&quot; is left over and could not be removed (%3)</source>
+        <translation>%1&#xa0;; le fichier temporaire «&#xa0;%2&#xa0;» est resté et n’a pas pu être supprimé (%3)</translation>
+    </message>
+</context>
+<context>
     <name>TMenuFiles</name>
     <message>
         <source>Untitled</source>
