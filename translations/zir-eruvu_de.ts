@@ -497,6 +497,120 @@ www.example.org</translation>
     </message>
 </context>
 <context>
+    <name>TMenuJson</name>
+    <message>
+        <source>malformed slot: the top level must be a JSON object</source>
+        <translation>fehlerhafter Platz: die oberste Ebene muss ein JSON-Objekt sein</translation>
+    </message>
+    <message>
+        <source>malformed JSON at offset %1: %2</source>
+        <translation>fehlerhaftes JSON an Position %1: %2</translation>
+    </message>
+    <message>
+        <source>malformed menu: the top level must be a JSON object</source>
+        <translation>fehlerhaftes Menü: die oberste Ebene muss ein JSON-Objekt sein</translation>
+    </message>
+    <message numerus="yes">
+        <source>an array of %n menus; a description holds one</source>
+        <translation>
+            <numerusform>ein Array mit %n Menü; eine Beschreibung enthält eines</numerusform>
+            <numerusform>ein Array mit %n Menüs; eine Beschreibung enthält eines</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;fileBytes&quot;: must be a string of hexadecimal digits, two for each byte</source>
+        <translation>&quot;fileBytes&quot;: muss eine Zeichenkette aus Hexadezimalziffern sein, zwei je Byte</translation>
+    </message>
+    <message>
+        <source>&quot;file&quot;: must be a string</source>
+        <translation>&quot;file&quot;: muss eine Zeichenkette sein</translation>
+    </message>
+    <message>
+        <source>&quot;slots&quot;: must be an array of at most %1 slots</source>
+        <translation>&quot;slots&quot;: muss ein Array mit höchstens %1 Plätzen sein</translation>
+    </message>
+    <message>
+        <source>slot %1: given twice, by entries %2 and %3 of &quot;slots&quot;</source>
+        <translation>Platz %1: doppelt angegeben, von den Einträgen %2 und %3 in &quot;slots&quot;</translation>
+    </message>
+    <message>
+        <source>entry %1 of &quot;slots&quot;, &quot;slot&quot;: must be a number from 1 to %2</source>
+        <translation>Eintrag %1 in &quot;slots&quot;, &quot;slot&quot;: muss eine Zahl von 1 bis %2 sein</translation>
+    </message>
+    <message>
+        <source>slot %1</source>
+        <translation>Platz %1</translation>
+    </message>
+    <message>
+        <source>slot</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>%1: must be a JSON object</source>
+        <translation>%1: muss ein JSON-Objekt sein</translation>
+    </message>
+    <message>
+        <source>%1, &quot;slot&quot;: must be a number from 1 to %2</source>
+        <translation>%1, &quot;slot&quot;: muss eine Zahl von 1 bis %2 sein</translation>
+    </message>
+    <message>
+        <source>%1: must be true or false</source>
+        <translation>%1: muss true oder false sein</translation>
+    </message>
+    <message>
+        <source>%1, &quot;kind&quot;: unknown kind %2; known are %3</source>
+        <translation>%1, &quot;kind&quot;: unbekannte Art %2; bekannt sind %3</translation>
+    </message>
+    <message>
+        <source>%1: must be a string</source>
+        <translation>%1: muss eine Zeichenkette sein</translation>
+    </message>
+    <message>
+        <source>%1: holds a zero character, which would end it</source>
+        <translation>%1: enthält ein Nullzeichen, das den Text beenden würde</translation>
+    </message>
+    <message>
+        <source>%1: holds U+%2, a character outside Windows-1252</source>
+        <translation>%1: enthält U+%2, ein Zeichen außerhalb von Windows-1252</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes, at most %3 fit</source>
+        <translation>%1: %2 Bytes, höchstens %3 passen</translation>
+    </message>
+    <message>
+        <source>unknown field %1</source>
+        <translation>unbekanntes Feld %1</translation>
+    </message>
+    <message>
+        <source>%1: unknown field %2</source>
+        <translation>%1: unbekanntes Feld %2</translation>
+    </message>
+    <message>
+        <source>given twice; each field may be given only once</source>
+        <translation>doppelt angegeben; jedes Feld darf nur einmal vorkommen</translation>
+    </message>
+    <message>
+        <source>%1: given twice; each field may be given only once</source>
+        <translation>%1: doppelt angegeben; jedes Feld darf nur einmal vorkommen</translation>
+    </message>
+    <message>
+        <source>holds %1, half of a surrogate pair without its other half, which stands for no character</source>
+        <translation>enthält %1, die Hälfte eines Surrogatpaars ohne die andere Hälfte, die für kein Zeichen steht</translation>
+    </message>
+    <message>
+        <source>%1: holds %2, half of a surrogate pair without its other half, which stands for no character</source>
+        <translation>%1: enthält %2, die Hälfte eines Surrogatpaars ohne die andere Hälfte, die für kein Zeichen steht</translation>
+    </message>
+    <message>
+        <source>(none given)</source>
+        <translation>(keine angegeben)</translation>
+    </message>
+    <message>
+        <source>(not a string)</source>
+        <translation>(keine Zeichenkette)</translation>
+    </message>
+</context>
+<context>
     <name>TMenuReader</name>
     <message numerus="yes">
         <source>it has %n bytes, a menu file has %1</source>

@@ -39,6 +39,16 @@
     </message>
 </context>
 <context>
+    <name>TMenuJson</name>
+    <message numerus="yes">
+        <source>an array of %n menus; a description holds one</source>
+        <translation>
+            <numerusform>an array of %n menu; a description holds one</numerusform>
+            <numerusform>an array of %n menus; a description holds one</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TMenuReader</name>
     <message numerus="yes">
         <source>it has %n bytes, a menu file has %1</source>

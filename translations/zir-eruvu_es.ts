@@ -497,6 +497,120 @@ www.example.org</translation>
     </message>
 </context>
 <context>
+    <name>TMenuJson</name>
+    <message>
+        <source>malformed slot: the top level must be a JSON object</source>
+        <translation>entrada mal formada: el nivel superior debe ser un objeto JSON</translation>
+    </message>
+    <message>
+        <source>malformed JSON at offset %1: %2</source>
+        <translation>JSON mal formado en la posición %1: %2</translation>
+    </message>
+    <message>
+        <source>malformed menu: the top level must be a JSON object</source>
+        <translation>menú mal formado: el nivel superior debe ser un objeto JSON</translation>
+    </message>
+    <message numerus="yes">
+        <source>an array of %n menus; a description holds one</source>
+        <translation>
+            <numerusform>una matriz de %n menú; una descripción contiene uno</numerusform>
+            <numerusform>una matriz de %n menús; una descripción contiene uno</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;fileBytes&quot;: must be a string of hexadecimal digits, two for each byte</source>
+        <translation>&quot;fileBytes&quot;: debe ser una cadena de dígitos hexadecimales, dos por cada byte</translation>
+    </message>
+    <message>
+        <source>&quot;file&quot;: must be a string</source>
+        <translation>&quot;file&quot;: debe ser una cadena</translation>
+    </message>
+    <message>
+        <source>&quot;slots&quot;: must be an array of at most %1 slots</source>
+        <translation>&quot;slots&quot;: debe ser una matriz de %1 entradas como máximo</translation>
+    </message>
+    <message>
+        <source>slot %1: given twice, by entries %2 and %3 of &quot;slots&quot;</source>
+        <translation>entrada %1: indicada dos veces, por los elementos %2 y %3 de &quot;slots&quot;</translation>
+    </message>
+    <message>
+        <source>entry %1 of &quot;slots&quot;, &quot;slot&quot;: must be a number from 1 to %2</source>
+        <translation>elemento %1 de &quot;slots&quot;, &quot;slot&quot;: debe ser un número del 1 al %2</translation>
+    </message>
+    <message>
+        <source>slot %1</source>
+        <translation>entrada %1</translation>
+    </message>
+    <message>
+        <source>slot</source>
+        <translation>entrada</translation>
+    </message>
+    <message>
+        <source>%1: must be a JSON object</source>
+        <translation>%1: debe ser un objeto JSON</translation>
+    </message>
+    <message>
+        <source>%1, &quot;slot&quot;: must be a number from 1 to %2</source>
+        <translation>%1, &quot;slot&quot;: debe ser un número del 1 al %2</translation>
+    </message>
+    <message>
+        <source>%1: must be true or false</source>
+        <translation>%1: debe ser true o false</translation>
+    </message>
+    <message>
+        <source>%1, &quot;kind&quot;: unknown kind %2; known are %3</source>
+        <translation>%1, &quot;kind&quot;: tipo desconocido %2; los conocidos son %3</translation>
+    </message>
+    <message>
+        <source>%1: must be a string</source>
+        <translation>%1: debe ser una cadena</translation>
+    </message>
+    <message>
+        <source>%1: holds a zero character, which would end it</source>
+        <translation>%1: contiene un carácter nulo, que lo terminaría</translation>
+    </message>
+    <message>
+        <source>%1: holds U+%2, a character outside Windows-1252</source>
+        <translation>%1: contiene U+%2, un carácter fuera de Windows-1252</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes, at most %3 fit</source>
+        <translation>%1: %2 bytes, caben como máximo %3</translation>
+    </message>
+    <message>
+        <source>unknown field %1</source>
+        <translation>campo desconocido %1</translation>
+    </message>
+    <message>
+        <source>%1: unknown field %2</source>
+        <translation>%1: campo desconocido %2</translation>
+    </message>
+    <message>
+        <source>given twice; each field may be given only once</source>
+        <translation>indicado dos veces; cada campo solo puede indicarse una vez</translation>
+    </message>
+    <message>
+        <source>%1: given twice; each field may be given only once</source>
+        <translation>%1: indicado dos veces; cada campo solo puede indicarse una vez</translation>
+    </message>
+    <message>
+        <source>holds %1, half of a surrogate pair without its other half, which stands for no character</source>
+        <translation>contiene %1, la mitad de un par suplente sin su otra mitad, que no representa ningún carácter</translation>
+    </message>
+    <message>
+        <source>%1: holds %2, half of a surrogate pair without its other half, which stands for no character</source>
+        <translation>%1: contiene %2, la mitad de un par suplente sin su otra mitad, que no representa ningún carácter</translation>
+    </message>
+    <message>
+        <source>(none given)</source>
+        <translation>(no se indica ninguno)</translation>
+    </message>
+    <message>
+        <source>(not a string)</source>
+        <translation>(no es una cadena)</translation>
+    </message>
+</context>
+<context>
     <name>TMenuReader</name>
     <message numerus="yes">
         <source>it has %n bytes, a menu file has %1</source>

@@ -497,6 +497,120 @@ www.example.org</translation>
     </message>
 </context>
 <context>
+    <name>TMenuJson</name>
+    <message>
+        <source>malformed slot: the top level must be a JSON object</source>
+        <translation>emplacement mal formé&#xa0;: le niveau supérieur doit être un objet JSON</translation>
+    </message>
+    <message>
+        <source>malformed JSON at offset %1: %2</source>
+        <translation>JSON mal formé à la position %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>malformed menu: the top level must be a JSON object</source>
+        <translation>menu mal formé&#xa0;: le niveau supérieur doit être un objet JSON</translation>
+    </message>
+    <message numerus="yes">
+        <source>an array of %n menus; a description holds one</source>
+        <translation>
+            <numerusform>un tableau de %n menu&#xa0;; une description en contient un seul</numerusform>
+            <numerusform>un tableau de %n menus&#xa0;; une description en contient un seul</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;fileBytes&quot;: must be a string of hexadecimal digits, two for each byte</source>
+        <translation>&quot;fileBytes&quot;&#xa0;: doit être une chaîne de chiffres hexadécimaux, deux par octet</translation>
+    </message>
+    <message>
+        <source>&quot;file&quot;: must be a string</source>
+        <translation>&quot;file&quot;&#xa0;: doit être une chaîne</translation>
+    </message>
+    <message>
+        <source>&quot;slots&quot;: must be an array of at most %1 slots</source>
+        <translation>&quot;slots&quot;&#xa0;: doit être un tableau d’au plus %1 emplacements</translation>
+    </message>
+    <message>
+        <source>slot %1: given twice, by entries %2 and %3 of &quot;slots&quot;</source>
+        <translation>emplacement %1&#xa0;: donné deux fois, par les entrées %2 et %3 de &quot;slots&quot;</translation>
+    </message>
+    <message>
+        <source>entry %1 of &quot;slots&quot;, &quot;slot&quot;: must be a number from 1 to %2</source>
+        <translation>entrée %1 de &quot;slots&quot;, &quot;slot&quot;&#xa0;: doit être un nombre de 1 à %2</translation>
+    </message>
+    <message>
+        <source>slot %1</source>
+        <translation>emplacement %1</translation>
+    </message>
+    <message>
+        <source>slot</source>
+        <translation>emplacement</translation>
+    </message>
+    <message>
+        <source>%1: must be a JSON object</source>
+        <translation>%1&#xa0;: doit être un objet JSON</translation>
+    </message>
+    <message>
+        <source>%1, &quot;slot&quot;: must be a number from 1 to %2</source>
+        <translation>%1, &quot;slot&quot;&#xa0;: doit être un nombre de 1 à %2</translation>
+    </message>
+    <message>
+        <source>%1: must be true or false</source>
+        <translation>%1&#xa0;: doit être true ou false</translation>
+    </message>
+    <message>
+        <source>%1, &quot;kind&quot;: unknown kind %2; known are %3</source>
+        <translation>%1, &quot;kind&quot;&#xa0;: type inconnu %2&#xa0;; les types connus sont %3</translation>
+    </message>
+    <message>
+        <source>%1: must be a string</source>
+        <translation>%1&#xa0;: doit être une chaîne</translation>
+    </message>
+    <message>
+        <source>%1: holds a zero character, which would end it</source>
+        <translation>%1&#xa0;: contient un caractère nul, qui y mettrait fin</translation>
+    </message>
+    <message>
+        <source>%1: holds U+%2, a character outside Windows-1252</source>
+        <translation>%1&#xa0;: contient U+%2, un caractère hors de Windows-1252</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes, at most %3 fit</source>
+        <translation>%1&#xa0;: %2 octets, au plus %3 tiennent</translation>
+    </message>
+    <message>
+        <source>unknown field %1</source>
+        <translation>champ inconnu %1</translation>
+    </message>
+    <message>
+        <source>%1: unknown field %2</source>
+        <translation>%1&#xa0;: champ inconnu %2</translation>
+    </message>
+    <message>
+        <source>given twice; each field may be given only once</source>
+        <translation>donné deux fois&#xa0;; chaque champ ne peut être donné qu’une fois</translation>
+    </message>
+    <message>
+        <source>%1: given twice; each field may be given only once</source>
+        <translation>%1&#xa0;: donné deux fois&#xa0;; chaque champ ne peut être donné qu’une fois</translation>
+    </message>
+    <message>
+        <source>holds %1, half of a surrogate pair without its other half, which stands for no character</source>
+        <translation>contient %1, une moitié de paire de substitution sans son autre moitié, qui ne représente aucun caractère</translation>
+    </message>
+    <message>
+        <source>%1: holds %2, half of a surrogate pair without its other half, which stands for no character</source>
+        <translation>%1&#xa0;: contient %2, une moitié de paire de substitution sans son autre moitié, qui ne représente aucun caractère</translation>
+    </message>
+    <message>
+        <source>(none given)</source>
+        <translation>(aucun donné)</translation>
+    </message>
+    <message>
+        <source>(not a string)</source>
+        <translation>(pas une chaîne)</translation>
+    </message>
+</context>
+<context>
     <name>TMenuReader</name>
     <message numerus="yes">
         <source>it has %n bytes, a menu file has %1</source>

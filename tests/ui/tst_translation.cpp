@@ -6,6 +6,7 @@
 #include "Commands.h"
 #include "MenuEditor.h"
 #include "MenuFormatError.h"
+#include "MenuJson.h"
 #include "MenuReader.h"
 #include "ProgramTranslation.h"
 #include "TApplication.h"
@@ -61,6 +62,8 @@ private slots:
     void qtDialogsSpeakTheLanguage();
     void menuErrorsSpeakTheLanguage_data();
     void menuErrorsSpeakTheLanguage();
+    void slotRefusalsSpeakTheLanguage_data();
+    void slotRefusalsSpeakTheLanguage();
     void languageWithoutTranslationStaysEnglish();
 };
 
@@ -227,6 +230,37 @@ void TestTranslation::menuErrorsSpeakTheLanguage()
     try {
         DecodeBootMenu(QByteArray(size, '\0'), QStringLiteral("m.rbm"));
         QFAIL("a file of the wrong size was read as a menu");
+    } catch (const EMenuFormatError &error) {
+        QCOMPARE(QString::fromUtf8(error.what()), message);
+    }
+}
+
+void TestTranslation::slotRefusalsSpeakTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("message");
+
+    // The JSON field names and kind words stay as JSON has them.
+    QTest::newRow("en") << "en"
+                        << "\"x\" is not a menu description: slot, \"kind\": unknown kind "
+                           "\"game\"; known are nothing, fxe, bin, menu, euroFw, pacrom, yafl, "
+                           "explorer.";
+    QTest::newRow("de") << "de"
+                        << "„x“ ist keine Menübeschreibung: Platz, \"kind\": unbekannte Art "
+                           "\"game\"; bekannt sind nothing, fxe, bin, menu, euroFw, pacrom, yafl, "
+                           "explorer.";
+}
+
+// A slot pasted from the clipboard is refused in the user's language.
+void TestTranslation::slotRefusalsSpeakTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, message);
+
+    QVERIFY(InstallProgramTranslation(QLocale(language)));
+    try {
+        SlotFromJson(R"({"kind": "game"})", QStringLiteral("x"));
+        QFAIL("a slot of an unknown kind was read");
     } catch (const EMenuFormatError &error) {
         QCOMPARE(QString::fromUtf8(error.what()), message);
     }
