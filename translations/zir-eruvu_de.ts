@@ -106,6 +106,17 @@
     </message>
 </context>
 <context>
+    <name>TBoundedRead</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>„%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+</context>
+<context>
     <name>TCard</name>
     <message>
         <source>No folder stands for the card.</source>
@@ -256,6 +267,56 @@
     <message>
         <source> or </source>
         <translation> oder </translation>
+    </message>
+</context>
+<context>
+    <name>TFileAttributes</name>
+    <message>
+        <source>the new file&apos;s extended attributes cannot be listed</source>
+        <translation>die erweiterten Attribute der neuen Datei können nicht aufgelistet werden</translation>
+    </message>
+    <message>
+        <source>the extended attribute %1 cannot be kept</source>
+        <translation>das erweiterte Attribut %1 kann nicht erhalten werden</translation>
+    </message>
+    <message>
+        <source>the extended attribute %1, which the file did not have, cannot be removed</source>
+        <translation>das erweiterte Attribut %1, das die Datei nicht hatte, kann nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>the new file&apos;s flags cannot be read</source>
+        <translation>die Dateiflags der neuen Datei können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the file&apos;s flags cannot be kept</source>
+        <translation>die Dateiflags der Datei können nicht erhalten werden</translation>
+    </message>
+    <message>
+        <source>the file&apos;s extended attributes cannot be listed</source>
+        <translation>die erweiterten Attribute der Datei können nicht aufgelistet werden</translation>
+    </message>
+    <message>
+        <source>the extended attribute %1 cannot be read</source>
+        <translation>das erweiterte Attribut %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the file&apos;s flags cannot be read</source>
+        <translation>die Dateiflags der Datei können nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>TFileName</name>
+    <message>
+        <source>the name holds a zero character, which no file name can hold</source>
+        <translation>der Name enthält ein Nullzeichen, das kein Dateiname enthalten kann</translation>
+    </message>
+    <message>
+        <source>the name holds U+FFFD, which stands in for characters that were lost on the way, so it may not name the file that was meant</source>
+        <translation>der Name enthält U+FFFD, das für unterwegs verlorene Zeichen steht, und benennt daher womöglich nicht die gemeinte Datei</translation>
+    </message>
+    <message>
+        <source>the name holds a lone surrogate, which stands for no character and no byte of a file name</source>
+        <translation>der Name enthält ein einzelnes Surrogat, das für kein Zeichen und kein Byte eines Dateinamens steht</translation>
     </message>
 </context>
 <context>

@@ -106,6 +106,17 @@
     </message>
 </context>
 <context>
+    <name>TBoundedRead</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>No se puede leer «%1»: %2.</translation>
+    </message>
+</context>
+<context>
     <name>TCard</name>
     <message>
         <source>No folder stands for the card.</source>
@@ -256,6 +267,56 @@
     <message>
         <source> or </source>
         <translation> o </translation>
+    </message>
+</context>
+<context>
+    <name>TFileAttributes</name>
+    <message>
+        <source>the new file&apos;s extended attributes cannot be listed</source>
+        <translation>no se pueden enumerar los atributos extendidos del archivo nuevo</translation>
+    </message>
+    <message>
+        <source>the extended attribute %1 cannot be kept</source>
+        <translation>no se puede conservar el atributo extendido %1</translation>
+    </message>
+    <message>
+        <source>the extended attribute %1, which the file did not have, cannot be removed</source>
+        <translation>no se puede quitar el atributo extendido %1, que el archivo no tenía</translation>
+    </message>
+    <message>
+        <source>the new file&apos;s flags cannot be read</source>
+        <translation>no se pueden leer los indicadores del archivo nuevo</translation>
+    </message>
+    <message>
+        <source>the file&apos;s flags cannot be kept</source>
+        <translation>no se pueden conservar los indicadores del archivo</translation>
+    </message>
+    <message>
+        <source>the file&apos;s extended attributes cannot be listed</source>
+        <translation>no se pueden enumerar los atributos extendidos del archivo</translation>
+    </message>
+    <message>
+        <source>the extended attribute %1 cannot be read</source>
+        <translation>no se puede leer el atributo extendido %1</translation>
+    </message>
+    <message>
+        <source>the file&apos;s flags cannot be read</source>
+        <translation>no se pueden leer los indicadores del archivo</translation>
+    </message>
+</context>
+<context>
+    <name>TFileName</name>
+    <message>
+        <source>the name holds a zero character, which no file name can hold</source>
+        <translation>el nombre contiene un carácter nulo, que ningún nombre de archivo puede contener</translation>
+    </message>
+    <message>
+        <source>the name holds U+FFFD, which stands in for characters that were lost on the way, so it may not name the file that was meant</source>
+        <translation>el nombre contiene U+FFFD, que sustituye a caracteres perdidos por el camino, así que puede no nombrar el archivo deseado</translation>
+    </message>
+    <message>
+        <source>the name holds a lone surrogate, which stands for no character and no byte of a file name</source>
+        <translation>el nombre contiene un suplente aislado, que no representa ningún carácter ni ningún byte de un nombre de archivo</translation>
     </message>
 </context>
 <context>

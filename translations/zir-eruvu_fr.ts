@@ -106,6 +106,17 @@
     </message>
 </context>
 <context>
+    <name>TBoundedRead</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
     <name>TCard</name>
     <message>
         <source>No folder stands for the card.</source>
@@ -256,6 +267,56 @@
     <message>
         <source> or </source>
         <translation> ou </translation>
+    </message>
+</context>
+<context>
+    <name>TFileAttributes</name>
+    <message>
+        <source>the new file&apos;s extended attributes cannot be listed</source>
+        <translation>les attributs étendus du nouveau fichier ne peuvent pas être listés</translation>
+    </message>
+    <message>
+        <source>the extended attribute %1 cannot be kept</source>
+        <translation>l’attribut étendu %1 ne peut pas être conservé</translation>
+    </message>
+    <message>
+        <source>the extended attribute %1, which the file did not have, cannot be removed</source>
+        <translation>l’attribut étendu %1, que le fichier n’avait pas, ne peut pas être supprimé</translation>
+    </message>
+    <message>
+        <source>the new file&apos;s flags cannot be read</source>
+        <translation>les indicateurs du nouveau fichier ne peuvent pas être lus</translation>
+    </message>
+    <message>
+        <source>the file&apos;s flags cannot be kept</source>
+        <translation>les indicateurs du fichier ne peuvent pas être conservés</translation>
+    </message>
+    <message>
+        <source>the file&apos;s extended attributes cannot be listed</source>
+        <translation>les attributs étendus du fichier ne peuvent pas être listés</translation>
+    </message>
+    <message>
+        <source>the extended attribute %1 cannot be read</source>
+        <translation>l’attribut étendu %1 ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>the file&apos;s flags cannot be read</source>
+        <translation>les indicateurs du fichier ne peuvent pas être lus</translation>
+    </message>
+</context>
+<context>
+    <name>TFileName</name>
+    <message>
+        <source>the name holds a zero character, which no file name can hold</source>
+        <translation>le nom contient un caractère nul, qu’aucun nom de fichier ne peut contenir</translation>
+    </message>
+    <message>
+        <source>the name holds U+FFFD, which stands in for characters that were lost on the way, so it may not name the file that was meant</source>
+        <translation>le nom contient U+FFFD, qui remplace des caractères perdus en route&#xa0;; il risque donc de ne pas désigner le fichier voulu</translation>
+    </message>
+    <message>
+        <source>the name holds a lone surrogate, which stands for no character and no byte of a file name</source>
+        <translation>le nom contient un demi-code de substitution isolé, qui ne représente ni un caractère ni un octet d’un nom de fichier</translation>
     </message>
 </context>
 <context>
