@@ -2,10 +2,12 @@
 
 #include "CommandLine.h"
 #include "ErrorReport.h"
+#include "ProgramTranslation.h"
 #include "RawArguments.h"
 #include "TApplication.h"
 #include "Unit1.h"
 
+#include <QLocale>
 #include <QStringList>
 #include <QTimer>
 
@@ -51,6 +53,9 @@ int main(int argc, char *argv[])
     TApplication application(argc, argv);
     qInstallMessageHandler(previous);
     ReleaseStartupMessages();
+    // Here rather than in the application object, so that tests that build their own start in
+    // English whatever the machine's language.
+    InstallProgramTranslation(QLocale::system());
 
     try {
         TForm1 window;

@@ -3,6 +3,7 @@
 #include "FileName.h"
 #include "InOutError.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <stdexcept>
 
@@ -44,7 +45,9 @@ public:
         if (S_ISDIR(info.st_mode))
             Fail(EISDIR);
         if (!S_ISREG(info.st_mode))
-            throw EMenuFormatError(FileName, QStringLiteral("not a regular file"), Source);
+            throw EMenuFormatError(
+                FileName, QCoreApplication::translate("TBoundedRead", "not a regular file"),
+                Source);
         return {ReadUpTo(limit + 1), qint64(info.st_size)};
     }
 
@@ -114,9 +117,10 @@ QByteArray ReadAtMost(QIODevice &device, const QString &name, qint64 limit)
     while (done < content.size()) {
         const qint64 n = device.read(content.data() + done, content.size() - done);
         if (n < 0)
-            throw std::runtime_error(QStringLiteral("Cannot read \"%1\": %2.")
-                                         .arg(PrintableFileName(name), device.errorString())
-                                         .toStdString());
+            throw std::runtime_error(
+                QCoreApplication::translate("TBoundedRead", "Cannot read \"%1\": %2.")
+                    .arg(PrintableFileName(name), device.errorString())
+                    .toStdString());
         if (n == 0)
             break;
         done += n;

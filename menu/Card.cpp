@@ -5,6 +5,7 @@
 #include "FileName.h"
 #include "SlotKind.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -95,17 +96,19 @@ TCardTarget TCard::Resolve(const QByteArray &path) const
 TCardPath TCard::PathOf(const QString &localFile) const
 {
     if (!IsKnown())
-        return Refuse(QStringLiteral("No folder stands for the card."));
+        return Refuse(QCoreApplication::translate("TCard", "No folder stands for the card."));
     const std::optional<QByteArray> canonical = Canonical(BytesOf(localFile));
     if (!canonical)
-        return Refuse(QStringLiteral("\"%1\" does not exist.").arg(PrintableFileName(localFile)));
+        return Refuse(QCoreApplication::translate("TCard", "\"%1\" does not exist.")
+                          .arg(PrintableFileName(localFile)));
     if (!IsWithin(*canonical, Native))
-        return Refuse(QStringLiteral("\"%1\" is not on the card in \"%2\".")
+        return Refuse(QCoreApplication::translate("TCard", "\"%1\" is not on the card in \"%2\".")
                           .arg(PrintableFileName(localFile), PrintableFileName(Root)));
     struct stat status;
     if (stat(canonical->constData(), &status) == 0 && S_ISDIR(status.st_mode))
-        return Refuse(QStringLiteral("\"%1\" is a folder; a slot boots a file.")
-                          .arg(PrintableFileName(localFile)));
+        return Refuse(
+            QCoreApplication::translate("TCard", "\"%1\" is a folder; a slot boots a file.")
+                .arg(PrintableFileName(localFile)));
     const QByteArray relative = canonical->mid(Native.size() + (Native.endsWith('/') ? 0 : 1));
     // The dialog gives the names as typed or as listed; the slot takes them as the card spells
     // them.
@@ -114,8 +117,9 @@ TCardPath TCard::PathOf(const QString &localFile) const
     for (const QByteArray &bytes : relative.split('/')) {
         const QString name = FileNameFromNative(bytes);
         if (name.contains(QLatin1Char('\\')))
-            return Refuse(QStringLiteral("The name \"%1\" holds a backslash, which separates "
-                                         "folders on the card.")
+            return Refuse(QCoreApplication::translate("TCard",
+                                                      "The name \"%1\" holds a backslash, which "
+                                                      "separates folders on the card.")
                               .arg(PrintableFileName(name)));
         spelt << SpeltAsOnCard(folder, name);
         folder += QLatin1Char('/') + spelt.last();
@@ -123,19 +127,19 @@ TCardPath TCard::PathOf(const QString &localFile) const
     const QString path = CardPrefix + spelt.join(QLatin1Char('\\'));
     for (char32_t c : path.toUcs4()) {
         if (c > 0xFFFF || !IsAnsiChar(QChar(char16_t(c))))
-            return Refuse(QStringLiteral("The path %1 holds the character \"%2\" (U+%3), which "
-                                         "a menu file cannot hold.")
-                              .arg(PrintableFileName(path),
-                                   PrintableFileName(QString::fromUcs4(&c, 1)),
-                                   QString::number(uint(c), 16)
-                                       .toUpper()
-                                       .rightJustified(4, QLatin1Char('0'))));
+            return Refuse(
+                QCoreApplication::translate("TCard", "The path %1 holds the character \"%2\" "
+                                                     "(U+%3), which a menu file cannot hold.")
+                    .arg(PrintableFileName(path), PrintableFileName(QString::fromUcs4(&c, 1)),
+                         QString::number(uint(c), 16)
+                             .toUpper()
+                             .rightJustified(4, QLatin1Char('0'))));
     }
     if (path.size() > MaxPathLength)
-        return Refuse(QStringLiteral("The path %1 has %2 characters; a slot holds at most %3.")
-                          .arg(path)
-                          .arg(path.size())
-                          .arg(MaxPathLength));
+        return Refuse(QCoreApplication::translate(
+                          "TCard", "The path %1 has %n characters; a slot holds at most %2.",
+                          nullptr, int(path.size()))
+                          .arg(path, QString::number(MaxPathLength)));
     return TCardPath{ToAnsi(path), {}};
 }
 
@@ -152,13 +156,14 @@ QString Phrase(TTargetState state)
 {
     switch (state) {
     case TTargetState::Present:
-        return QStringLiteral("present on the card");
+        return QCoreApplication::translate("TCard", "present on the card");
     case TTargetState::Missing:
-        return QStringLiteral("missing on the card");
+        return QCoreApplication::translate("TCard", "missing on the card");
     case TTargetState::Folder:
-        return QStringLiteral("a folder on the card, not a file");
+        return QCoreApplication::translate("TCard", "a folder on the card, not a file");
     case TTargetState::NotOnCard:
-        return QStringLiteral("not on the card: it does not begin with gp:\\");
+        return QCoreApplication::translate("TCard",
+                                           "not on the card: it does not begin with gp:\\");
     }
     return {};
 }

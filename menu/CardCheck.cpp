@@ -4,6 +4,7 @@
 #include "FileName.h"
 #include "MenuReader.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -157,7 +158,7 @@ std::vector<TCardFinding> CheckMenuOnCard(TCardLookup &card, const TBootMenu &me
 
 QString DescribeCardFolder(const TCard &card)
 {
-    return QStringLiteral("gp:\\ stands for %1").arg(card.RootFolder());
+    return QCoreApplication::translate("TCard", "gp:\\ stands for %1").arg(card.RootFolder());
 }
 
 QString DescribeSlotOnCard(const TCard &card, const TMenuSlot &slot)
@@ -168,10 +169,13 @@ QString DescribeSlotOnCard(const TCard &card, const TMenuSlot &slot)
     const TCardTarget target = card.Resolve(slot.Path);
     if (!card.IsKnown() && target.State != TTargetState::NotOnCard)
         return {};
-    QString state = DescribeTargetState(target.State, TTargetWording::Sentence);
-    if (target.State == TTargetState::Present)
-        state.insert(state.size() - 1, QStringLiteral(" as ") + target.FileName);
-    return card.IsKnown() ? state + QLatin1Char(' ') + DescribeCardFolder(card) + QLatin1Char('.')
+    const QString state = target.State == TTargetState::Present
+                              ? QCoreApplication::translate("TCard", "Present on the card as %1.")
+                                    .arg(target.FileName)
+                              : DescribeTargetState(target.State, TTargetWording::Sentence);
+    return card.IsKnown() ? QCoreApplication::translate("TCard", "%1 %2.",
+                                                        "a target's state, then the card's folder")
+                                .arg(state, DescribeCardFolder(card))
                           : state;
 }
 

@@ -1,6 +1,7 @@
 #include "FileAttributes.h"
 
 #ifdef __linux__
+#include <QCoreApplication>
 #include <cerrno>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -20,7 +21,8 @@ bool NotKept(int code)
 
 std::optional<TAttributeFailure> Failure(const char *what)
 {
-    return TAttributeFailure{errno, QString::fromLatin1(what)};
+    // A braced list is evaluated in order: errno is read before anything else can change it.
+    return TAttributeFailure{errno, QCoreApplication::translate("TFileAttributes", what)};
 }
 
 // The names of the attributes, or nothing when the list cannot be had.
@@ -77,24 +79,29 @@ std::optional<TAttributeFailure> GiveExtended(int fd, const TFileAttributes &att
     bool kept = true;
     const std::optional<QList<QByteArray>> present = Names(fd, kept);
     if (!present)
-        return Failure("the new file's extended attributes cannot be listed");
+        return Failure(QT_TRANSLATE_NOOP("TFileAttributes",
+                                         "the new file's extended attributes cannot be listed"));
     if (!kept && attributes.Extended.isEmpty())
         return std::nullopt;
     QList<QByteArray> wanted;
     for (const auto &[name, value] : attributes.Extended) {
         wanted.append(name);
         if (::fsetxattr(fd, name.constData(), value.constData(), size_t(value.size()), 0) != 0)
-            return TAttributeFailure{errno, QStringLiteral("the extended attribute %1 cannot be "
-                                                           "kept")
-                                                .arg(QString::fromUtf8(name))};
+            return TAttributeFailure{
+                errno, QCoreApplication::translate("TFileAttributes",
+                                                   "the extended attribute %1 cannot be "
+                                                   "kept")
+                           .arg(QString::fromUtf8(name))};
     }
     for (const QByteArray &name : *present) {
         if (wanted.contains(name) || IsSecurityLabel(name))
             continue;
         if (::fremovexattr(fd, name.constData()) != 0 && errno != ENODATA)
-            return TAttributeFailure{errno, QStringLiteral("the extended attribute %1, which the "
-                                                           "file did not have, cannot be removed")
-                                                .arg(QString::fromUtf8(name))};
+            return TAttributeFailure{
+                errno, QCoreApplication::translate("TFileAttributes",
+                                                   "the extended attribute %1, which the "
+                                                   "file did not have, cannot be removed")
+                           .arg(QString::fromUtf8(name))};
     }
     return std::nullopt;
 }
@@ -103,10 +110,10 @@ std::optional<TAttributeFailure> GiveFlags(int fd, int flags)
 {
     int now = 0;
     if (::ioctl(fd, FS_IOC_GETFLAGS, &now) != 0)
-        return Failure("the new file's flags cannot be read");
+        return Failure(QT_TRANSLATE_NOOP("TFileAttributes", "the new file's flags cannot be read"));
     const int wanted = (now & ~CopiedFlags) | (flags & CopiedFlags);
     if (wanted != now && ::ioctl(fd, FS_IOC_SETFLAGS, &wanted) != 0)
-        return Failure("the file's flags cannot be kept");
+        return Failure(QT_TRANSLATE_NOOP("TFileAttributes", "the file's flags cannot be kept"));
     return std::nullopt;
 }
 
@@ -117,22 +124,25 @@ std::optional<TAttributeFailure> ReadFileAttributes(int fd, TFileAttributes &att
     bool kept = true;
     const std::optional<QList<QByteArray>> names = Names(fd, kept);
     if (!names)
-        return Failure("the file's extended attributes cannot be listed");
+        return Failure(QT_TRANSLATE_NOOP("TFileAttributes",
+                                         "the file's extended attributes cannot be listed"));
     for (const QByteArray &name : *names) {
         const std::optional<QByteArray> value = Value(fd, name);
         if (!value && errno == ENODATA) // removed meanwhile
             continue;
         if (!value)
-            return TAttributeFailure{errno, QStringLiteral("the extended attribute %1 cannot "
-                                                           "be read")
-                                                .arg(QString::fromUtf8(name))};
+            return TAttributeFailure{errno,
+                                     QCoreApplication::translate("TFileAttributes",
+                                                                 "the extended attribute %1 cannot "
+                                                                 "be read")
+                                         .arg(QString::fromUtf8(name))};
         attributes.Extended.append({name, *value});
     }
     int flags = 0;
     if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0)
         attributes.Flags = flags;
     else if (!NotKept(errno))
-        return Failure("the file's flags cannot be read");
+        return Failure(QT_TRANSLATE_NOOP("TFileAttributes", "the file's flags cannot be read"));
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "InOutError.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 
 namespace {
@@ -134,15 +135,18 @@ QByteArray NativeFileNameFor(const QString &name, TFileAccess access)
 QString UnusableNameReason(const QString &name)
 {
     if (name.contains(QChar(0)))
-        return QStringLiteral("the name holds a zero character, which no file name can hold");
+        return QCoreApplication::translate(
+            "TFileName", "the name holds a zero character, which no file name can hold");
     if (name.contains(QChar::ReplacementCharacter))
-        return QStringLiteral("the name holds U+FFFD, which stands in for characters that were "
-                              "lost on the way, so it may not name the file that was meant");
+        return QCoreApplication::translate(
+            "TFileName", "the name holds U+FFFD, which stands in for characters that were lost on "
+                         "the way, so it may not name the file that was meant");
     const std::optional<QByteArray> bytes = Encode(name);
     // Escapes that together form valid UTF-8 would come back as other characters.
     if (!bytes || FileNameFromNative(*bytes) != name)
-        return QStringLiteral("the name holds a lone surrogate, which stands for no character "
-                              "and no byte of a file name");
+        return QCoreApplication::translate("TFileName",
+                                           "the name holds a lone surrogate, which stands for no "
+                                           "character and no byte of a file name");
     return {};
 }
 

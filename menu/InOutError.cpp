@@ -2,6 +2,7 @@
 
 #include "FileName.h"
 
+#include <QCoreApplication>
 #include <cstring>
 
 namespace {
@@ -16,12 +17,11 @@ QString SystemDescription(int errorCode)
 std::string Describe(int errorCode, const QString &fileName, TFileAccess access,
                      const QString &description)
 {
-    const QString verb =
-        access == TFileAccess::Save ? QStringLiteral("save") : QStringLiteral("open");
-    return QStringLiteral("Cannot %1 \"%2\": %3 (error %4).")
-        .arg(verb, PrintableFileName(fileName), description)
-        .arg(errorCode)
-        .toStdString();
+    const QString text =
+        access == TFileAccess::Save
+            ? QCoreApplication::translate("EInOutError", "Cannot save \"%1\": %2 (error %3).")
+            : QCoreApplication::translate("EInOutError", "Cannot open \"%1\": %2 (error %3).");
+    return text.arg(PrintableFileName(fileName), description).arg(errorCode).toStdString();
 }
 
 } // namespace

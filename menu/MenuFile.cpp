@@ -9,6 +9,7 @@
 #include "SignalsHeld.h"
 #endif
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -126,12 +127,11 @@ void CheckLinkMayBeFollowed(const QByteArray &link, const struct stat &info,
     if (!shared || info.st_uid == ::geteuid() || info.st_uid == dir.st_uid)
         return;
     Refuse(fileName, EACCES,
-           QStringLiteral("%1: \"%2\" is a symbolic link of user %3 in the shared folder \"%4\", "
-                          "which everyone may write to; such a link is followed only when it "
-                          "is yours or the folder owner's")
-               .arg(SystemText(EACCES), Shown(link))
-               .arg(info.st_uid)
-               .arg(Shown(folder)));
+           QCoreApplication::translate("TMenuFile",
+                                       "%1: \"%2\" is a symbolic link of user %3 in the shared "
+                                       "folder \"%4\", which everyone may write to; such a link "
+                                       "is followed only when it is yours or the folder owner's")
+               .arg(SystemText(EACCES), Shown(link), QString::number(info.st_uid), Shown(folder)));
 }
 
 // The file that a save really replaces: a symbolic link is followed, so that the link stays a
@@ -150,8 +150,10 @@ QByteArray FollowLinks(const QByteArray &path, const QString &fileName)
             if (hops == 0)
                 return current;
             Refuse(fileName, ENOENT,
-                   QStringLiteral("%1: the name is a symbolic link to \"%2\", which does not "
-                                  "exist, and a save creates no file through a link")
+                   QCoreApplication::translate("TMenuFile",
+                                               "%1: the name is a symbolic link to \"%2\", which "
+                                               "does not exist, and a save creates no file "
+                                               "through a link")
                        .arg(SystemText(ENOENT), Shown(current)));
         }
         if (!S_ISLNK(info.st_mode))
@@ -177,7 +179,9 @@ void CheckReplaceable(const struct stat &old, const QByteArray &target, const QS
     if (S_ISDIR(old.st_mode))
         Fail(fileName, EISDIR);
     if (!S_ISREG(old.st_mode))
-        Refuse(fileName, EINVAL, QStringLiteral("not a regular file; only a file is replaced"));
+        Refuse(fileName, EINVAL,
+               QCoreApplication::translate("TMenuFile",
+                                           "not a regular file; only a file is replaced"));
     // Replacing by rename needs only the folder's write permission, and the privileged pass
     // every access() check: a file without any write permission is read-only for everyone.
     if ((old.st_mode & 0222) == 0)
@@ -186,8 +190,9 @@ void CheckReplaceable(const struct stat &old, const QByteArray &target, const QS
         Fail(fileName);
     if (old.st_nlink > 1)
         Refuse(fileName, EMLINK,
-               QStringLiteral("the file has %1 names (hard links), and saving would part them")
-                   .arg(old.st_nlink));
+               QCoreApplication::translate(
+                   "TMenuFile", "the file has %n names (hard links), and saving would part them",
+                   nullptr, int(old.st_nlink)));
 }
 
 // A folder whose entries may be added but never removed or renamed (chattr +a) would keep the
@@ -203,8 +208,9 @@ void CheckFolderTakesReplacement(const QByteArray &folder, const QString &fileNa
     if ((info.stx_attributes_mask & STATX_ATTR_APPEND) != 0 &&
         (info.stx_attributes & STATX_ATTR_APPEND) != 0)
         Refuse(fileName, EPERM,
-               QStringLiteral("%1: the folder \"%2\" is append-only, so no file in it can be "
-                              "replaced")
+               QCoreApplication::translate("TMenuFile",
+                                           "%1: the folder \"%2\" is append-only, so no file in "
+                                           "it can be replaced")
                    .arg(SystemText(EPERM), Shown(folder)));
 #else
     Q_UNUSED(folder);
@@ -219,7 +225,9 @@ void CheckFolderTakesReplacement(const QByteArray &folder, const QString &fileNa
     const int code = errno;
     if ((code == EACCES || code == EPERM) && ::access(folder.constData(), W_OK | X_OK) != 0)
         Refuse(fileName, code,
-               QStringLiteral("%1: the folder \"%2\" does not let you create files in it")
+               QCoreApplication::translate("TMenuFile",
+                                           "%1: the folder \"%2\" does not let you create files "
+                                           "in it")
                    .arg(SystemText(code), Shown(folder)));
     Fail(fileName, code);
 }
@@ -411,8 +419,9 @@ public:
             if (errno != EPERM)
                 Fail(FileName);
             Refuse(FileName, EPERM,
-                   QStringLiteral("%1: the file belongs to user %2 and group %3, and a new file "
-                                  "of yours cannot keep them")
+                   QCoreApplication::translate("TMenuFile",
+                                               "%1: the file belongs to user %2 and group %3, "
+                                               "and a new file of yours cannot keep them")
                        .arg(SystemText(EPERM))
                        .arg(old.Info.st_uid)
                        .arg(old.Info.st_gid));
@@ -434,7 +443,8 @@ public:
             Fail(FileName);
         if (modeKept && (now.st_mode & 07777) != mode)
             Refuse(FileName, EPERM,
-                   QStringLiteral("%1: the file's permissions %2 cannot be kept")
+                   QCoreApplication::translate("TMenuFile",
+                                               "%1: the file's permissions %2 cannot be kept")
                        .arg(SystemText(EPERM))
                        .arg(uint(mode), 4, 8, QLatin1Char('0')));
     }
@@ -583,8 +593,9 @@ void WriteBootMenu(const TBootMenu &menu, const QString &fileName)
             throw;
         throw EInOutError(
             error.ErrorCode(), fileName, TFileAccess::Save,
-            QStringLiteral("%1; the temporary file \"%2\" is left over and could "
-                           "not be removed (%3)")
+            QCoreApplication::translate("TMenuFile",
+                                        "%1; the temporary file \"%2\" is left over and could "
+                                        "not be removed (%3)")
                 .arg(error.Description(), Shown(left->first), SystemText(left->second)));
     }
 }
@@ -611,7 +622,8 @@ void WriteBootMenu(const TBootMenu &menu, const QString &fileName)
     const QFileInfo info(fileName);
     if (info.exists() && !info.isFile())
         throw EInOutError(EINVAL, fileName, TFileAccess::Save,
-                          QStringLiteral("not a regular file; only a file is replaced"));
+                          QCoreApplication::translate(
+                              "TMenuFile", "not a regular file; only a file is replaced"));
     QSaveFile file(fileName);
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))

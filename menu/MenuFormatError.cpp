@@ -2,15 +2,18 @@
 
 #include "FileName.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 std::string Describe(const QString &fileName, const QString &reason, TMenuSource source)
 {
-    const QString what = source == TMenuSource::MenuFile ? QStringLiteral("a menu file")
-                                                         : QStringLiteral("a menu description");
-    return QStringLiteral("\"%1\" is not %2: %3.")
-        .arg(PrintableFileName(fileName), what, reason)
-        .toStdString();
+    const QString text =
+        source == TMenuSource::MenuFile
+            ? QCoreApplication::translate("EMenuFormatError", "\"%1\" is not a menu file: %2.")
+            : QCoreApplication::translate("EMenuFormatError",
+                                          "\"%1\" is not a menu description: %2.");
+    return text.arg(PrintableFileName(fileName), reason).toStdString();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "MenuFormatError.h"
 #include "SlotText.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -33,7 +34,9 @@ QString Quoted(const QString &text)
     return u'"' + text + u'"';
 }
 
-// Reads one menu description, throwing at the first thing that is wrong with it.
+// Reads one menu description, throwing at the first thing that is wrong with it. The reasons are
+// translated for the window; the field names and kind words in them are JSON's and stay as they
+// are.
 class TJsonMenuReader
 {
 public:
@@ -44,22 +47,27 @@ public:
     // One slot on its own; its "slot", where given, tells where it came from.
     TMenuSlot ReadOne(const QByteArray &json)
     {
-        return ReadSlot(std::nullopt, TopObject(json, QStringLiteral("slot")));
+        return ReadSlot(
+            std::nullopt,
+            TopObject(json,
+                      QCoreApplication::translate(
+                          "TMenuJson", "malformed slot: the top level must be a JSON object")));
     }
 
 private:
-    QJsonObject TopObject(const QByteArray &json, const QString &what)
+    // notObject is the reason given when the top level is something else.
+    QJsonObject TopObject(const QByteArray &json, const QString &notObject)
     {
         QJsonParseError parse{};
         const QJsonDocument document = QJsonDocument::fromJson(json, &parse);
         if (parse.error != QJsonParseError::NoError)
-            Fail(QStringLiteral("malformed JSON at offset %1: %2")
+            Fail(QCoreApplication::translate("TMenuJson", "malformed JSON at offset %1: %2")
                      .arg(parse.offset)
                      .arg(parse.errorString()));
         if (const std::optional<TJsonTextFault> fault = FindJsonTextFault(json))
             Fail(TextFault(*fault));
         if (!document.isObject())
-            Fail(QStringLiteral("malformed %1: the top level must be a JSON object").arg(what));
+            Fail(notObject);
         return document.object();
     }
 
@@ -69,16 +77,21 @@ private:
     {
         const QJsonDocument document = QJsonDocument::fromJson(json);
         if (!document.isArray())
-            return TopObject(json, QStringLiteral("menu"));
+            return TopObject(
+                json, QCoreApplication::translate(
+                          "TMenuJson", "malformed menu: the top level must be a JSON object"));
         const QJsonArray menus = document.array();
         if (menus.size() != 1)
-            Fail(QStringLiteral("an array of %1 menus; a description holds one").arg(menus.size()));
+            Fail(QCoreApplication::translate("TMenuJson",
+                                             "an array of %n menus; a description holds one",
+                                             nullptr, int(menus.size())));
         if (std::optional<TJsonTextFault> fault = FindJsonTextFault(json)) {
             fault->Where.removeFirst(); // the one menu's place in the array
             Fail(TextFault(*fault));
         }
         if (!menus.first().isObject())
-            Fail(QStringLiteral("malformed menu: the top level must be a JSON object"));
+            Fail(QCoreApplication::translate(
+                "TMenuJson", "malformed menu: the top level must be a JSON object"));
         return menus.first().toObject();
     }
 
@@ -90,12 +103,13 @@ private:
         // A file name that JSON text cannot carry, as PutFileName writes it.
         const QJsonValue bytes = root.value(QLatin1String("fileBytes"));
         if (!bytes.isUndefined() && !IsHexBytes(bytes))
-            Fail(QStringLiteral("\"fileBytes\": must be a string of hexadecimal digits, two for "
-                                "each byte"));
+            Fail(QCoreApplication::translate(
+                "TMenuJson",
+                "\"fileBytes\": must be a string of hexadecimal digits, two for each byte"));
         // The name of the file that the menu was shown from, which the menu itself does not hold.
         const QJsonValue file = root.value(QLatin1String("file"));
         if (!file.isUndefined() && !file.isString())
-            Fail(QStringLiteral("\"file\": must be a string"));
+            Fail(QCoreApplication::translate("TMenuJson", "\"file\": must be a string"));
         // A script describes only what it needs: an option left out is off, a slot left out
         // is empty, as in a new menu.
         TBootMenu menu;
@@ -106,13 +120,16 @@ private:
         if (list.isUndefined())
             return menu;
         if (!list.isArray() || list.toArray().size() > SlotCount)
-            Fail(QStringLiteral("\"slots\": must be an array of at most %1 slots").arg(SlotCount));
+            Fail(QCoreApplication::translate("TMenuJson",
+                                             "\"slots\": must be an array of at most %1 slots")
+                     .arg(SlotCount));
         const QJsonArray entries = list.toArray();
         std::array<int, SlotCount + 1> givenBy{}; // the entry (from 1) that gave each slot
         for (int entry = 1; entry <= entries.size(); ++entry) {
             const int n = SlotNumberOf(entries.at(entry - 1), entry);
             if (givenBy[n] != 0)
-                Fail(QStringLiteral("slot %1: given twice, by entries %2 and %3 of \"slots\"")
+                Fail(QCoreApplication::translate(
+                         "TMenuJson", "slot %1: given twice, by entries %2 and %3 of \"slots\"")
                          .arg(n)
                          .arg(givenBy[n])
                          .arg(entry));
@@ -129,7 +146,8 @@ private:
         if (number.isUndefined())
             return entry;
         if (!IsSlotNumber(number))
-            Fail(QStringLiteral("entry %1 of \"slots\", \"slot\": must be a number from 1 to %2")
+            Fail(QCoreApplication::translate(
+                     "TMenuJson", "entry %1 of \"slots\", \"slot\": must be a number from 1 to %2")
                      .arg(entry)
                      .arg(SlotCount));
         return number.toInt();
@@ -138,15 +156,17 @@ private:
     // n is the slot that an entry of a menu's "slots" describes, or none for a slot on its own.
     TMenuSlot ReadSlot(std::optional<int> n, const QJsonValue &value)
     {
-        const QString where = n ? QStringLiteral("slot %1").arg(*n) : QStringLiteral("slot");
+        const QString where = n ? QCoreApplication::translate("TMenuJson", "slot %1").arg(*n)
+                                : QCoreApplication::translate("TMenuJson", "slot");
         if (!value.isObject())
-            Fail(where + QStringLiteral(": must be a JSON object"));
+            Fail(QCoreApplication::translate("TMenuJson", "%1: must be a JSON object").arg(where));
         const QJsonObject entry = value.toObject();
         RefuseUnknown(entry, {"slot", "place", "kind", "path", "name"}, where);
         const QJsonValue number = entry.value(QLatin1String("slot"));
         if (!n && !number.isUndefined() && !IsSlotNumber(number))
-            Fail(where +
-                 QStringLiteral(", \"slot\": must be a number from 1 to %1").arg(SlotCount));
+            Fail(QCoreApplication::translate("TMenuJson",
+                                             "%1, \"slot\": must be a number from 1 to %2")
+                     .arg(where, QString::number(SlotCount)));
         TMenuSlot slot;
         slot.Kind = Kind(entry, where);
         slot.Path = Text(entry, "path", MaxPathLength, where);
@@ -169,7 +189,8 @@ private:
         if (value.isUndefined())
             return false;
         if (!value.isBool())
-            Fail(Quoted(QLatin1String(key)) + QStringLiteral(": must be true or false"));
+            Fail(QCoreApplication::translate("TMenuJson", "%1: must be true or false")
+                     .arg(Quoted(QLatin1String(key))));
         return value.toBool();
     }
 
@@ -178,8 +199,9 @@ private:
         const QJsonValue value = entry.value(QLatin1String("kind"));
         const std::optional<TSlotKind> kind = KindFromKeyword(value.toString());
         if (!value.isString() || !kind)
-            Fail(where + QStringLiteral(", \"kind\": unknown kind %1; known are %2")
-                             .arg(KindText(value), KnownKinds()));
+            Fail(QCoreApplication::translate("TMenuJson",
+                                             "%1, \"kind\": unknown kind %2; known are %3")
+                     .arg(where, KindText(value), KnownKinds()));
         return *kind;
     }
 
@@ -190,17 +212,23 @@ private:
         if (value.isUndefined())
             return {};
         if (!value.isString())
-            Fail(field + QStringLiteral(": must be a string"));
+            Fail(QCoreApplication::translate("TMenuJson", "%1: must be a string").arg(field));
         const QString text = value.toString();
         for (const char32_t c : text.toUcs4()) {
             if (c == 0)
-                Fail(field + QStringLiteral(": holds a zero character, which would end it"));
+                Fail(QCoreApplication::translate("TMenuJson",
+                                                 "%1: holds a zero character, which would end it")
+                         .arg(field));
             if (c > 0xFFFF || !IsAnsiChar(QChar(char16_t(c))))
-                Fail(field + QStringLiteral(": holds U+%1, a character outside Windows-1252")
-                                 .arg(QString::number(uint(c), 16).toUpper(), 4, QLatin1Char('0')));
+                Fail(QCoreApplication::translate("TMenuJson",
+                                                 "%1: holds U+%2, a character outside Windows-1252")
+                         .arg(field, QString::number(uint(c), 16)
+                                         .toUpper()
+                                         .rightJustified(4, QLatin1Char('0'))));
         }
         if (text.size() > width)
-            Fail(field + QStringLiteral(": %1 bytes, at most %2 fit").arg(text.size()).arg(width));
+            Fail(QCoreApplication::translate("TMenuJson", "%1: %2 bytes, at most %3 fit")
+                     .arg(field, QString::number(text.size()), QString::number(width)));
         return ToAnsi(text);
     }
 
@@ -210,8 +238,11 @@ private:
         for (const QString &key : object.keys()) {
             if (std::none_of(known.begin(), known.end(),
                              [&key](const char *k) { return key == QLatin1String(k); }))
-                Fail((where.isEmpty() ? QString() : where + QStringLiteral(": ")) +
-                     QStringLiteral("unknown field ") + Quoted(key));
+                Fail(where.isEmpty()
+                         ? QCoreApplication::translate("TMenuJson", "unknown field %1")
+                               .arg(Quoted(key))
+                         : QCoreApplication::translate("TMenuJson", "%1: unknown field %2")
+                               .arg(where, Quoted(key)));
         }
     }
 
@@ -221,7 +252,7 @@ private:
         QStringList parts;
         qsizetype i = 0;
         if (where.size() >= 2 && where[0].Key == QLatin1String("slots") && where[1].Index >= 0) {
-            parts << QStringLiteral("slot %1").arg(where[1].Index + 1);
+            parts << QCoreApplication::translate("TMenuJson", "slot %1").arg(where[1].Index + 1);
             i = 2;
         }
         for (; i < where.size(); ++i)
@@ -233,20 +264,30 @@ private:
     static QString TextFault(const TJsonTextFault &fault)
     {
         const QString where = Location(fault.Where);
-        const QString prefix = where.isEmpty() ? QString() : where + QStringLiteral(": ");
         if (fault.Kind == TJsonTextFault::DuplicateKey)
-            return prefix + QStringLiteral("given twice; each field may be given only once");
-        return prefix + QStringLiteral("holds %1, half of a surrogate pair without its other "
-                                       "half, which stands for no character")
-                            .arg(fault.Escape);
+            return where.isEmpty()
+                       ? QCoreApplication::translate(
+                             "TMenuJson", "given twice; each field may be given only once")
+                       : QCoreApplication::translate(
+                             "TMenuJson", "%1: given twice; each field may be given only once")
+                             .arg(where);
+        return where.isEmpty()
+                   ? QCoreApplication::translate(
+                         "TMenuJson", "holds %1, half of a surrogate pair without its other half, "
+                                      "which stands for no character")
+                         .arg(fault.Escape)
+                   : QCoreApplication::translate(
+                         "TMenuJson", "%1: holds %2, half of a surrogate pair without its other "
+                                      "half, which stands for no character")
+                         .arg(where, fault.Escape);
     }
 
     static QString KindText(const QJsonValue &value)
     {
         if (value.isString())
             return Quoted(value.toString());
-        return value.isUndefined() ? QStringLiteral("(none given)")
-                                   : QStringLiteral("(not a string)");
+        return value.isUndefined() ? QCoreApplication::translate("TMenuJson", "(none given)")
+                                   : QCoreApplication::translate("TMenuJson", "(not a string)");
     }
 
     static QString KnownKinds()

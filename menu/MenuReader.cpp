@@ -4,23 +4,31 @@
 #include "MenuFormatError.h"
 #include "MenuLayout.h"
 
+#include <QCoreApplication>
+#include <climits>
+
 namespace {
 
 using namespace MenuLayout;
 
 QString SizeReason(qint64 size)
 {
-    return QStringLiteral("it has %1 bytes, a menu file has %2").arg(size).arg(MenuFileSize);
+    const int count = size > INT_MAX ? INT_MAX : int(size);
+    return QCoreApplication::translate("TMenuReader", "it has %n bytes, a menu file has %1",
+                                       nullptr, count)
+        .arg(MenuFileSize);
 }
 
 bool OptionAt(const QByteArray &image, int offset, const char *option, const QString &fileName)
 {
     const int value = quint8(image.at(offset));
     if (value > 1)
-        throw EMenuFormatError(fileName, QStringLiteral("%1: value %2 at offset %3, not 0 or 1")
-                                             .arg(QLatin1String(option))
-                                             .arg(value)
-                                             .arg(offset));
+        throw EMenuFormatError(
+            fileName,
+            QCoreApplication::translate("TMenuReader", "%1: value %2 at offset %3, not 0 or 1")
+                .arg(QCoreApplication::translate("TMenuReader", option))
+                .arg(value)
+                .arg(offset));
     return value == 1;
 }
 
@@ -29,9 +37,11 @@ TSlotKind KindAt(const QByteArray &image, int n, const QString &fileName)
     const int offset = KindsOffset + n - 1;
     const int value = quint8(image.at(offset));
     if (!IsSlotKindCode(value))
-        throw EMenuFormatError(
-            fileName,
-            QStringLiteral("slot %1: unknown kind %2 at offset %3").arg(n).arg(value).arg(offset));
+        throw EMenuFormatError(fileName, QCoreApplication::translate(
+                                             "TMenuReader", "slot %1: unknown kind %2 at offset %3")
+                                             .arg(n)
+                                             .arg(value)
+                                             .arg(offset));
     return TSlotKind(value);
 }
 
@@ -49,9 +59,12 @@ TBootMenu DecodeBootMenu(const QByteArray &image, const QString &fileName)
     if (image.size() != MenuFileSize)
         throw EMenuFormatError(fileName, SizeReason(image.size()));
     TBootMenu menu;
-    menu.InitSmcOnBoot = OptionAt(image, 0, "SMC option", fileName);
-    menu.LoadFxeIcons = OptionAt(image, 1, "FXE icons option", fileName);
-    menu.LoadBootGif = OptionAt(image, 2, "background option", fileName);
+    menu.InitSmcOnBoot =
+        OptionAt(image, 0, QT_TRANSLATE_NOOP("TMenuReader", "SMC option"), fileName);
+    menu.LoadFxeIcons =
+        OptionAt(image, 1, QT_TRANSLATE_NOOP("TMenuReader", "FXE icons option"), fileName);
+    menu.LoadBootGif =
+        OptionAt(image, 2, QT_TRANSLATE_NOOP("TMenuReader", "background option"), fileName);
     for (int n = 1; n <= SlotCount; ++n) {
         TMenuSlot &slot = menu.Slots[n];
         slot.Kind = KindAt(image, n, fileName);

@@ -27,20 +27,20 @@ constexpr int MenuFileSize = 372;
 struct TSlotKindInfo
 {
     TSlotKind Kind;
-    const char *Caption; // as the window's options call it
+    const char *Caption; // as the window's options call it; translated where the window shows it
     const char *Keyword; // one lower-case word, for menu descriptions in JSON
     bool TakesPath;      // boots something found on the memory card, at the slot's path
 };
 
 inline constexpr std::array<TSlotKindInfo, 8> SlotKinds = {{
-    {skNothing, "Nothing", "nothing", false},
+    {skNothing, QT_TRANSLATE_NOOP("SlotText", "Nothing"), "nothing", false},
     {skFxe, "FXE", "fxe", true},
     {skBin, "BIN", "bin", true},
     {skMenu, "RBM", "menu", true},
-    {skEuroFw, "Euro Fw", "euroFw", false},
-    {skPacrom, "Pacrom", "pacrom", false},
-    {skYafl, "Yafl / Wind-ups", "yafl", false},
-    {skExplorer, "Explorer", "explorer", false},
+    {skEuroFw, QT_TRANSLATE_NOOP("SlotText", "Euro Fw"), "euroFw", false},
+    {skPacrom, QT_TRANSLATE_NOOP("SlotText", "Pacrom"), "pacrom", false},
+    {skYafl, QT_TRANSLATE_NOOP("SlotText", "Yafl / Wind-ups"), "yafl", false},
+    {skExplorer, QT_TRANSLATE_NOOP("SlotText", "Explorer"), "explorer", false},
 }};
 
 constexpr int SlotKindCount = int(SlotKinds.size());

@@ -2,14 +2,33 @@
 
 #include "Ansi.h"
 
+#include <QCoreApplication>
 #include <array>
+
+namespace {
+
+const std::array<const char *, SlotCount> Places = {
+    QT_TRANSLATE_NOOP("SlotText", "centre"),      QT_TRANSLATE_NOOP("SlotText", "top"),
+    QT_TRANSLATE_NOOP("SlotText", "upper left"),  QT_TRANSLATE_NOOP("SlotText", "left"),
+    QT_TRANSLATE_NOOP("SlotText", "lower left"),  QT_TRANSLATE_NOOP("SlotText", "bottom"),
+    QT_TRANSLATE_NOOP("SlotText", "lower right"), QT_TRANSLATE_NOOP("SlotText", "right"),
+    QT_TRANSLATE_NOOP("SlotText", "upper right")};
+
+} // namespace
 
 QString SlotPlace(int n)
 {
-    static const std::array<const char *, SlotCount> places = {
-        "centre", "top",         "upper left", "left",       "lower left",
-        "bottom", "lower right", "right",      "upper right"};
-    return QLatin1String(places.at(size_t(n - 1)));
+    return QLatin1String(Places.at(size_t(n - 1)));
+}
+
+QString ShownSlotPlace(int n)
+{
+    return QCoreApplication::translate("SlotText", Places.at(size_t(n - 1)));
+}
+
+QString ShownKindCaption(TSlotKind kind)
+{
+    return QCoreApplication::translate("SlotText", SlotKindInfo(kind).Caption);
 }
 
 QString KindCaption(TSlotKind kind)
@@ -33,15 +52,18 @@ std::optional<TSlotKind> KindFromKeyword(const QString &keyword)
 
 QString DescribeSlot(int n, const TMenuSlot &slot)
 {
-    QString text =
-        QStringLiteral("Slot %1, %2: %3").arg(n).arg(SlotPlace(n), KindCaption(slot.Kind));
+    const QString place = ShownSlotPlace(n);
+    const QString kind = ShownKindCaption(slot.Kind);
     // The other kinds keep an earlier path and name in the file, but nothing uses them.
     if (!TakesPath(slot.Kind))
-        return text;
-    text += QStringLiteral(" from ") + FromAnsi(slot.Path);
-    if (!slot.Name.isEmpty())
-        text += QStringLiteral(", named ") + FromAnsi(slot.Name);
-    return text;
+        return QCoreApplication::translate("SlotText", "Slot %1, %2: %3").arg(n).arg(place, kind);
+    if (slot.Name.isEmpty())
+        return QCoreApplication::translate("SlotText", "Slot %1, %2: %3 from %4")
+            .arg(n)
+            .arg(place, kind, FromAnsi(slot.Path));
+    return QCoreApplication::translate("SlotText", "Slot %1, %2: %3 from %4, named %5")
+        .arg(n)
+        .arg(place, kind, FromAnsi(slot.Path), FromAnsi(slot.Name));
 }
 
 QString SuggestSlotName(const QString &fileName)

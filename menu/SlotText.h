@@ -13,6 +13,11 @@ QString SlotPlace(int n);
 // The kind as the window's options call it: "Nothing", "FXE", "BIN", "RBM", "Euro Fw" ...
 QString KindCaption(TSlotKind kind);
 
+// The place and the kind in the user's language, for what the window shows; the two above stay
+// English, as scripts read them from the command-line tool.
+QString ShownSlotPlace(int n);
+QString ShownKindCaption(TSlotKind kind);
+
 // The kind as one lower-case word, for menu descriptions in JSON: "nothing", "fxe", "euroFw" ...
 QString KindKeyword(TSlotKind kind);
 std::optional<TSlotKind> KindFromKeyword(const QString &keyword);

@@ -5,6 +5,7 @@
 #include "SlotText.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPainter>
@@ -48,7 +49,7 @@ QFileDialog *CardFileDialog(QWidget *parent, const TCard &card, TSlotKind kind,
 {
     auto *dialog = new QFileDialog(parent);
     dialog->setObjectName(QStringLiteral("CardFileDialog"));
-    dialog->setWindowTitle(QStringLiteral("Choose on the card"));
+    dialog->setWindowTitle(TCardPicker::tr("Choose on the card"));
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
@@ -70,7 +71,7 @@ TCardPicker::TCardPicker(QLineEdit *box, TSlotKind kind, QRadioButton *option, Q
                          std::function<TCard()> card, TRunner run)
     : QObject(box), Box(box), Kind(kind), Option(option), NameBox(nameBox),
       CurrentCard(std::move(card)), Run(std::move(run)),
-      Choose(new QAction(CardIcon(), QStringLiteral("Choose on the card"), box))
+      Choose(new QAction(CardIcon(), tr("Choose on the card"), box))
 {
     Choose->setObjectName(QStringLiteral("ChooseOnCard"));
     // The button inside the box takes no focus, so the box has keys for it, as a combo box
@@ -102,10 +103,11 @@ void TCardPicker::Pick()
 
 void TCardPicker::ShowCard(const TCard &card)
 {
-    const QString what = QStringLiteral("Choose the %1 on the card").arg(KindCaption(Kind));
-    Choose->setToolTip(card.IsKnown()
-                           ? QStringLiteral("%1 (%2)").arg(what, DescribeCardFolder(card))
-                           : QStringLiteral("%1 (asks first for the card's folder)").arg(what));
+    Choose->setToolTip(
+        card.IsKnown()
+            ? tr("Choose the %1 on the card (%2)").arg(KindCaption(Kind), DescribeCardFolder(card))
+            : tr("Choose the %1 on the card (asks first for the card's folder)")
+                  .arg(KindCaption(Kind)));
 }
 
 QList<QKeySequence> CardPickerKeys()
@@ -117,7 +119,7 @@ QString AskCardFolder(QWidget *parent, const TCardPicker::TRunner &run)
 {
     QFileDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("CardFolderDialog"));
-    dialog.setWindowTitle(QStringLiteral("The folder of the card (gp:\\)"));
+    dialog.setWindowTitle(TCardPicker::tr("The folder of the card (gp:\\)"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
@@ -133,7 +135,7 @@ QStringList CardFileTypes(TSlotKind kind)
     const QString caption = KindCaption(kind);
     const QString lower = caption.toLower();
     const QString types =
-        kind == skMenu ? QStringLiteral("Menu files") : caption + QStringLiteral(" files");
+        kind == skMenu ? TCardPicker::tr("Menu files") : TCardPicker::tr("%1 files").arg(caption);
     return {QStringLiteral("%1 (*.%2 *.%3)").arg(types, lower, caption.toUpper()),
-            QStringLiteral("All files (*)")};
+            TCardPicker::tr("All files (*)")};
 }

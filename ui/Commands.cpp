@@ -103,10 +103,12 @@ TCommands::TCommands(QWidget *window, QUndoStack *steps) : QObject(window), Wind
             command.Id == TCommandId::OpenRecent)
             continue;
         QAction *action = nullptr;
+        // Qt's own wording names the step ("Undo %1"), so that a translation can place the
+        // step's text where its language wants it, not only after the word.
         if (command.Id == TCommandId::Undo)
-            action = steps->createUndoAction(window, CommandText(command.Id).remove(u'&'));
+            action = steps->createUndoAction(window);
         else if (command.Id == TCommandId::Redo)
-            action = steps->createRedoAction(window, CommandText(command.Id).remove(u'&'));
+            action = steps->createRedoAction(window);
         else
             action = new QAction(CommandText(command.Id), window);
         action->setShortcuts(command.Keys);

@@ -24,7 +24,7 @@ QString ItemText(const QString &text)
 
 QString MenuName(const QString &currentFile)
 {
-    return currentFile.isEmpty() ? QObject::tr("Untitled") : QFileInfo(currentFile).fileName();
+    return currentFile.isEmpty() ? TMenuFiles::tr("Untitled") : QFileInfo(currentFile).fileName();
 }
 
 TMenuFiles::TMenuFiles(QWidget *window, TMenuEditor *editor, TSaveDialog *saveDialog,
@@ -36,7 +36,7 @@ TMenuFiles::TMenuFiles(QWidget *window, TMenuEditor *editor, TSaveDialog *saveDi
 
 bool TMenuFiles::New()
 {
-    if (!MayReplace(tr("starting a new menu")))
+    if (!MayReplace(tr("Save changes to %1 before starting a new menu?").arg(CurrentName())))
         return false;
     Editor->New();
     return true;
@@ -44,7 +44,8 @@ bool TMenuFiles::New()
 
 bool TMenuFiles::Open(const QString &fileName)
 {
-    if (!MayReplace(tr("opening %1").arg(QFileInfo(fileName).fileName())))
+    if (!MayReplace(tr("Save changes to %1 before opening %2?")
+                        .arg(CurrentName(), QFileInfo(fileName).fileName())))
         return false;
     Load(fileName);
     return true;
@@ -53,7 +54,7 @@ bool TMenuFiles::Open(const QString &fileName)
 // Asks before the dialog, as the choice of a file is the start of leaving this menu.
 bool TMenuFiles::OpenWithDialog()
 {
-    if (!MayReplace(tr("opening another menu")))
+    if (!MayReplace(tr("Save changes to %1 before opening another menu?").arg(CurrentName())))
         return false;
     if (!OpenDialog)
         OpenDialog = new TOpenDialog(Window);
@@ -121,14 +122,12 @@ bool TMenuFiles::SaveOverChanged()
     return false;
 }
 
-bool TMenuFiles::MayReplace(const QString &leaving)
+bool TMenuFiles::MayReplace(const QString &ask)
 {
     if (!Editor->IsModified())
         return true;
-    QMessageBox question(
-        QMessageBox::Question, Title,
-        tr("Save changes to %1 before %2?").arg(MenuName(Editor->CurrentFile()), leaving),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, Window);
+    QMessageBox question(QMessageBox::Question, Title, ask,
+                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, Window);
     question.setTextFormat(Qt::PlainText);
     question.setDefaultButton(QMessageBox::Save);
     question.setEscapeButton(QMessageBox::Cancel);
@@ -140,6 +139,11 @@ bool TMenuFiles::MayReplace(const QString &leaving)
     default:
         return false;
     }
+}
+
+QString TMenuFiles::CurrentName() const
+{
+    return MenuName(Editor->CurrentFile());
 }
 
 void TMenuFiles::Remember(const QString &fileName)

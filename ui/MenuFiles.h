@@ -43,9 +43,11 @@ public:
     bool Save();
     bool SaveAs();
 
-    // Whether the menu may be left for what is named (as in "before closing"): true when it
-    // holds no unsaved changes, or the user discarded or saved them.
-    bool MayReplace(const QString &leaving);
+    // Whether the menu may be left: true when it holds no unsaved changes, or the user discarded
+    // or saved them. The question is one whole sentence that names the menu, as in
+    // "Save changes to menu.rbm before closing?" (CurrentName() gives the name).
+    bool MayReplace(const QString &question);
+    QString CurrentName() const;
 
     TRecentFiles &Recent() { return RecentList; }
 

@@ -2,6 +2,7 @@
 
 #include "AnsiValidator.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QToolTip>
 
@@ -19,8 +20,8 @@ QString Shown(const QString &character)
 } // namespace
 
 TRefusedInputTip::TRefusedInputTip(QLineEdit *box, const TAnsiValidator *validator,
-                                   const QString &field)
-    : QObject(box), Box(box), Validator(validator), Field(field)
+                                   const QString &tooLong)
+    : QObject(box), Box(box), Validator(validator), TooLong(tooLong)
 {
     connect(box, &QLineEdit::inputRejected, this, &TRefusedInputTip::Explain);
     // A refusal that the box did not report must not be explained at the next one.
@@ -31,12 +32,8 @@ void TRefusedInputTip::Explain()
 {
     const QString refused = Validator->TakeRefused();
     const QString text =
-        refused.isEmpty()
-            ? QStringLiteral("Only %1 characters fit: menu files hold a %2 of at most %1 "
-                             "characters")
-                  .arg(Box->maxLength())
-                  .arg(Field)
-            : QStringLiteral("%1 cannot be stored: menu files hold Windows-1252 characters only")
-                  .arg(Shown(refused));
+        refused.isEmpty() ? TooLong
+                          : tr("%1 cannot be stored: menu files hold Windows-1252 characters only")
+                                .arg(Shown(refused));
     QToolTip::showText(Box->mapToGlobal(QPoint(0, Box->height())), text, Box);
 }

@@ -14,13 +14,14 @@ class TRefusedInputTip : public QObject
     Q_OBJECT
 
 public:
-    // field names what the box holds ("path", "name") in the explanation.
-    TRefusedInputTip(QLineEdit *box, const TAnsiValidator *validator, const QString &field);
+    // tooLong is the whole sentence shown when text beyond the box's length was cut off; it names
+    // what the box holds and its length, in the user's language.
+    TRefusedInputTip(QLineEdit *box, const TAnsiValidator *validator, const QString &tooLong);
 
 private:
     void Explain();
 
     QLineEdit *Box;
     const TAnsiValidator *Validator;
-    QString Field;
+    QString TooLong;
 };

@@ -54,7 +54,7 @@ void TSaveDialog::Propose()
 
 QStringList MenuFileTypes()
 {
-    return {QStringLiteral("RBM file (*.rbm)"), QStringLiteral("All files (*.*)")};
+    return {TSaveDialog::tr("RBM file (*.rbm)"), TSaveDialog::tr("All files (*.*)")};
 }
 
 QString WithDefaultSuffix(const QString &fileName, const QString &suffix)

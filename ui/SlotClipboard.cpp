@@ -5,6 +5,7 @@
 #include "SlotText.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QMimeData>
@@ -12,7 +13,10 @@
 namespace {
 
 const QString JsonType = QStringLiteral("application/json");
-const QString Source = QStringLiteral("the clipboard");
+QString Source()
+{
+    return QCoreApplication::translate("SlotClipboard", "the clipboard");
+}
 
 // A slot's description is a few hundred bytes; the clipboard may hold anything, of any size, and
 // reading a huge text as JSON would hold the window up and fill the memory.
@@ -21,9 +25,10 @@ constexpr qsizetype MaxSlotData = 64 * 1024;
 void CheckSize(qsizetype size)
 {
     if (size > MaxSlotData)
-        throw EMenuFormatError(Source,
-                               QStringLiteral("it holds %1 bytes, more than the %2 that a slot "
-                                              "can take")
+        throw EMenuFormatError(Source(),
+                               QCoreApplication::translate("SlotClipboard",
+                                                           "it holds %1 bytes, more than the %2 "
+                                                           "that a slot can take")
                                    .arg(size)
                                    .arg(MaxSlotData),
                                TMenuSource::Description);
@@ -65,15 +70,15 @@ void PutSlotOnClipboard(int n, const TMenuSlot &slot)
 TMenuSlot SlotFromMimeData(const QMimeData *data)
 {
     if (!data)
-        return SlotFromJson({}, Source);
+        return SlotFromJson({}, Source());
     if (data->hasFormat(JsonType)) {
         const QByteArray json = data->data(JsonType);
         CheckSize(json.size());
-        return SlotFromJson(json, Source);
+        return SlotFromJson(json, Source());
     }
     const QString text = data->text();
     CheckSize(text.size());
-    return SlotFromJson(JsonOfText(text), Source);
+    return SlotFromJson(JsonOfText(text), Source());
 }
 
 TMenuSlot SlotFromClipboard()

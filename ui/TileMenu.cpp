@@ -58,19 +58,20 @@ QMenu *TTileMenu::Popup(int n, const QPoint &at)
         connect(item, &QAction::triggered, this, Guarded([action, n] { action(n); }));
         return item;
     };
-    add(menu, QStringLiteral("Pick up"), Actions.PickUp);
-    add(menu, QStringLiteral("Copy"), Actions.Copy);
-    add(menu, QStringLiteral("Paste"), Actions.Paste)->setEnabled(Actions.CanPaste());
-    add(menu, QStringLiteral("Clear"), Actions.Clear);
-    QMenu *swap = menu->addMenu(QStringLiteral("Swap with"));
+    add(menu, tr("Pick up"), Actions.PickUp);
+    add(menu, tr("Copy"), Actions.Copy);
+    add(menu, tr("Paste"), Actions.Paste)->setEnabled(Actions.CanPaste());
+    add(menu, tr("Clear"), Actions.Clear);
+    QMenu *swap = menu->addMenu(tr("Swap with"));
     for (int other = 1; other <= SlotCount; ++other) {
-        QAction *item = add(swap, QStringLiteral("%1 %2").arg(other).arg(SlotPlace(other)),
-                            [this, other](int self) { Actions.Swap(self, other); });
+        QAction *item = add(
+            swap, tr("%1 %2", "a slot's number and place").arg(other).arg(ShownSlotPlace(other)),
+            [this, other](int self) { Actions.Swap(self, other); });
         item->setEnabled(other != n);
     }
     if (Actions.CanOpenSubMenu && Actions.CanOpenSubMenu(n)) {
         menu->addSeparator();
-        add(menu, QStringLiteral("Open sub-menu"), Actions.OpenSubMenu);
+        add(menu, tr("Open sub-menu"), Actions.OpenSubMenu);
     }
     menu->popup(at);
     return menu;

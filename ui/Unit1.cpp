@@ -93,9 +93,13 @@ QLineEdit *PlaceEdit(QWidget *parent, const char *name, int left, int top, int w
     edit->setText(text);
     auto *validator = new TAnsiValidator(edit);
     edit->setValidator(validator);
-    new TRefusedInputTip(edit, validator,
-                         maxLength == MaxPathLength ? QStringLiteral("path")
-                                                    : QStringLiteral("name"));
+    new TRefusedInputTip(
+        edit, validator,
+        maxLength == MaxPathLength
+            ? TForm1::tr("Only %n characters fit: menu files hold a path of at most %n characters",
+                         nullptr, maxLength)
+            : TForm1::tr("Only %n characters fit: menu files hold a name of at most %n characters",
+                         nullptr, maxLength));
     return edit;
 }
 
@@ -111,20 +115,20 @@ QStyle *CaptionStyle(QWidget *window)
 }
 
 QRadioButton *PlaceOption(QWidget *parent, const char *name, int top, int width,
-                          const char *caption)
+                          const QString &caption)
 {
     auto *option = Place<QRadioButton>(parent, name, 328, top, width, 17);
     option->setStyle(CaptionStyle(parent));
-    option->setText(QLatin1String(caption));
+    option->setText(caption);
     return option;
 }
 
 QCheckBox *PlaceCheck(QWidget *parent, const char *name, int left, int top, int width,
-                      const char *caption)
+                      const QString &caption)
 {
     auto *check = Place<QCheckBox>(parent, name, left, top, width, 17);
     check->setStyle(CaptionStyle(parent));
-    check->setText(QLatin1String(caption));
+    check->setText(caption);
     return check;
 }
 
@@ -147,10 +151,11 @@ bool RunModal(QFileDialog *dialog)
     return accepted;
 }
 
-QPushButton *PlaceButton(QWidget *parent, const char *name, int left, int top, const char *caption)
+QPushButton *PlaceButton(QWidget *parent, const char *name, int left, int top,
+                         const QString &caption)
 {
     auto *button = Place<QPushButton>(parent, name, left, top, 75, 25);
-    button->setText(QLatin1String(caption));
+    button->setText(caption);
     // Enter presses a button only while it has the focus; there is no default button.
     button->setAutoDefault(true);
     return button;
@@ -227,15 +232,15 @@ void TForm1::CreateSlotTiles()
 void TForm1::CreateKindControls()
 {
     Edit1 = PlaceEdit(this, "Edit1", 400, 148, 121, MaxPathLength, QStringLiteral("gp:\\gpmm\\"));
-    RadioButton1 = PlaceOption(this, "RadioButton1", 152, 65, "FXE from");
+    RadioButton1 = PlaceOption(this, "RadioButton1", 152, 65, tr("FXE from"));
     Edit2 = PlaceEdit(this, "Edit2", 400, 172, 121, MaxPathLength, QStringLiteral("gp:\\"));
-    RadioButton2 = PlaceOption(this, "RadioButton2", 176, 65, "BIN from");
-    RadioButton3 = PlaceOption(this, "RadioButton3", 224, 65, "Euro Fw");
-    RadioButton4 = PlaceOption(this, "RadioButton4", 248, 65, "Pacrom");
-    RadioButton5 = PlaceOption(this, "RadioButton5", 272, 97, "Yafl / Wind-ups");
-    RadioButton6 = PlaceOption(this, "RadioButton6", 128, 65, "Nothing");
-    RadioButton7 = PlaceOption(this, "RadioButton7", 296, 65, "Explorer");
-    RadioButton8 = PlaceOption(this, "RadioButton8", 200, 73, "RBM from");
+    RadioButton2 = PlaceOption(this, "RadioButton2", 176, 65, tr("BIN from"));
+    RadioButton3 = PlaceOption(this, "RadioButton3", 224, 65, tr("Euro Fw"));
+    RadioButton4 = PlaceOption(this, "RadioButton4", 248, 65, tr("Pacrom"));
+    RadioButton5 = PlaceOption(this, "RadioButton5", 272, 97, tr("Yafl / Wind-ups"));
+    RadioButton6 = PlaceOption(this, "RadioButton6", 128, 65, tr("Nothing"));
+    RadioButton7 = PlaceOption(this, "RadioButton7", 296, 65, tr("Explorer"));
+    RadioButton8 = PlaceOption(this, "RadioButton8", 200, 73, tr("RBM from"));
     Edit3 = PlaceEdit(this, "Edit3", 400, 196, 121, MaxPathLength, QStringLiteral("gp:\\"));
     Edit4 = PlaceEdit(this, "Edit4", 568, 148, 73, MaxNameLength);
     Edit5 = PlaceEdit(this, "Edit5", 568, 172, 73, MaxNameLength);
@@ -247,14 +252,14 @@ void TForm1::CreateKindControls()
 
 void TForm1::CreateOptions()
 {
-    CheckBox1 = PlaceCheck(this, "CheckBox1", 336, 48, 129, "Load icons from FXEs");
-    Label1 = PlaceLabel(this, "Label1", 528, 152, QStringLiteral("Name :"));
-    Label2 = PlaceLabel(this, "Label2", 528, 176, QStringLiteral("Name :"));
-    Label3 = PlaceLabel(this, "Label3", 528, 200, QStringLiteral("Name :"));
-    Button1 = PlaceButton(this, "Button1", 344, 320, "Change");
-    Label4 = PlaceLabel(this, "Label4", 320, 8, QStringLiteral("General options"));
+    CheckBox1 = PlaceCheck(this, "CheckBox1", 336, 48, 129, tr("Load icons from FXEs"));
+    Label1 = PlaceLabel(this, "Label1", 528, 152, tr("Name :"));
+    Label2 = PlaceLabel(this, "Label2", 528, 176, tr("Name :"));
+    Label3 = PlaceLabel(this, "Label3", 528, 200, tr("Name :"));
+    Button1 = PlaceButton(this, "Button1", 344, 320, tr("Change"));
+    Label4 = PlaceLabel(this, "Label4", 320, 8, tr("General options"));
     CheckBox3 =
-        PlaceCheck(this, "CheckBox3", 336, 72, 209, "Load gp:\\gpetc\\boot.gif as background");
+        PlaceCheck(this, "CheckBox3", 336, 72, 209, tr("Load gp:\\gpetc\\boot.gif as background"));
     Image10 = PlaceIcon(this, "Image10", 256, 264, skYafl);
     Image11 = PlaceIcon(this, "Image11", 288, 240, skPacrom);
     Image12 = PlaceIcon(this, "Image12", 288, 192, skMenu);
@@ -266,8 +271,8 @@ void TForm1::CreateOptions()
     Image17->SetTransparent(false);
     Image17->hide(); // the master of every tile, never shown
     CheckBox2 = PlaceCheck(this, "CheckBox2", 320, 24, 249,
-                           "Initialize the SMC on boot (slow down the boot)");
-    Button2 = PlaceButton(this, "Button2", 80, 320, "Save as");
+                           tr("Initialize the SMC on boot (slow down the boot)"));
+    Button2 = PlaceButton(this, "Button2", 80, 320, tr("Save as"));
     Label5 = PlaceLabel(this, "Label5", 8, 264, QStringLiteral("ZIR eruvu v1.0"));
     Label6 = PlaceLabel(this, "Label6", 8, 280, QStringLiteral("(c) 2026 ZIR team"));
     Label7 = PlaceLabel(this, "Label7", 8, 296, QStringLiteral("www.example.org"));
@@ -414,8 +419,9 @@ void TForm1::CreateCommandButton()
     CommandButton->setAutoRaise(true);
     CommandButton->setIcon(MenuSign(palette().color(QPalette::ButtonText)));
     CommandButton->setAccessibleName(CommandText(TCommandId::CommandMenu));
-    CommandButton->setToolTip(QStringLiteral("%1 (%2)").arg(
-        CommandText(TCommandId::CommandMenu), KeysText(FindCommand(TCommandId::CommandMenu).Keys)));
+    CommandButton->setToolTip(tr("%1 (%2)", "a command and its keys")
+                                  .arg(CommandText(TCommandId::CommandMenu),
+                                       KeysText(FindCommand(TCommandId::CommandMenu).Keys)));
     connect(CommandButton, &QToolButton::clicked, this, [this] {
         Commands->ShowMenu(CommandButton->mapToGlobal(QPoint(0, CommandButton->height())));
     });
@@ -429,7 +435,7 @@ void TForm1::contextMenuEvent(QContextMenuEvent *event)
 void TForm1::ShowAbout()
 {
     QMessageBox about(QMessageBox::Information, tr("About ZIR eruvu"),
-                      QStringLiteral("ZIR eruvu %1\n%2\n\n(c) 2026 ZIR team\nwww.example.org")
+                      tr("ZIR eruvu %1\n%2\n\n(c) 2026 ZIR team\nwww.example.org")
                           .arg(QApplication::applicationVersion(),
                                tr("Designs the nine-entry boot menu of a handheld game console.")),
                       QMessageBox::Ok, this);
@@ -498,8 +504,8 @@ void TForm1::NameControls()
             kind.Icon->SetAccessibleKind(TImage::TAccessibleKind::Button);
         }
         if (kind.PathBox) {
-            kind.PathBox->setAccessibleName(KindCaption(kind.Kind) + QStringLiteral(" path"));
-            kind.NameBox->setAccessibleName(KindCaption(kind.Kind) + QStringLiteral(" name"));
+            kind.PathBox->setAccessibleName(tr("%1 path").arg(KindCaption(kind.Kind)));
+            kind.NameBox->setAccessibleName(tr("%1 name").arg(KindCaption(kind.Kind)));
         }
     }
     Image14->SetKeyBindings({QKeySequence(Qt::ALT | Qt::Key_E).toString()});
@@ -509,7 +515,7 @@ void TForm1::NameControls()
         DescribeSlot(n);
     }
     // Never shown, but still a control of the window that a screen reader lists.
-    Image17->setAccessibleName(QStringLiteral("Empty tile"));
+    Image17->setAccessibleName(tr("Empty tile"));
 }
 
 void TForm1::FormCreate()
@@ -678,7 +684,8 @@ void TForm1::ShowModified()
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    event->setAccepted(Files->MayReplace(tr("closing")));
+    event->setAccepted(
+        Files->MayReplace(tr("Save changes to %1 before closing?").arg(Files->CurrentName())));
 }
 
 // Draws slot n's tile from the kind it holds and tells what it holds.
@@ -759,7 +766,7 @@ void TForm1::DescribeBootGif()
     if (MemoryCard.IsKnown() && CheckBox3->isChecked()) {
         const TTargetState state = MemoryCard.Resolve(BootGifPath).State;
         if (state != TTargetState::Present)
-            text = QStringLiteral("gp:\\gpetc\\boot.gif is %1. %2.")
+            text = tr("gp:\\gpetc\\boot.gif is %1. %2.")
                        .arg(DescribeTargetState(state), DescribeCardFolder(MemoryCard));
     }
     CheckBox3->setToolTip(text);

@@ -4,7 +4,8 @@
 # on, read and acted on with python3-gi's Atspi. Every object has a name; the tiles are option
 # buttons named by what their slot holds, the selected one checked, before and after Alt+3; a
 # kind icon's Press chooses the kind, a tile's Press selects its slot, and the names follow a
-# Change and its undo.
+# Change and its undo. Started under LANG=de_DE.UTF-8 and fr_FR.UTF-8, it is read in German and
+# French.
 # Usage: accessibility.sh PROGRAM SHOT_DIR
 
 # A session bus of its own, ended with the test.
@@ -91,4 +92,40 @@ is_checked "radio button" "Slot 5, lower left: Nothing" || fail "slot 5 is not c
 key alt+F4
 wait_for_exit 10
 [[ "$EXIT_CODE" == 0 ]] || fail "exit code $EXIT_CODE, expected 0"
+
+# check_language LANG TILE1 TILE3 NOTHING FXE CHANGE CARD: the window started with LANG alone,
+# as a desktop session sets it (no locale of the C library needs to be generated for it), is
+# read in that language: tiles, kind options and icons, buttons and the card buttons, every
+# object named, and Alt+3 seen as before.
+check_language()
+{
+    local lang=$1 tile1=$2 tile3=$3 nothing=$4 fxe=$5 change=$6 card=$7
+    E2E_PROGRAM_LANG=$lang e2e_start_program
+    e2e_find_main_window
+    export ATSPI_PROBE_PID=$APP_PID
+    wait_for 20 "the window in $lang on the accessibility bus" has "^radio button${T}$tile1$T"
+    read_tree || fail "cannot read the window in $lang: $(cat "$WORK/probe.err")"
+    nameless=$(awk -F'\t' '$2 == ""' "$tree")
+    [[ -z "$nameless" ]] || fail "objects without a name in $lang:"$'\n'"$nameless"
+    is_checked "radio button" "$tile1" || fail "\"$tile1\" is not checked at start"
+    is_checked "radio button" "$nothing" || fail "the option \"$nothing\" is not checked at start"
+    awk -F'\t' -v n="$fxe" '$1 == "push button" && $2 == n && $4 ~ /Press/' "$tree" | grep -q . ||
+        fail "no button \"$fxe\" with Press in $lang"
+    grep -q "^push button${T}$change$T" "$tree" || fail "no button \"$change\" in $lang"
+    (($(grep -c "^push button${T}$card$T" "$tree") == 3)) ||
+        fail "the three card buttons \"$card\" are not there in $lang"
+    grep -q "^radio button${T}Slot 1," "$tree" && fail "English tile names in $lang"
+    key alt+3
+    wait_for 10 "\"$tile3\" to be checked after Alt+3" is_checked "radio button" "$tile3"
+    save_window_shot "$WIN" "$SHOT_DIR/e2e-accessibility-${lang%%_*}.png"
+    key alt+F4
+    wait_for_exit 10
+    [[ "$EXIT_CODE" == 0 ]] || fail "exit code $EXIT_CODE in $lang, expected 0"
+}
+check_language de_DE.UTF-8 "Platz 1, Mitte: Nichts" "Platz 3, oben links: Nichts" "Nichts" \
+    "FXE aus" "Ändern" "Auf der Karte auswählen"
+# French puts a non-breaking space before the colon.
+nbsp=$'\xc2\xa0'
+check_language fr_FR.UTF-8 "Emplacement 1, au centre${nbsp}: Rien" \
+    "Emplacement 3, en haut à gauche${nbsp}: Rien" "Rien" "FXE de" "Modifier" "Choisir sur la carte"
 e2e_log "PASS"

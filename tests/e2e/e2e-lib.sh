@@ -177,11 +177,16 @@ context_switches()
 
 # Starts the program, with ARGS if given, in its empty working folder, with an empty home and no
 # settings of the user's; APP_PID is the program's own process.
+# The program speaks English, the language the tests expect, whatever the machine's language;
+# E2E_PROGRAM_LANG=de_DE.UTF-8 starts it with that LANG alone, as a desktop session would.
 e2e_start_program()
 {
+    local language=(LANGUAGE=en)
+    [[ -z "${E2E_PROGRAM_LANG:-}" ]] ||
+        language=(-u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="$E2E_PROGRAM_LANG")
     (
         cd "$APP_CWD"
-        exec env HOME="$APP_HOME" XDG_CONFIG_HOME="$APP_HOME/.config" \
+        exec env "${language[@]}" HOME="$APP_HOME" XDG_CONFIG_HOME="$APP_HOME/.config" \
             XDG_CACHE_HOME="$APP_HOME/.cache" XDG_DATA_HOME="$APP_HOME/.local/share" \
             XDG_RUNTIME_DIR="$APP_RUNTIME" "$PROGRAM" "$@" >"$WORK/app.out" 2>"$WORK/app.err"
     ) &

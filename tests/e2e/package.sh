@@ -51,6 +51,9 @@ names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
 for package in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 fonts-liberation2; do
     grep -qxF "$package" <<<"$names" || fail "Depends does not name $package: $depends"
 done
+# Qt's own translations, so that its dialogs speak the window's language.
+[[ "$(field Recommends)" == "qt6-translations-l10n" ]] ||
+    fail "Recommends is \"$(field Recommends)\", not qt6-translations-l10n"
 
 # The file list as dpkg-deb reads it: the same files as an installation, all under /usr.
 listed=$(dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {sub(/^\.\//, "", $6); print $6}' | sort)

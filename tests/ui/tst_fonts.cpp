@@ -2,6 +2,7 @@
 // caption fits the control that shows it at the window's fixed sizes. The window's font must be
 // the one we chose, really found on the system, so that a fallback font cannot pass by accident.
 
+#include "ProgramTranslation.h"
 #include "TApplication.h"
 #include "Unit1.h"
 
@@ -11,6 +12,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -94,6 +96,9 @@ int DrawnPastWidth(QWidget *control)
     return columns;
 }
 
+// The languages that the window speaks: English as written, and every translation.
+const char *const Languages[] = {"en", "de", "fr", "es"};
+
 } // namespace
 
 class TestFonts : public QObject
@@ -115,8 +120,22 @@ private slots:
     void otherWindowsTakeTheWindowFont();
 
 private:
+    void SpeakLanguage(const QString &language);
+
     TForm1 *Form = nullptr;
 };
+
+// Builds the window anew in that language; its captions are set when it is made.
+void TestFonts::SpeakLanguage(const QString &language)
+{
+    if (language == QLatin1String("en"))
+        return;
+    QVERIFY2(InstallProgramTranslation(QLocale(language)), qPrintable(language));
+    delete Form;
+    Form = new TForm1;
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form));
+}
 
 void TestFonts::init()
 {
@@ -131,6 +150,7 @@ void TestFonts::cleanup()
         window->close();
     delete Form;
     Form = nullptr;
+    RemoveProgramTranslation();
 }
 
 void TestFonts::windowFontIsLiberationSansAt11Pixels()
@@ -159,18 +179,24 @@ void TestFonts::everyControlTakesTheWindowFont()
 
 void TestFonts::captionsFit_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("name");
-    for (const char *name :
-         {"RadioButton6", "RadioButton1", "RadioButton2", "RadioButton8", "RadioButton3",
-          "RadioButton4", "RadioButton5", "RadioButton7", "CheckBox2",    "CheckBox1",
-          "CheckBox3",    "Button1",      "Button2",      "Label1",       "Label2",
-          "Label3",       "Label4",       "Label5",       "Label6",       "Label7"})
-        QTest::newRow(name) << QString::fromLatin1(name);
+    for (const char *language : Languages) {
+        for (const char *name :
+             {"RadioButton6", "RadioButton1", "RadioButton2", "RadioButton8", "RadioButton3",
+              "RadioButton4", "RadioButton5", "RadioButton7", "CheckBox2",    "CheckBox1",
+              "CheckBox3",    "Button1",      "Button2",      "Label1",       "Label2",
+              "Label3",       "Label4",       "Label5",       "Label6",       "Label7"})
+            QTest::addRow("%s %s", language, name)
+                << QString::fromLatin1(language) << QString::fromLatin1(name);
+    }
 }
 
 void TestFonts::captionsFit()
 {
+    QFETCH(QString, language);
     QFETCH(QString, name);
+    SpeakLanguage(language);
     auto *control = Form->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
     QVERIFY(control);
     const QFontMetrics metrics(control->font());
@@ -194,25 +220,42 @@ void TestFonts::captionsFit()
              qPrintable(Describe(control, neededWidth, room.width(), "width")));
     QVERIFY2(neededHeight <= room.height(),
              qPrintable(Describe(control, neededHeight, room.height(), "height")));
+    // A label takes its caption's size, so it fits by itself; it must also stay clear of the
+    // control to its right, as "Name :" stands before its name box.
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+        for (QWidget *other : Form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (other != label && !other->isWindow() && other->isVisible())
+                QVERIFY2(
+                    !label->geometry().intersects(other->geometry()),
+                    qPrintable(QStringLiteral("%1 \"%2\" overlaps %3")
+                                   .arg(label->objectName(), label->text(), other->objectName())));
+        }
+    }
 }
 
 // The push buttons centre their captions, so they have no tail to cut off; the metrics above
 // cover them.
 void TestFonts::captionsAreNotCutOff_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("name");
-    for (const char *name :
-         {"RadioButton6", "RadioButton1", "RadioButton2", "RadioButton8", "RadioButton3",
-          "RadioButton4", "RadioButton5", "RadioButton7", "CheckBox2", "CheckBox1", "CheckBox3",
-          "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7"})
-        QTest::newRow(name) << QString::fromLatin1(name);
+    for (const char *language : Languages) {
+        for (const char *name :
+             {"RadioButton6", "RadioButton1", "RadioButton2", "RadioButton8", "RadioButton3",
+              "RadioButton4", "RadioButton5", "RadioButton7", "CheckBox2", "CheckBox1", "CheckBox3",
+              "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7"})
+            QTest::addRow("%s %s", language, name)
+                << QString::fromLatin1(language) << QString::fromLatin1(name);
+    }
 }
 
 // What the metrics promise, seen in the pixels: given more room, a control draws nothing
 // beyond its own width.
 void TestFonts::captionsAreNotCutOff()
 {
+    QFETCH(QString, language);
     QFETCH(QString, name);
+    SpeakLanguage(language);
     auto *control = Form->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
     QVERIFY(control);
     const int past = DrawnPastWidth(control);

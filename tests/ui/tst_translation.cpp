@@ -1,0 +1,286 @@
+// The window speaks the user's language: the program's own translations change captions,
+// commands and messages, Qt's own translations change the buttons and dialogs that Qt draws, and
+// without a translation every text is the English one the program is written in.
+
+#include "BootMenu.h"
+#include "Commands.h"
+#include "MenuEditor.h"
+#include "MenuFormatError.h"
+#include "MenuJson.h"
+#include "MenuReader.h"
+#include "ProgramTranslation.h"
+#include "TApplication.h"
+#include "WindowTestSupport.h"
+
+#include <QLocale>
+#include <QtTest>
+
+using namespace WindowTest;
+
+namespace {
+
+// What the question before closing showed, read while it waits for an answer, and cancelled.
+struct TQuestionSeen
+{
+    QString Text;
+    QStringList Buttons;
+};
+
+TQuestionSeen AskToCloseAndCancel(TForm1 *form)
+{
+    TQuestionSeen seen;
+    bool answered = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || answered)
+            return;
+        answered = true;
+        seen.Text = box->text();
+        for (QMessageBox::StandardButton button :
+             {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel})
+            seen.Buttons << (box->button(button) ? box->button(button)->text() : QString());
+        box->button(QMessageBox::Cancel)->click();
+    });
+    poll.start(10);
+    form->close();
+    return seen;
+}
+
+} // namespace
+
+class TestTranslation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void windowSpeaksTheLanguage_data();
+    void windowSpeaksTheLanguage();
+    void qtDialogsSpeakTheLanguage_data();
+    void qtDialogsSpeakTheLanguage();
+    void menuErrorsSpeakTheLanguage_data();
+    void menuErrorsSpeakTheLanguage();
+    void slotRefusalsSpeakTheLanguage_data();
+    void slotRefusalsSpeakTheLanguage();
+    void languageWithoutTranslationStaysEnglish();
+};
+
+void TestTranslation::cleanup()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        window->close();
+    RemoveProgramTranslation();
+}
+
+void TestTranslation::windowSpeaksTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("nothing");
+    QTest::addColumn<QString>("saveCommand");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QString>("undo");
+
+    // English is the program's own text, and stays so once a translation has come and gone.
+    QTest::newRow("en") << "en"
+                        << "Change"
+                        << "Nothing"
+                        << "&Save"
+                        << "Save changes to Untitled before closing?"
+                        << QStringList{"Save", "Discard", "Cancel"} << "Undo Set the boot options";
+    QTest::newRow("de") << "de"
+                        << "Ändern"
+                        << "Nichts"
+                        << "&Speichern"
+                        << "Änderungen an Unbenannt vor dem Schließen speichern?"
+                        << QStringList{"Speichern", "Verwerfen", "Abbrechen"}
+                        << "Startoptionen setzen rückgängig machen";
+    QTest::newRow("fr") << "fr"
+                        << "Modifier"
+                        << "Rien"
+                        << "&Enregistrer"
+                        << "Enregistrer les modifications de Sans titre avant de fermer\u00a0?"
+                        << QStringList{"Enregistrer", "Ne pas tenir compte", "Annuler"}
+                        << "Annuler Régler les options de démarrage";
+    QTest::newRow("es") << "es"
+                        << "Cambiar"
+                        << "Nada"
+                        << "&Guardar"
+                        << "¿Guardar los cambios de Sin título antes de cerrar?"
+                        << QStringList{"Guardar", "Descartar", "Cancelar"}
+                        << "Deshacer Ajustar las opciones de arranque";
+}
+
+void TestTranslation::windowSpeaksTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, change);
+    QFETCH(QString, nothing);
+    QFETCH(QString, saveCommand);
+    QFETCH(QString, question);
+    QFETCH(QStringList, buttons);
+    QFETCH(QString, undo);
+
+    if (language == QLatin1String("en")) {
+        QVERIFY(InstallProgramTranslation(QLocale(QLocale::German)));
+        RemoveProgramTranslation();
+    } else {
+        QVERIFY(InstallProgramTranslation(QLocale(language)));
+    }
+    std::unique_ptr<TForm1> form = ShowForm();
+    QCOMPARE(form->Button1->text(), change);
+    QCOMPARE(form->RadioButton6->text(), nothing);
+    QCOMPARE(form->RadioButton6->accessibleName(), nothing);
+    QCOMPARE(form->Commands->Action(TCommandId::Save)->text(), saveCommand);
+
+    QVERIFY(form->Editor->SetOptions(true, false, false));
+    QCOMPARE(form->Commands->Action(TCommandId::Undo)->text(), undo);
+    const TQuestionSeen seen = AskToCloseAndCancel(form.get());
+    QCOMPARE(seen.Text, question);
+    QCOMPARE(seen.Buttons, buttons);
+    QVERIFY(form->isVisible()); // cancelled: the window stays
+}
+
+void TestTranslation::qtDialogsSpeakTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("lookIn");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("menuFiles");
+
+    QTest::newRow("en") << "en"
+                        << "Look in:"
+                        << "File name:"
+                        << "RBM file (*.rbm)";
+    QTest::newRow("de") << "de"
+                        << "Suchen in:"
+                        << "Dateiname:"
+                        << "RBM-Datei (*.rbm)";
+    QTest::newRow("fr") << "fr"
+                        << "Voir dans :"
+                        << "Nom de fichier :"
+                        << "Fichier RBM (*.rbm)";
+    QTest::newRow("es") << "es"
+                        << "Ver en:"
+                        << "Nombre de fichero:"
+                        << "Archivo RBM (*.rbm)";
+}
+
+// The save dialog is Qt's own: its labels come from Qt's translation, its file types from ours.
+void TestTranslation::qtDialogsSpeakTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, lookIn);
+    QFETCH(QString, fileName);
+    QFETCH(QString, menuFiles);
+
+    if (language != QLatin1String("en"))
+        QVERIFY(InstallProgramTranslation(QLocale(language)));
+    std::unique_ptr<TForm1> form = ShowForm();
+    QString lookInSeen, fileNameSeen;
+    QStringList typesSeen;
+    form->ExecuteSaveDialog = [&](QFileDialog *dialog) {
+        if (auto *label = dialog->findChild<QLabel *>(QStringLiteral("lookInLabel")))
+            lookInSeen = label->text();
+        if (auto *label = dialog->findChild<QLabel *>(QStringLiteral("fileNameLabel")))
+            fileNameSeen = label->text();
+        typesSeen = dialog->nameFilters();
+        return false;
+    };
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QCOMPARE(lookInSeen.remove(u'&'), lookIn);
+    QCOMPARE(fileNameSeen.remove(u'&'), fileName);
+    QCOMPARE(typesSeen.value(0), menuFiles);
+}
+
+void TestTranslation::menuErrorsSpeakTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("message");
+
+    // One byte is counted as one: English has its plural forms too.
+    QTest::newRow("en 1") << "en" << 1
+                          << "\"m.rbm\" is not a menu file: it has 1 byte, a menu file has 372.";
+    QTest::newRow("en 2") << "en" << 2
+                          << "\"m.rbm\" is not a menu file: it has 2 bytes, a menu file has 372.";
+    QTest::newRow("de 1") << "de" << 1
+                          << "„m.rbm“ ist keine Menüdatei: sie hat 1 Byte, eine Menüdatei hat 372.";
+    QTest::newRow("de 2")
+        << "de" << 2 << "„m.rbm“ ist keine Menüdatei: sie hat 2 Bytes, eine Menüdatei hat 372.";
+    QTest::newRow("fr 1") << "fr" << 1
+                          << "«\u00a0m.rbm\u00a0» n’est pas un fichier de menu\u00a0: il fait 1 "
+                             "octet, un fichier de menu en fait 372.";
+    QTest::newRow("es 2")
+        << "es" << 2
+        << "«m.rbm» no es un archivo de menú: tiene 2 bytes, un archivo de menú tiene 372.";
+}
+
+// The reader's refusals reach the window's error box in the user's language.
+void TestTranslation::menuErrorsSpeakTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, size);
+    QFETCH(QString, message);
+
+    QVERIFY(InstallProgramTranslation(QLocale(language)));
+    try {
+        DecodeBootMenu(QByteArray(size, '\0'), QStringLiteral("m.rbm"));
+        QFAIL("a file of the wrong size was read as a menu");
+    } catch (const EMenuFormatError &error) {
+        QCOMPARE(QString::fromUtf8(error.what()), message);
+    }
+}
+
+void TestTranslation::slotRefusalsSpeakTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("message");
+
+    // The JSON field names and kind words stay as JSON has them.
+    QTest::newRow("en") << "en"
+                        << "\"x\" is not a menu description: slot, \"kind\": unknown kind "
+                           "\"game\"; known are nothing, fxe, bin, menu, euroFw, pacrom, yafl, "
+                           "explorer.";
+    QTest::newRow("de") << "de"
+                        << "„x“ ist keine Menübeschreibung: Platz, \"kind\": unbekannte Art "
+                           "\"game\"; bekannt sind nothing, fxe, bin, menu, euroFw, pacrom, yafl, "
+                           "explorer.";
+}
+
+// A slot pasted from the clipboard is refused in the user's language.
+void TestTranslation::slotRefusalsSpeakTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, message);
+
+    QVERIFY(InstallProgramTranslation(QLocale(language)));
+    try {
+        SlotFromJson(R"({"kind": "game"})", QStringLiteral("x"));
+        QFAIL("a slot of an unknown kind was read");
+    } catch (const EMenuFormatError &error) {
+        QCOMPARE(QString::fromUtf8(error.what()), message);
+    }
+}
+
+// A language the program has no translation for: the program's texts stay English.
+void TestTranslation::languageWithoutTranslationStaysEnglish()
+{
+    QVERIFY(!InstallProgramTranslation(QLocale(QLocale::Japanese)));
+    std::unique_ptr<TForm1> form = ShowForm();
+    QCOMPARE(form->Button1->text(), QStringLiteral("Change"));
+    QCOMPARE(form->Button2->text(), QStringLiteral("Save as"));
+    QCOMPARE(form->Label1->text(), QStringLiteral("Name :"));
+}
+
+int main(int argc, char *argv[])
+{
+    TApplication app(argc, argv);
+    TestTranslation test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_translation.moc"

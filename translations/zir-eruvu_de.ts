@@ -1,0 +1,758 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>EInOutError</name>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2 (error %3).</source>
+        <translation>„%1“ kann nicht gespeichert werden: %2 (Fehler %3).</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2 (error %3).</source>
+        <translation>„%1“ kann nicht geöffnet werden: %2 (Fehler %3).</translation>
+    </message>
+</context>
+<context>
+    <name>EMenuFormatError</name>
+    <message>
+        <source>&quot;%1&quot; is not a menu file: %2.</source>
+        <translation>„%1“ ist keine Menüdatei: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a menu description: %2.</source>
+        <translation>„%1“ ist keine Menübeschreibung: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SlotClipboard</name>
+    <message>
+        <source>the clipboard</source>
+        <translation>Die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, more than the %2 that a slot can take</source>
+        <translation>sie enthält %1 Bytes, mehr als die %2, die ein Platz aufnehmen kann</translation>
+    </message>
+</context>
+<context>
+    <name>SlotText</name>
+    <message>
+        <source>Nothing</source>
+        <translation>Nichts</translation>
+    </message>
+    <message>
+        <source>Euro Fw</source>
+        <translation>Euro Fw</translation>
+    </message>
+    <message>
+        <source>Pacrom</source>
+        <translation>Pacrom</translation>
+    </message>
+    <message>
+        <source>Yafl / Wind-ups</source>
+        <translation>Yafl / Wind-ups</translation>
+    </message>
+    <message>
+        <source>Explorer</source>
+        <translation>Explorer</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>oben</translation>
+    </message>
+    <message>
+        <source>upper left</source>
+        <translation>oben links</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>lower left</source>
+        <translation>unten links</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>lower right</source>
+        <translation>unten rechts</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>upper right</source>
+        <translation>oben rechts</translation>
+    </message>
+    <message>
+        <source>Slot %1, %2: %3</source>
+        <translation>Platz %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Slot %1, %2: %3 from %4</source>
+        <translation>Platz %1, %2: %3 aus %4</translation>
+    </message>
+    <message>
+        <source>Slot %1, %2: %3 from %4, named %5</source>
+        <translation>Platz %1, %2: %3 aus %4, Name %5</translation>
+    </message>
+</context>
+<context>
+    <name>TBoundedRead</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>„%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TCard</name>
+    <message>
+        <source>No folder stands for the card.</source>
+        <translation>Kein Ordner steht für die Karte.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not exist.</source>
+        <translation>„%1“ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not on the card in &quot;%2&quot;.</source>
+        <translation>„%1“ liegt nicht auf der Karte in „%2“.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder; a slot boots a file.</source>
+        <translation>„%1“ ist ein Ordner; ein Platz startet eine Datei.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; holds a backslash, which separates folders on the card.</source>
+        <translation>Der Name „%1“ enthält einen Backslash, der auf der Karte Ordner trennt.</translation>
+    </message>
+    <message>
+        <source>The path %1 holds the character &quot;%2&quot; (U+%3), which a menu file cannot hold.</source>
+        <translation>Der Pfad %1 enthält das Zeichen „%2“ (U+%3), das eine Menüdatei nicht speichern kann.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The path %1 has %n characters; a slot holds at most %2.</source>
+        <translation>
+            <numerusform>Der Pfad %1 hat %n Zeichen; ein Platz fasst höchstens %2.</numerusform>
+            <numerusform>Der Pfad %1 hat %n Zeichen; ein Platz fasst höchstens %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>present on the card</source>
+        <translation>auf der Karte vorhanden</translation>
+    </message>
+    <message>
+        <source>missing on the card</source>
+        <translation>fehlt auf der Karte</translation>
+    </message>
+    <message>
+        <source>a folder on the card, not a file</source>
+        <translation>ein Ordner auf der Karte, keine Datei</translation>
+    </message>
+    <message>
+        <source>not on the card: it does not begin with gp:\</source>
+        <translation>nicht auf der Karte: beginnt nicht mit gp:\</translation>
+    </message>
+    <message>
+        <source>gp:\ stands for %1</source>
+        <translation>gp:\ steht für %1</translation>
+    </message>
+    <message>
+        <source>Present on the card as %1.</source>
+        <translation>Auf der Karte vorhanden als %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2.</source>
+        <comment>a target&apos;s state, then the card&apos;s folder</comment>
+        <translation>%1 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TCardPicker</name>
+    <message>
+        <source>Choose on the card</source>
+        <translation>Auf der Karte auswählen</translation>
+    </message>
+    <message>
+        <source>Choose the %1 on the card (%2)</source>
+        <translation>%1 auf der Karte auswählen (%2)</translation>
+    </message>
+    <message>
+        <source>Choose the %1 on the card (asks first for the card&apos;s folder)</source>
+        <translation>%1 auf der Karte auswählen (fragt zuerst nach dem Ordner der Karte)</translation>
+    </message>
+    <message>
+        <source>The folder of the card (gp:\)</source>
+        <translation>Der Ordner der Karte (gp:\)</translation>
+    </message>
+    <message>
+        <source>Menu files</source>
+        <translation>Menüdateien</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>%1-Dateien</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TCommands</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;as…</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>A&amp;bout ZIR eruvu</source>
+        <translation>&amp;Über ZIR eruvu</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>Select slot</source>
+        <translation>Platz auswählen</translation>
+    </message>
+    <message>
+        <source>Slot menu</source>
+        <translation>Menü des Platzes</translation>
+    </message>
+    <message>
+        <source>Choose Explorer</source>
+        <translation>Explorer wählen</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+</context>
+<context>
+    <name>TFileAttributes</name>
+    <message>
+        <source>the new file&apos;s extended attributes cannot be listed</source>
+        <translation>die erweiterten Attribute der neuen Datei können nicht aufgelistet werden</translation>
+    </message>
+    <message>
+        <source>the extended attribute %1 cannot be kept</source>
+        <translation>das erweiterte Attribut %1 kann nicht erhalten werden</translation>
+    </message>
+    <message>
+        <source>the extended attribute %1, which the file did not have, cannot be removed</source>
+        <translation>das erweiterte Attribut %1, das die Datei nicht hatte, kann nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>the new file&apos;s flags cannot be read</source>
+        <translation>die Dateiflags der neuen Datei können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the file&apos;s flags cannot be kept</source>
+        <translation>die Dateiflags der Datei können nicht erhalten werden</translation>
+    </message>
+    <message>
+        <source>the file&apos;s extended attributes cannot be listed</source>
+        <translation>die erweiterten Attribute der Datei können nicht aufgelistet werden</translation>
+    </message>
+    <message>
+        <source>the extended attribute %1 cannot be read</source>
+        <translation>das erweiterte Attribut %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the file&apos;s flags cannot be read</source>
+        <translation>die Dateiflags der Datei können nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>TFileName</name>
+    <message>
+        <source>the name holds a zero character, which no file name can hold</source>
+        <translation>der Name enthält ein Nullzeichen, das kein Dateiname enthalten kann</translation>
+    </message>
+    <message>
+        <source>the name holds U+FFFD, which stands in for characters that were lost on the way, so it may not name the file that was meant</source>
+        <translation>der Name enthält U+FFFD, das für unterwegs verlorene Zeichen steht, und benennt daher womöglich nicht die gemeinte Datei</translation>
+    </message>
+    <message>
+        <source>the name holds a lone surrogate, which stands for no character and no byte of a file name</source>
+        <translation>der Name enthält ein einzelnes Surrogat, das für kein Zeichen und kein Byte eines Dateinamens steht</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message numerus="yes">
+        <source>Only %n characters fit: menu files hold a path of at most %n characters</source>
+        <translation>
+            <numerusform>Nur %n Zeichen passen: Menüdateien speichern einen Pfad von höchstens %n Zeichen</numerusform>
+            <numerusform>Nur %n Zeichen passen: Menüdateien speichern einen Pfad von höchstens %n Zeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n characters fit: menu files hold a name of at most %n characters</source>
+        <translation>
+            <numerusform>Nur %n Zeichen passen: Menüdateien speichern einen Namen von höchstens %n Zeichen</numerusform>
+            <numerusform>Nur %n Zeichen passen: Menüdateien speichern einen Namen von höchstens %n Zeichen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>FXE from</source>
+        <translation>FXE aus</translation>
+    </message>
+    <message>
+        <source>BIN from</source>
+        <translation>BIN aus</translation>
+    </message>
+    <message>
+        <source>Euro Fw</source>
+        <translation>Euro Fw</translation>
+    </message>
+    <message>
+        <source>Pacrom</source>
+        <translation>Pacrom</translation>
+    </message>
+    <message>
+        <source>Yafl / Wind-ups</source>
+        <translation>Yafl / Wind-ups</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>Nichts</translation>
+    </message>
+    <message>
+        <source>Explorer</source>
+        <translation>Explorer</translation>
+    </message>
+    <message>
+        <source>RBM from</source>
+        <translation>RBM aus</translation>
+    </message>
+    <message>
+        <source>Load icons from FXEs</source>
+        <translation>Icons aus FXEs laden</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>General options</source>
+        <translation>Allgemeine Optionen</translation>
+    </message>
+    <message>
+        <source>Load gp:\gpetc\boot.gif as background</source>
+        <translation>gp:\gpetc\boot.gif als Hintergrund</translation>
+    </message>
+    <message>
+        <source>Initialize the SMC on boot (slow down the boot)</source>
+        <translation>SMC beim Start initialisieren (langsamer)</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Speichern…</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a command and its keys</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>About ZIR eruvu</source>
+        <translation>Über ZIR eruvu</translation>
+    </message>
+    <message>
+        <source>ZIR eruvu %1
+%2
+
+(c) 2026 ZIR team
+www.example.org</source>
+        <translation>ZIR eruvu %1
+%2
+
+(c) 2026 ZIR-Team
+www.example.org</translation>
+    </message>
+    <message>
+        <source>Designs the nine-entry boot menu of a handheld game console.</source>
+        <translation>Gestaltet das Startmenü mit neun Einträgen einer Handheld-Spielkonsole.</translation>
+    </message>
+    <message>
+        <source>%1 path</source>
+        <translation>%1-Pfad</translation>
+    </message>
+    <message>
+        <source>%1 name</source>
+        <translation>%1-Name</translation>
+    </message>
+    <message>
+        <source>Empty tile</source>
+        <translation>Leere Kachel</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before closing?</source>
+        <translation>Änderungen an %1 vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>gp:\gpetc\boot.gif is %1. %2.</source>
+        <translation>gp:\gpetc\boot.gif: %1. %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TMenuEditor</name>
+    <message>
+        <source>Change slot %1</source>
+        <translation>Platz %1 ändern</translation>
+    </message>
+    <message>
+        <source>Set the boot options</source>
+        <translation>Startoptionen setzen</translation>
+    </message>
+    <message>
+        <source>Swap slots %1 and %2</source>
+        <translation>Plätze %1 und %2 tauschen</translation>
+    </message>
+    <message>
+        <source>Copy slot %1 to slot %2</source>
+        <translation>Platz %1 nach Platz %2 kopieren</translation>
+    </message>
+    <message>
+        <source>Paste into slot %1</source>
+        <translation>In Platz %1 einfügen</translation>
+    </message>
+    <message>
+        <source>Clear slot %1</source>
+        <translation>Platz %1 leeren</translation>
+    </message>
+</context>
+<context>
+    <name>TMenuFile</name>
+    <message>
+        <source>%1: &quot;%2&quot; is a symbolic link of user %3 in the shared folder &quot;%4&quot;, which everyone may write to; such a link is followed only when it is yours or the folder owner&apos;s</source>
+        <translation>%1: „%2“ ist eine symbolische Verknüpfung von Benutzer %3 im gemeinsamen Ordner „%4“, in den alle schreiben dürfen; einer solchen Verknüpfung wird nur gefolgt, wenn sie Ihnen oder dem Besitzer des Ordners gehört</translation>
+    </message>
+    <message>
+        <source>%1: the name is a symbolic link to &quot;%2&quot;, which does not exist, and a save creates no file through a link</source>
+        <translation>%1: der Name ist eine symbolische Verknüpfung auf „%2“, das nicht existiert, und Speichern legt keine Datei über eine Verknüpfung an</translation>
+    </message>
+    <message>
+        <source>not a regular file; only a file is replaced</source>
+        <translation>keine gewöhnliche Datei; ersetzt wird nur eine Datei</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file has %n names (hard links), and saving would part them</source>
+        <translation>
+            <numerusform>die Datei hat %n Namen (harte Verknüpfungen), und Speichern würde sie trennen</numerusform>
+            <numerusform>die Datei hat %n Namen (harte Verknüpfungen), und Speichern würde sie trennen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the folder &quot;%2&quot; is append-only, so no file in it can be replaced</source>
+        <translation>%1: in den Ordner „%2“ kann nur angehängt werden, daher lässt sich keine Datei darin ersetzen</translation>
+    </message>
+    <message>
+        <source>%1: the folder &quot;%2&quot; does not let you create files in it</source>
+        <translation>%1: im Ordner „%2“ dürfen Sie keine Dateien anlegen</translation>
+    </message>
+    <message>
+        <source>%1: the file belongs to user %2 and group %3, and a new file of yours cannot keep them</source>
+        <translation>%1: die Datei gehört Benutzer %2 und Gruppe %3, und eine neue Datei von Ihnen kann diese nicht behalten</translation>
+    </message>
+    <message>
+        <source>%1: the file&apos;s permissions %2 cannot be kept</source>
+        <translation>%1: die Zugriffsrechte %2 der Datei können nicht erhalten werden</translation>
+    </message>
+    <message>
+        <source>%1; the temporary file &quot;%2&quot; is left over and could not be removed (%3)</source>
+        <translation>%1; die temporäre Datei „%2“ ist übrig geblieben und konnte nicht entfernt werden (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>TMenuFiles</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before starting a new menu?</source>
+        <translation>Änderungen an %1 speichern, bevor ein neues Menü begonnen wird?</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before opening %2?</source>
+        <translation>Änderungen an %1 vor dem Öffnen von %2 speichern?</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before opening another menu?</source>
+        <translation>Änderungen an %1 speichern, bevor ein anderes Menü geöffnet wird?</translation>
+    </message>
+    <message>
+        <source>%1 has been changed by another program since it was opened or saved here. Overwrite it with this menu?</source>
+        <translation>%1 wurde von einem anderen Programm geändert, seit es hier geöffnet oder gespeichert wurde. Mit diesem Menü überschreiben?</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>Ü&amp;berschreiben</translation>
+    </message>
+    <message>
+        <source>Save &amp;as…</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>%1 (gone: choose to remove)</source>
+        <translation>%1 (fehlt: zum Entfernen auswählen)</translation>
+    </message>
+    <message>
+        <source>The file is no longer there.</source>
+        <translation>Die Datei ist nicht mehr vorhanden.</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>Keine zuletzt geöffneten Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>TMenuJson</name>
+    <message>
+        <source>malformed slot: the top level must be a JSON object</source>
+        <translation>fehlerhafter Platz: die oberste Ebene muss ein JSON-Objekt sein</translation>
+    </message>
+    <message>
+        <source>malformed JSON at offset %1: %2</source>
+        <translation>fehlerhaftes JSON an Position %1: %2</translation>
+    </message>
+    <message>
+        <source>malformed menu: the top level must be a JSON object</source>
+        <translation>fehlerhaftes Menü: die oberste Ebene muss ein JSON-Objekt sein</translation>
+    </message>
+    <message numerus="yes">
+        <source>an array of %n menus; a description holds one</source>
+        <translation>
+            <numerusform>ein Array mit %n Menü; eine Beschreibung enthält eines</numerusform>
+            <numerusform>ein Array mit %n Menüs; eine Beschreibung enthält eines</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;fileBytes&quot;: must be a string of hexadecimal digits, two for each byte</source>
+        <translation>&quot;fileBytes&quot;: muss eine Zeichenkette aus Hexadezimalziffern sein, zwei je Byte</translation>
+    </message>
+    <message>
+        <source>&quot;file&quot;: must be a string</source>
+        <translation>&quot;file&quot;: muss eine Zeichenkette sein</translation>
+    </message>
+    <message>
+        <source>&quot;slots&quot;: must be an array of at most %1 slots</source>
+        <translation>&quot;slots&quot;: muss ein Array mit höchstens %1 Plätzen sein</translation>
+    </message>
+    <message>
+        <source>slot %1: given twice, by entries %2 and %3 of &quot;slots&quot;</source>
+        <translation>Platz %1: doppelt angegeben, von den Einträgen %2 und %3 in &quot;slots&quot;</translation>
+    </message>
+    <message>
+        <source>entry %1 of &quot;slots&quot;, &quot;slot&quot;: must be a number from 1 to %2</source>
+        <translation>Eintrag %1 in &quot;slots&quot;, &quot;slot&quot;: muss eine Zahl von 1 bis %2 sein</translation>
+    </message>
+    <message>
+        <source>slot %1</source>
+        <translation>Platz %1</translation>
+    </message>
+    <message>
+        <source>slot</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>%1: must be a JSON object</source>
+        <translation>%1: muss ein JSON-Objekt sein</translation>
+    </message>
+    <message>
+        <source>%1, &quot;slot&quot;: must be a number from 1 to %2</source>
+        <translation>%1, &quot;slot&quot;: muss eine Zahl von 1 bis %2 sein</translation>
+    </message>
+    <message>
+        <source>%1: must be true or false</source>
+        <translation>%1: muss true oder false sein</translation>
+    </message>
+    <message>
+        <source>%1, &quot;kind&quot;: unknown kind %2; known are %3</source>
+        <translation>%1, &quot;kind&quot;: unbekannte Art %2; bekannt sind %3</translation>
+    </message>
+    <message>
+        <source>%1: must be a string</source>
+        <translation>%1: muss eine Zeichenkette sein</translation>
+    </message>
+    <message>
+        <source>%1: holds a zero character, which would end it</source>
+        <translation>%1: enthält ein Nullzeichen, das den Text beenden würde</translation>
+    </message>
+    <message>
+        <source>%1: holds U+%2, a character outside Windows-1252</source>
+        <translation>%1: enthält U+%2, ein Zeichen außerhalb von Windows-1252</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes, at most %3 fit</source>
+        <translation>%1: %2 Bytes, höchstens %3 passen</translation>
+    </message>
+    <message>
+        <source>unknown field %1</source>
+        <translation>unbekanntes Feld %1</translation>
+    </message>
+    <message>
+        <source>%1: unknown field %2</source>
+        <translation>%1: unbekanntes Feld %2</translation>
+    </message>
+    <message>
+        <source>given twice; each field may be given only once</source>
+        <translation>doppelt angegeben; jedes Feld darf nur einmal vorkommen</translation>
+    </message>
+    <message>
+        <source>%1: given twice; each field may be given only once</source>
+        <translation>%1: doppelt angegeben; jedes Feld darf nur einmal vorkommen</translation>
+    </message>
+    <message>
+        <source>holds %1, half of a surrogate pair without its other half, which stands for no character</source>
+        <translation>enthält %1, die Hälfte eines Surrogatpaars ohne die andere Hälfte, die für kein Zeichen steht</translation>
+    </message>
+    <message>
+        <source>%1: holds %2, half of a surrogate pair without its other half, which stands for no character</source>
+        <translation>%1: enthält %2, die Hälfte eines Surrogatpaars ohne die andere Hälfte, die für kein Zeichen steht</translation>
+    </message>
+    <message>
+        <source>(none given)</source>
+        <translation>(keine angegeben)</translation>
+    </message>
+    <message>
+        <source>(not a string)</source>
+        <translation>(keine Zeichenkette)</translation>
+    </message>
+</context>
+<context>
+    <name>TMenuReader</name>
+    <message numerus="yes">
+        <source>it has %n bytes, a menu file has %1</source>
+        <translation>
+            <numerusform>sie hat %n Byte, eine Menüdatei hat %1</numerusform>
+            <numerusform>sie hat %n Bytes, eine Menüdatei hat %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: value %2 at offset %3, not 0 or 1</source>
+        <translation>%1: Wert %2 an Position %3, nicht 0 oder 1</translation>
+    </message>
+    <message>
+        <source>slot %1: unknown kind %2 at offset %3</source>
+        <translation>Platz %1: unbekannte Art %2 an Position %3</translation>
+    </message>
+    <message>
+        <source>SMC option</source>
+        <translation>SMC-Option</translation>
+    </message>
+    <message>
+        <source>FXE icons option</source>
+        <translation>Option FXE-Icons</translation>
+    </message>
+    <message>
+        <source>background option</source>
+        <translation>Hintergrund-Option</translation>
+    </message>
+</context>
+<context>
+    <name>TRefusedInputTip</name>
+    <message>
+        <source>%1 cannot be stored: menu files hold Windows-1252 characters only</source>
+        <translation>%1 kann nicht gespeichert werden: Menüdateien enthalten nur Zeichen aus Windows-1252</translation>
+    </message>
+</context>
+<context>
+    <name>TSaveDialog</name>
+    <message>
+        <source>RBM file (*.rbm)</source>
+        <translation>RBM-Datei (*.rbm)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>TTileMenu</name>
+    <message>
+        <source>Pick up</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Swap with</source>
+        <translation>Tauschen mit</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a slot&apos;s number and place</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Open sub-menu</source>
+        <translation>Untermenü öffnen</translation>
+    </message>
+    <message>
+        <source>%1 selects it. Double click: pick up. Drag onto another tile: swap, with Ctrl: copy. Right click, %2: more.</source>
+        <translation>%1 wählt ihn aus. Doppelklick: aufnehmen. Auf eine andere Kachel ziehen: tauschen, mit Strg: kopieren. Rechtsklick, %2: mehr.</translation>
+    </message>
+</context>
+</TS>

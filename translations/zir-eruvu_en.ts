@@ -1,0 +1,61 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>TCard</name>
+    <message numerus="yes">
+        <source>The path %1 has %n characters; a slot holds at most %2.</source>
+        <translation>
+            <numerusform>The path %1 has %n character; a slot holds at most %2.</numerusform>
+            <numerusform>The path %1 has %n characters; a slot holds at most %2.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message numerus="yes">
+        <source>Only %n characters fit: menu files hold a path of at most %n characters</source>
+        <translation>
+            <numerusform>Only %n character fits: menu files hold a path of at most %n character</numerusform>
+            <numerusform>Only %n characters fit: menu files hold a path of at most %n characters</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n characters fit: menu files hold a name of at most %n characters</source>
+        <translation>
+            <numerusform>Only %n character fits: menu files hold a name of at most %n character</numerusform>
+            <numerusform>Only %n characters fit: menu files hold a name of at most %n characters</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TMenuFile</name>
+    <message numerus="yes">
+        <source>the file has %n names (hard links), and saving would part them</source>
+        <translation>
+            <numerusform>the file has %n name (hard links), and saving would part them</numerusform>
+            <numerusform>the file has %n names (hard links), and saving would part them</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TMenuJson</name>
+    <message numerus="yes">
+        <source>an array of %n menus; a description holds one</source>
+        <translation>
+            <numerusform>an array of %n menu; a description holds one</numerusform>
+            <numerusform>an array of %n menus; a description holds one</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TMenuReader</name>
+    <message numerus="yes">
+        <source>it has %n bytes, a menu file has %1</source>
+        <translation>
+            <numerusform>it has %n byte, a menu file has %1</numerusform>
+            <numerusform>it has %n bytes, a menu file has %1</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

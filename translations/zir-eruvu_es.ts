@@ -1,0 +1,758 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>EInOutError</name>
+    <message>
+        <source>Cannot save &quot;%1&quot;: %2 (error %3).</source>
+        <translation>No se puede guardar «%1»: %2 (error %3).</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot;: %2 (error %3).</source>
+        <translation>No se puede abrir «%1»: %2 (error %3).</translation>
+    </message>
+</context>
+<context>
+    <name>EMenuFormatError</name>
+    <message>
+        <source>&quot;%1&quot; is not a menu file: %2.</source>
+        <translation>«%1» no es un archivo de menú: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a menu description: %2.</source>
+        <translation>«%1» no es una descripción de menú: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SlotClipboard</name>
+    <message>
+        <source>the clipboard</source>
+        <translation>El portapapeles</translation>
+    </message>
+    <message>
+        <source>it holds %1 bytes, more than the %2 that a slot can take</source>
+        <translation>contiene %1 bytes, más de los %2 que admite una entrada</translation>
+    </message>
+</context>
+<context>
+    <name>SlotText</name>
+    <message>
+        <source>Nothing</source>
+        <translation>Nada</translation>
+    </message>
+    <message>
+        <source>Euro Fw</source>
+        <translation>Euro Fw</translation>
+    </message>
+    <message>
+        <source>Pacrom</source>
+        <translation>Pacrom</translation>
+    </message>
+    <message>
+        <source>Yafl / Wind-ups</source>
+        <translation>Yafl / Wind-ups</translation>
+    </message>
+    <message>
+        <source>Explorer</source>
+        <translation>Explorer</translation>
+    </message>
+    <message>
+        <source>centre</source>
+        <translation>centro</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>arriba</translation>
+    </message>
+    <message>
+        <source>upper left</source>
+        <translation>arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>izquierda</translation>
+    </message>
+    <message>
+        <source>lower left</source>
+        <translation>abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>abajo</translation>
+    </message>
+    <message>
+        <source>lower right</source>
+        <translation>abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>derecha</translation>
+    </message>
+    <message>
+        <source>upper right</source>
+        <translation>arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>Slot %1, %2: %3</source>
+        <translation>Entrada %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>Slot %1, %2: %3 from %4</source>
+        <translation>Entrada %1, %2: %3 de %4</translation>
+    </message>
+    <message>
+        <source>Slot %1, %2: %3 from %4, named %5</source>
+        <translation>Entrada %1, %2: %3 de %4, con el título %5</translation>
+    </message>
+</context>
+<context>
+    <name>TBoundedRead</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>No se puede leer «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TCard</name>
+    <message>
+        <source>No folder stands for the card.</source>
+        <translation>Ninguna carpeta representa la tarjeta.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not exist.</source>
+        <translation>«%1» no existe.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not on the card in &quot;%2&quot;.</source>
+        <translation>«%1» no está en la tarjeta de «%2».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder; a slot boots a file.</source>
+        <translation>«%1» es una carpeta; una entrada arranca un archivo.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; holds a backslash, which separates folders on the card.</source>
+        <translation>El nombre «%1» contiene una barra invertida, que separa las carpetas en la tarjeta.</translation>
+    </message>
+    <message>
+        <source>The path %1 holds the character &quot;%2&quot; (U+%3), which a menu file cannot hold.</source>
+        <translation>La ruta %1 contiene el carácter «%2» (U+%3), que un archivo de menú no puede guardar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The path %1 has %n characters; a slot holds at most %2.</source>
+        <translation>
+            <numerusform>La ruta %1 tiene %n carácter; una entrada admite como máximo %2.</numerusform>
+            <numerusform>La ruta %1 tiene %n caracteres; una entrada admite como máximo %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>present on the card</source>
+        <translation>presente en la tarjeta</translation>
+    </message>
+    <message>
+        <source>missing on the card</source>
+        <translation>ausente de la tarjeta</translation>
+    </message>
+    <message>
+        <source>a folder on the card, not a file</source>
+        <translation>una carpeta en la tarjeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>not on the card: it does not begin with gp:\</source>
+        <translation>fuera de la tarjeta: no empieza por gp:\</translation>
+    </message>
+    <message>
+        <source>gp:\ stands for %1</source>
+        <translation>gp:\ representa %1</translation>
+    </message>
+    <message>
+        <source>Present on the card as %1.</source>
+        <translation>Presente en la tarjeta como %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2.</source>
+        <comment>a target&apos;s state, then the card&apos;s folder</comment>
+        <translation>%1 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TCardPicker</name>
+    <message>
+        <source>Choose on the card</source>
+        <translation>Elegir en la tarjeta</translation>
+    </message>
+    <message>
+        <source>Choose the %1 on the card (%2)</source>
+        <translation>Elegir el %1 en la tarjeta (%2)</translation>
+    </message>
+    <message>
+        <source>Choose the %1 on the card (asks first for the card&apos;s folder)</source>
+        <translation>Elegir el %1 en la tarjeta (pregunta antes por la carpeta de la tarjeta)</translation>
+    </message>
+    <message>
+        <source>The folder of the card (gp:\)</source>
+        <translation>La carpeta de la tarjeta (gp:\)</translation>
+    </message>
+    <message>
+        <source>Menu files</source>
+        <translation>Archivos de menú</translation>
+    </message>
+    <message>
+        <source>%1 files</source>
+        <translation>Archivos %1</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TCommands</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Abrir…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Abrir &amp;reciente</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;as…</source>
+        <translation>Guardar &amp;como…</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Re&amp;do</source>
+        <translation>Re&amp;hacer</translation>
+    </message>
+    <message>
+        <source>A&amp;bout ZIR eruvu</source>
+        <translation>Ac&amp;erca de ZIR eruvu</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Órdenes</translation>
+    </message>
+    <message>
+        <source>Select slot</source>
+        <translation>Seleccionar entrada</translation>
+    </message>
+    <message>
+        <source>Slot menu</source>
+        <translation>Menú de la entrada</translation>
+    </message>
+    <message>
+        <source>Choose Explorer</source>
+        <translation>Elegir Explorer</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> o </translation>
+    </message>
+</context>
+<context>
+    <name>TFileAttributes</name>
+    <message>
+        <source>the new file&apos;s extended attributes cannot be listed</source>
+        <translation>no se pueden enumerar los atributos extendidos del archivo nuevo</translation>
+    </message>
+    <message>
+        <source>the extended attribute %1 cannot be kept</source>
+        <translation>no se puede conservar el atributo extendido %1</translation>
+    </message>
+    <message>
+        <source>the extended attribute %1, which the file did not have, cannot be removed</source>
+        <translation>no se puede quitar el atributo extendido %1, que el archivo no tenía</translation>
+    </message>
+    <message>
+        <source>the new file&apos;s flags cannot be read</source>
+        <translation>no se pueden leer los indicadores del archivo nuevo</translation>
+    </message>
+    <message>
+        <source>the file&apos;s flags cannot be kept</source>
+        <translation>no se pueden conservar los indicadores del archivo</translation>
+    </message>
+    <message>
+        <source>the file&apos;s extended attributes cannot be listed</source>
+        <translation>no se pueden enumerar los atributos extendidos del archivo</translation>
+    </message>
+    <message>
+        <source>the extended attribute %1 cannot be read</source>
+        <translation>no se puede leer el atributo extendido %1</translation>
+    </message>
+    <message>
+        <source>the file&apos;s flags cannot be read</source>
+        <translation>no se pueden leer los indicadores del archivo</translation>
+    </message>
+</context>
+<context>
+    <name>TFileName</name>
+    <message>
+        <source>the name holds a zero character, which no file name can hold</source>
+        <translation>el nombre contiene un carácter nulo, que ningún nombre de archivo puede contener</translation>
+    </message>
+    <message>
+        <source>the name holds U+FFFD, which stands in for characters that were lost on the way, so it may not name the file that was meant</source>
+        <translation>el nombre contiene U+FFFD, que sustituye a caracteres perdidos por el camino, así que puede no nombrar el archivo deseado</translation>
+    </message>
+    <message>
+        <source>the name holds a lone surrogate, which stands for no character and no byte of a file name</source>
+        <translation>el nombre contiene un suplente aislado, que no representa ningún carácter ni ningún byte de un nombre de archivo</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message numerus="yes">
+        <source>Only %n characters fit: menu files hold a path of at most %n characters</source>
+        <translation>
+            <numerusform>Solo cabe %n carácter: los archivos de menú guardan una ruta de %n carácter como máximo</numerusform>
+            <numerusform>Solo caben %n caracteres: los archivos de menú guardan una ruta de %n caracteres como máximo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Only %n characters fit: menu files hold a name of at most %n characters</source>
+        <translation>
+            <numerusform>Solo cabe %n carácter: los archivos de menú guardan un título de %n carácter como máximo</numerusform>
+            <numerusform>Solo caben %n caracteres: los archivos de menú guardan un título de %n caracteres como máximo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>FXE from</source>
+        <translation>FXE de</translation>
+    </message>
+    <message>
+        <source>BIN from</source>
+        <translation>BIN de</translation>
+    </message>
+    <message>
+        <source>Euro Fw</source>
+        <translation>Euro Fw</translation>
+    </message>
+    <message>
+        <source>Pacrom</source>
+        <translation>Pacrom</translation>
+    </message>
+    <message>
+        <source>Yafl / Wind-ups</source>
+        <translation>Yafl / Wind-ups</translation>
+    </message>
+    <message>
+        <source>Nothing</source>
+        <translation>Nada</translation>
+    </message>
+    <message>
+        <source>Explorer</source>
+        <translation>Explorer</translation>
+    </message>
+    <message>
+        <source>RBM from</source>
+        <translation>RBM de</translation>
+    </message>
+    <message>
+        <source>Load icons from FXEs</source>
+        <translation>Cargar iconos de FXE</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Título:</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambiar</translation>
+    </message>
+    <message>
+        <source>General options</source>
+        <translation>Opciones generales</translation>
+    </message>
+    <message>
+        <source>Load gp:\gpetc\boot.gif as background</source>
+        <translation>Cargar gp:\gpetc\boot.gif como fondo</translation>
+    </message>
+    <message>
+        <source>Initialize the SMC on boot (slow down the boot)</source>
+        <translation>Inicializar la SMC al arrancar (más lento)</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Guardar…</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a command and its keys</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>About ZIR eruvu</source>
+        <translation>Acerca de ZIR eruvu</translation>
+    </message>
+    <message>
+        <source>ZIR eruvu %1
+%2
+
+(c) 2026 ZIR team
+www.example.org</source>
+        <translation>ZIR eruvu %1
+%2
+
+(c) 2026 el equipo ZIR
+www.example.org</translation>
+    </message>
+    <message>
+        <source>Designs the nine-entry boot menu of a handheld game console.</source>
+        <translation>Diseña el menú de arranque de nueve entradas de una consola portátil.</translation>
+    </message>
+    <message>
+        <source>%1 path</source>
+        <translation>Ruta %1</translation>
+    </message>
+    <message>
+        <source>%1 name</source>
+        <translation>Título %1</translation>
+    </message>
+    <message>
+        <source>Empty tile</source>
+        <translation>Casilla vacía</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before closing?</source>
+        <translation>¿Guardar los cambios de %1 antes de cerrar?</translation>
+    </message>
+    <message>
+        <source>gp:\gpetc\boot.gif is %1. %2.</source>
+        <translation>gp:\gpetc\boot.gif: %1. %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TMenuEditor</name>
+    <message>
+        <source>Change slot %1</source>
+        <translation>Cambiar la entrada %1</translation>
+    </message>
+    <message>
+        <source>Set the boot options</source>
+        <translation>Ajustar las opciones de arranque</translation>
+    </message>
+    <message>
+        <source>Swap slots %1 and %2</source>
+        <translation>Intercambiar las entradas %1 y %2</translation>
+    </message>
+    <message>
+        <source>Copy slot %1 to slot %2</source>
+        <translation>Copiar la entrada %1 a la entrada %2</translation>
+    </message>
+    <message>
+        <source>Paste into slot %1</source>
+        <translation>Pegar en la entrada %1</translation>
+    </message>
+    <message>
+        <source>Clear slot %1</source>
+        <translation>Vaciar la entrada %1</translation>
+    </message>
+</context>
+<context>
+    <name>TMenuFile</name>
+    <message>
+        <source>%1: &quot;%2&quot; is a symbolic link of user %3 in the shared folder &quot;%4&quot;, which everyone may write to; such a link is followed only when it is yours or the folder owner&apos;s</source>
+        <translation>%1: «%2» es un enlace simbólico del usuario %3 en la carpeta compartida «%4», en la que todos pueden escribir; un enlace así solo se sigue si es suyo o del propietario de la carpeta</translation>
+    </message>
+    <message>
+        <source>%1: the name is a symbolic link to &quot;%2&quot;, which does not exist, and a save creates no file through a link</source>
+        <translation>%1: el nombre es un enlace simbólico a «%2», que no existe, y al guardar no se crea ningún archivo a través de un enlace</translation>
+    </message>
+    <message>
+        <source>not a regular file; only a file is replaced</source>
+        <translation>no es un archivo normal; solo se reemplaza un archivo</translation>
+    </message>
+    <message numerus="yes">
+        <source>the file has %n names (hard links), and saving would part them</source>
+        <translation>
+            <numerusform>el archivo tiene %n nombre (enlaces duros), y guardar los separaría</numerusform>
+            <numerusform>el archivo tiene %n nombres (enlaces duros), y guardar los separaría</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the folder &quot;%2&quot; is append-only, so no file in it can be replaced</source>
+        <translation>%1: la carpeta «%2» solo admite añadir, así que no se puede reemplazar ningún archivo en ella</translation>
+    </message>
+    <message>
+        <source>%1: the folder &quot;%2&quot; does not let you create files in it</source>
+        <translation>%1: la carpeta «%2» no le permite crear archivos en ella</translation>
+    </message>
+    <message>
+        <source>%1: the file belongs to user %2 and group %3, and a new file of yours cannot keep them</source>
+        <translation>%1: el archivo pertenece al usuario %2 y al grupo %3, y un archivo nuevo suyo no puede conservarlos</translation>
+    </message>
+    <message>
+        <source>%1: the file&apos;s permissions %2 cannot be kept</source>
+        <translation>%1: no se pueden conservar los permisos %2 del archivo</translation>
+    </message>
+    <message>
+        <source>%1; the temporary file &quot;%2&quot; is left over and could not be removed (%3)</source>
+        <translation>%1; el archivo temporal «%2» ha quedado y no se ha podido eliminar (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>TMenuFiles</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before starting a new menu?</source>
+        <translation>¿Guardar los cambios de %1 antes de empezar un menú nuevo?</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before opening %2?</source>
+        <translation>¿Guardar los cambios de %1 antes de abrir %2?</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before opening another menu?</source>
+        <translation>¿Guardar los cambios de %1 antes de abrir otro menú?</translation>
+    </message>
+    <message>
+        <source>%1 has been changed by another program since it was opened or saved here. Overwrite it with this menu?</source>
+        <translation>%1 ha sido modificado por otro programa desde que se abrió o guardó aquí. ¿Sobrescribirlo con este menú?</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Sobrescribir</translation>
+    </message>
+    <message>
+        <source>Save &amp;as…</source>
+        <translation>Guardar &amp;como…</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recargar</translation>
+    </message>
+    <message>
+        <source>%1 (gone: choose to remove)</source>
+        <translation>%1 (ya no existe: elegir para quitar)</translation>
+    </message>
+    <message>
+        <source>The file is no longer there.</source>
+        <translation>El archivo ya no existe.</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>No hay archivos recientes</translation>
+    </message>
+</context>
+<context>
+    <name>TMenuJson</name>
+    <message>
+        <source>malformed slot: the top level must be a JSON object</source>
+        <translation>entrada mal formada: el nivel superior debe ser un objeto JSON</translation>
+    </message>
+    <message>
+        <source>malformed JSON at offset %1: %2</source>
+        <translation>JSON mal formado en la posición %1: %2</translation>
+    </message>
+    <message>
+        <source>malformed menu: the top level must be a JSON object</source>
+        <translation>menú mal formado: el nivel superior debe ser un objeto JSON</translation>
+    </message>
+    <message numerus="yes">
+        <source>an array of %n menus; a description holds one</source>
+        <translation>
+            <numerusform>una matriz de %n menú; una descripción contiene uno</numerusform>
+            <numerusform>una matriz de %n menús; una descripción contiene uno</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&quot;fileBytes&quot;: must be a string of hexadecimal digits, two for each byte</source>
+        <translation>&quot;fileBytes&quot;: debe ser una cadena de dígitos hexadecimales, dos por cada byte</translation>
+    </message>
+    <message>
+        <source>&quot;file&quot;: must be a string</source>
+        <translation>&quot;file&quot;: debe ser una cadena</translation>
+    </message>
+    <message>
+        <source>&quot;slots&quot;: must be an array of at most %1 slots</source>
+        <translation>&quot;slots&quot;: debe ser una matriz de %1 entradas como máximo</translation>
+    </message>
+    <message>
+        <source>slot %1: given twice, by entries %2 and %3 of &quot;slots&quot;</source>
+        <translation>entrada %1: indicada dos veces, por los elementos %2 y %3 de &quot;slots&quot;</translation>
+    </message>
+    <message>
+        <source>entry %1 of &quot;slots&quot;, &quot;slot&quot;: must be a number from 1 to %2</source>
+        <translation>elemento %1 de &quot;slots&quot;, &quot;slot&quot;: debe ser un número del 1 al %2</translation>
+    </message>
+    <message>
+        <source>slot %1</source>
+        <translation>entrada %1</translation>
+    </message>
+    <message>
+        <source>slot</source>
+        <translation>entrada</translation>
+    </message>
+    <message>
+        <source>%1: must be a JSON object</source>
+        <translation>%1: debe ser un objeto JSON</translation>
+    </message>
+    <message>
+        <source>%1, &quot;slot&quot;: must be a number from 1 to %2</source>
+        <translation>%1, &quot;slot&quot;: debe ser un número del 1 al %2</translation>
+    </message>
+    <message>
+        <source>%1: must be true or false</source>
+        <translation>%1: debe ser true o false</translation>
+    </message>
+    <message>
+        <source>%1, &quot;kind&quot;: unknown kind %2; known are %3</source>
+        <translation>%1, &quot;kind&quot;: tipo desconocido %2; los conocidos son %3</translation>
+    </message>
+    <message>
+        <source>%1: must be a string</source>
+        <translation>%1: debe ser una cadena</translation>
+    </message>
+    <message>
+        <source>%1: holds a zero character, which would end it</source>
+        <translation>%1: contiene un carácter nulo, que lo terminaría</translation>
+    </message>
+    <message>
+        <source>%1: holds U+%2, a character outside Windows-1252</source>
+        <translation>%1: contiene U+%2, un carácter fuera de Windows-1252</translation>
+    </message>
+    <message>
+        <source>%1: %2 bytes, at most %3 fit</source>
+        <translation>%1: %2 bytes, caben como máximo %3</translation>
+    </message>
+    <message>
+        <source>unknown field %1</source>
+        <translation>campo desconocido %1</translation>
+    </message>
+    <message>
+        <source>%1: unknown field %2</source>
+        <translation>%1: campo desconocido %2</translation>
+    </message>
+    <message>
+        <source>given twice; each field may be given only once</source>
+        <translation>indicado dos veces; cada campo solo puede indicarse una vez</translation>
+    </message>
+    <message>
+        <source>%1: given twice; each field may be given only once</source>
+        <translation>%1: indicado dos veces; cada campo solo puede indicarse una vez</translation>
+    </message>
+    <message>
+        <source>holds %1, half of a surrogate pair without its other half, which stands for no character</source>
+        <translation>contiene %1, la mitad de un par suplente sin su otra mitad, que no representa ningún carácter</translation>
+    </message>
+    <message>
+        <source>%1: holds %2, half of a surrogate pair without its other half, which stands for no character</source>
+        <translation>%1: contiene %2, la mitad de un par suplente sin su otra mitad, que no representa ningún carácter</translation>
+    </message>
+    <message>
+        <source>(none given)</source>
+        <translation>(no se indica ninguno)</translation>
+    </message>
+    <message>
+        <source>(not a string)</source>
+        <translation>(no es una cadena)</translation>
+    </message>
+</context>
+<context>
+    <name>TMenuReader</name>
+    <message numerus="yes">
+        <source>it has %n bytes, a menu file has %1</source>
+        <translation>
+            <numerusform>tiene %n byte, un archivo de menú tiene %1</numerusform>
+            <numerusform>tiene %n bytes, un archivo de menú tiene %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: value %2 at offset %3, not 0 or 1</source>
+        <translation>%1: valor %2 en la posición %3, no 0 ni 1</translation>
+    </message>
+    <message>
+        <source>slot %1: unknown kind %2 at offset %3</source>
+        <translation>entrada %1: tipo desconocido %2 en la posición %3</translation>
+    </message>
+    <message>
+        <source>SMC option</source>
+        <translation>opción SMC</translation>
+    </message>
+    <message>
+        <source>FXE icons option</source>
+        <translation>opción de iconos FXE</translation>
+    </message>
+    <message>
+        <source>background option</source>
+        <translation>opción de fondo</translation>
+    </message>
+</context>
+<context>
+    <name>TRefusedInputTip</name>
+    <message>
+        <source>%1 cannot be stored: menu files hold Windows-1252 characters only</source>
+        <translation>%1 no se puede guardar: los archivos de menú solo admiten caracteres de Windows-1252</translation>
+    </message>
+</context>
+<context>
+    <name>TSaveDialog</name>
+    <message>
+        <source>RBM file (*.rbm)</source>
+        <translation>Archivo RBM (*.rbm)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Todos los archivos (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>TTileMenu</name>
+    <message>
+        <source>Pick up</source>
+        <translation>Tomar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vaciar</translation>
+    </message>
+    <message>
+        <source>Swap with</source>
+        <translation>Intercambiar con</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a slot&apos;s number and place</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Open sub-menu</source>
+        <translation>Abrir el submenú</translation>
+    </message>
+    <message>
+        <source>%1 selects it. Double click: pick up. Drag onto another tile: swap, with Ctrl: copy. Right click, %2: more.</source>
+        <translation>%1 la selecciona. Doble clic: tomar. Arrastrar a otra casilla: intercambiar, con Ctrl: copiar. Clic derecho, %2: más.</translation>
+    </message>
+</context>
+</TS>
