@@ -2,7 +2,6 @@
 
 #include "Ansi.h"
 #include "AnsiValidator.h"
-#include "CardCheck.h"
 #include "CardLine.h"
 #include "CardMount.h"
 #include "CardSession.h"
@@ -666,7 +665,6 @@ void TForm1::ShowCurrentFile(const QString &fileName)
     ShowModified();
     if (!fileName.isEmpty())
         Cards->FollowCardOf(fileName);
-    ShowCardInUse();
 }
 
 // A new menu is called by the program's name while it is clean; once changed, by the name it
