@@ -79,6 +79,7 @@ private slots:
     void theCardIsKeptByItsBytes();
     void fileDialogsStartAtTheCard();
     void checkCardShowsTheTreeAndOpensItsMenus();
+    void checkCardWithoutAMenuFileSaysSo();
 
 private:
     QString OnCard(const QString &name) const { return Card + u'/' + name; }
@@ -412,6 +413,20 @@ void TestCardSession::checkCardShowsTheTreeAndOpensItsMenus()
     QCOMPARE(asked.size(), 1);
     QCOMPARE(Form->Editor->CurrentFile(), OnCard(QStringLiteral("Menus/Sub.rbm")));
     window->close();
+}
+
+// A new menu has no file whose tree could be followed: the user is told, and nothing is checked.
+void TestCardSession::checkCardWithoutAMenuFileSaysSo()
+{
+    Form->SetCard(TCard(Card));
+    const QList<TSeenBox> boxes =
+        WatchMessageBoxes([&] { Form->Commands->Action(TCommandId::CheckCard)->trigger(); });
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().Icon, QMessageBox::Information);
+    QCOMPARE(boxes.first().Parent, static_cast<QWidget *>(Form.get()));
+    QVERIFY2(boxes.first().Shown.contains(QStringLiteral("Open or save a menu first.")),
+             qPrintable(boxes.first().Shown));
+    QVERIFY(!Form->Cards->CheckWindow());
 }
 
 // The application object of the program, which shows the error report.
