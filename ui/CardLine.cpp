@@ -19,8 +19,8 @@ QString CardLineText(const TCard &card, const QString &label, const QFontMetrics
 {
     if (!card.IsKnown())
         return Translate("No card");
-    const QString heading =
-        label.isEmpty() ? Translate("Card without a label:") : Translate("Card %1:").arg(label);
+    const QString heading = label.isEmpty() ? Translate("Card without a label:")
+                                            : Translate("Card %1:").arg(PrintableFileName(label));
     return metrics.elidedText(heading, Qt::ElideMiddle, width) + u'\n' +
            metrics.elidedText(PrintableFileName(card.RootFolder()), Qt::ElideMiddle, width);
 }

@@ -237,11 +237,13 @@ void TestCardSession::theLineShowsHostileNamesAsText()
 {
     const QString folder = Dir->filePath(QStringLiteral("<b>bold</b>&amp;"));
     QVERIFY(QDir().mkpath(folder));
-    Form->Cards->LabelOf = [](const QString &) { return QStringLiteral("<i>X</i>"); };
+    Form->Cards->LabelOf = [](const QString &) { return QStringLiteral("<i>X</i>\nY"); };
     Form->SetCard(TCard(folder));
     QVERIFY(WaitForCardMarks(*Form));
     QCOMPARE(Form->CardLine->textFormat(), Qt::PlainText);
-    QCOMPARE(Form->CardLine->text().section(u'\n', 0, 0), QStringLiteral("Card <i>X</i>:"));
+    // A line break in the label is shown as an escape, so the card line keeps its two lines.
+    QCOMPARE(Form->CardLine->text().count(u'\n'), 1);
+    QCOMPARE(Form->CardLine->text().section(u'\n', 0, 0), QStringLiteral("Card <i>X</i>\\x0aY:"));
     QVERIFY(Form->CardLine->text().contains(QStringLiteral("<b>bold</b>&amp;")));
 }
 
