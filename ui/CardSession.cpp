@@ -198,14 +198,14 @@ QString TCardSession::SlotNote(int n) const
     return DescribeSlotOnCard(MemoryCard, slot, *Marks.Slots[n]);
 }
 
+// A note exists only where the target's state is known.
 bool TCardSession::SlotWarning(int n) const
 {
-    const TMenuSlot &slot = Editor->Menu().Slots[n];
     if (SlotNote(n).isEmpty())
         return false;
     if (!MemoryCard.IsKnown())
         return true; // only a path outside gp:\ is told without a card
-    return Marks.Slots[n]->State != TTargetState::Present && TakesPath(slot.Kind);
+    return Marks.Slots[n]->State != TTargetState::Present;
 }
 
 QString TCardSession::BootGifNote() const
