@@ -1,9 +1,10 @@
 #include "CommandLine.h"
 
+#include "Card.h"
+#include "FileName.h"
 #include "TApplication.h"
 
 #include <QCommandLineParser>
-#include <QFileInfo>
 
 #include <array>
 #include <cstdio>
@@ -93,10 +94,12 @@ TCommandLine ReadCommandLine(const QStringList &arguments)
         line.ExitCode = UsageError(QStringLiteral("give at most one menu file to open"));
     } else if (parser.values(card).size() > 1) {
         line.ExitCode = UsageError(QStringLiteral("--card given more than once"));
-    } else if (parser.isSet(card) && !QFileInfo(parser.value(card)).isDir()) {
+    } else if (parser.isSet(card) && !IsFolder(parser.value(card))) {
+        // Taken by its exact bytes, as the raw arguments hold them: QFileInfo would look at the
+        // folder whose name Qt's conversion makes of a name that is not UTF-8.
         line.ExitCode =
             UsageError(QStringLiteral("cannot use \"%1\" as the card: it is not a folder")
-                           .arg(parser.value(card)));
+                           .arg(PrintableFileName(parser.value(card))));
     } else {
         line.CardFolder = parser.value(card);
         line.FileName = parser.positionalArguments().value(0);

@@ -1,5 +1,6 @@
 // Start-up: the application object, the one window, the event loop.
 
+#include "CardSession.h"
 #include "CommandLine.h"
 #include "ErrorReport.h"
 #include "ProgramTranslation.h"
@@ -60,8 +61,8 @@ int main(int argc, char *argv[])
     try {
         TForm1 window;
         Form1 = &window;
-        if (!commandLine.CardFolder.isEmpty())
-            window.SetCard(TCard(commandLine.CardFolder));
+        // The card given, else the one of the last run; the marks follow after the first paint.
+        window.Cards->Start(commandLine.CardFolder);
         window.show();
         // Opened from the event loop, so that an error box stands over the window.
         if (!commandLine.FileName.isEmpty()) {

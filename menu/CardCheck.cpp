@@ -1,8 +1,10 @@
 #include "CardCheck.h"
 
+#include "Ansi.h"
 #include "CardLookup.h"
 #include "FileName.h"
 #include "MenuReader.h"
+#include "SlotText.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -165,8 +167,14 @@ QString DescribeSlotOnCard(const TCard &card, const TMenuSlot &slot)
 {
     if (!TakesPath(slot.Kind))
         return {};
+    return DescribeSlotOnCard(card, slot, card.Resolve(slot.Path));
+}
+
+QString DescribeSlotOnCard(const TCard &card, const TMenuSlot &slot, const TCardTarget &target)
+{
+    if (!TakesPath(slot.Kind))
+        return {};
     // A path outside gp:\ is wrong on any card, so it is told even before a card is known.
-    const TCardTarget target = card.Resolve(slot.Path);
     if (!card.IsKnown() && target.State != TTargetState::NotOnCard)
         return {};
     const QString state = target.State == TTargetState::Present
@@ -192,4 +200,51 @@ std::vector<TMenuCheck> CheckMenuTree(const TCard &card, const QStringList &menu
     for (const QString &file : menuFiles)
         walk.Check(file);
     return walk.Result;
+}
+
+namespace {
+
+// A text of the menu as a report may show it: control codes, which would break the report's
+// lines or drive a terminal, become U+FFFD.
+QString PrintableText(const QByteArray &ansi)
+{
+    QString text = FromAnsi(ansi);
+    for (QChar &c : text) {
+        if (c.category() == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
+} // namespace
+
+QString DescribeMenuCheck(const TMenuCheck &check)
+{
+    if (check.ReachedFrom.isEmpty())
+        return PrintableFileName(check.FileName);
+    return QStringLiteral("%1, from slot %2 of %3")
+        .arg(PrintableText(check.CardPath))
+        .arg(check.ReachedBySlot)
+        .arg(PrintableFileName(check.ReachedFrom));
+}
+
+QString DescribeFinding(const TCardFinding &finding)
+{
+    const QString where =
+        finding.Slot == 0
+            ? QStringLiteral("background")
+            : QStringLiteral("slot %1, %2").arg(finding.Slot).arg(SlotPlace(finding.Slot));
+    const QString what = finding.IsProblem()
+                             ? QStringLiteral("is %1").arg(DescribeTargetState(finding.State))
+                             : QStringLiteral("leads back to %1, not followed again")
+                                   .arg(PrintableFileName(finding.LeadsBackTo));
+    const QString path =
+        finding.Path.isEmpty() ? QStringLiteral("the empty path") : PrintableText(finding.Path);
+    return QStringLiteral("%1: %2 %3").arg(where, path, what);
+}
+
+bool IsReported(const TMenuCheck &check)
+{
+    const bool isSubMenu = !check.ReachedFrom.isEmpty();
+    return !check.Findings.empty() || (!check.Unreadable.isEmpty() && isSubMenu);
 }

@@ -42,6 +42,8 @@ QString DescribeCardFolder(const TCard &card);
 // nothing on the card, or when no card is known and the path begins with gp:\ (a path that does
 // not is told with or without a card).
 QString DescribeSlotOnCard(const TCard &card, const TMenuSlot &slot);
+// The same for a target found already, for example by a lookup on another thread.
+QString DescribeSlotOnCard(const TCard &card, const TMenuSlot &slot, const TCardTarget &target);
 
 // One menu file of a checked tree.
 struct TMenuCheck
@@ -61,3 +63,13 @@ struct TMenuCheck
 // once, in the order they are first reached. A sub-menu that leads back to one it was reached
 // through is noted and not followed again, so a tree with cycles is checked to its end.
 std::vector<TMenuCheck> CheckMenuTree(const TCard &card, const QStringList &menuFiles);
+
+// The words of a tree's report, shared by "rbmtool check --card" and the window's check.
+// The menu a block is about: its file, or for a sub-menu the path it was reached by and from
+// where ("gp:\sub.rbm, from slot 3 of /card/menu.rbm").
+QString DescribeMenuCheck(const TMenuCheck &check);
+// One finding, without indentation: "slot 3, upper left: gp:\x.fxe is missing on the card".
+QString DescribeFinding(const TCardFinding &finding);
+// Whether the report tells something about the menu: a finding, or a sub-menu that could not be
+// read (a menu given to check that cannot be read is an error of its own).
+bool IsReported(const TMenuCheck &check);

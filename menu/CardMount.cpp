@@ -116,29 +116,69 @@ QString FatMountRootOf(const QString &fileName)
     return FatMountRoot(canonical, table.readAll(), FileSystemOnDevice);
 }
 
-QByteArray FileSystemOnDevice(const QByteArray &device, const QByteArray &source)
+namespace {
+
+// A value of what a device holds: udev has looked at every block device already and lets anyone
+// read what it found; else the device itself, where this user may read it.
+QByteArray ProbeDevice(const QByteArray &device, const QByteArray &source, const char *udevKey,
+                       const char *blkidName)
 {
-    // udev has looked at every block device already, and lets anyone read what it found.
     QFile record(QStringLiteral("/run/udev/data/b") + QString::fromLatin1(device));
+    const QByteArray prefix = QByteArray("E:") + udevKey + '=';
     if (record.open(QIODevice::ReadOnly)) {
         for (const QByteArray &line : record.readAll().split('\n')) {
-            if (line.startsWith("E:ID_FS_TYPE="))
-                return line.mid(13);
+            if (line.startsWith(prefix))
+                return line.mid(prefix.size());
         }
     }
-    // Else the device itself, where this user may read it.
     if (!source.startsWith('/'))
         return {};
     blkid_probe probe = blkid_new_probe_from_filename(source.constData());
     if (!probe)
         return {};
-    QByteArray type;
+    QByteArray found;
     const char *value = nullptr;
     blkid_probe_enable_superblocks(probe, 1);
-    blkid_probe_set_superblocks_flags(probe, BLKID_SUBLKS_TYPE);
+    blkid_probe_set_superblocks_flags(probe, BLKID_SUBLKS_TYPE | BLKID_SUBLKS_LABEL);
     if (blkid_do_safeprobe(probe) == 0 &&
-        blkid_probe_lookup_value(probe, "TYPE", &value, nullptr) == 0 && value)
-        type = value;
+        blkid_probe_lookup_value(probe, blkidName, &value, nullptr) == 0 && value)
+        found = value;
     blkid_free_probe(probe);
-    return type;
+    return found;
+}
+
+} // namespace
+
+QByteArray FileSystemOnDevice(const QByteArray &device, const QByteArray &source)
+{
+    return ProbeDevice(device, source, "ID_FS_TYPE", "TYPE");
+}
+
+QByteArray LabelOnDevice(const QByteArray &device, const QByteArray &source)
+{
+    return ProbeDevice(device, source, "ID_FS_LABEL", "LABEL");
+}
+
+QString FatVolumeLabel(const QString &root, const QByteArray &mountInfo,
+                       const TDeviceProbe &labelProbe)
+{
+    // Of two mounts at the same point, the later one covers the earlier.
+    std::optional<TMount> mounted;
+    for (const QByteArray &line : mountInfo.split('\n')) {
+        const std::optional<TMount> mount = ParseLine(line);
+        if (mount && mount->MountPoint == root)
+            mounted = mount;
+    }
+    if (!mounted || mounted->Root != "/" || !labelProbe ||
+        !IsFatFamily(*mounted, FileSystemOnDevice))
+        return {};
+    return QString::fromUtf8(labelProbe(mounted->Device, mounted->Source)).trimmed();
+}
+
+QString FatVolumeLabelOf(const QString &root)
+{
+    QFile table(QStringLiteral("/proc/self/mountinfo"));
+    if (root.isEmpty() || !table.open(QIODevice::ReadOnly))
+        return {};
+    return FatVolumeLabel(root, table.readAll(), LabelOnDevice);
 }

@@ -25,3 +25,15 @@ QString FatMountRootOf(const QString &fileName);
 
 // Asks udev's record of the device, then the device itself through libblkid.
 QByteArray FileSystemOnDevice(const QByteArray &device, const QByteArray &source);
+
+// The volume label of the FAT-family file system mounted exactly at root, as the mount table
+// (written as /proc/self/mountinfo writes it) and labelProbe tell; empty when root is not such a
+// mount point or its file system has no label.
+QString FatVolumeLabel(const QString &root, const QByteArray &mountInfo,
+                       const TDeviceProbe &labelProbe);
+
+// The same with this process's mount table, asking udev's record and then libblkid.
+QString FatVolumeLabelOf(const QString &root);
+
+// The label that udev's record of the device, or else libblkid on its source, finds.
+QByteArray LabelOnDevice(const QByteArray &device, const QByteArray &source);

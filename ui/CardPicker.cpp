@@ -115,7 +115,7 @@ QList<QKeySequence> CardPickerKeys()
     return {QKeySequence(Qt::ALT | Qt::Key_Down), QKeySequence(Qt::Key_F4)};
 }
 
-QString AskCardFolder(QWidget *parent, const TCardPicker::TRunner &run)
+QString AskCardFolder(QWidget *parent, const TCardPicker::TRunner &run, const QString &startFolder)
 {
     QFileDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("CardFolderDialog"));
@@ -124,6 +124,8 @@ QString AskCardFolder(QWidget *parent, const TCardPicker::TRunner &run)
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (!startFolder.isEmpty())
+        dialog.setDirectory(startFolder);
     if (!run(&dialog))
         return {};
     return dialog.selectedFiles().value(0);

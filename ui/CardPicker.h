@@ -53,8 +53,10 @@ private:
 // The keys in a path box that choose on the card, as its button does: Alt+Down and F4.
 QList<QKeySequence> CardPickerKeys();
 
-// Asks the user for the folder that gp:\ stands for; empty when cancelled.
-QString AskCardFolder(QWidget *parent, const TCardPicker::TRunner &run);
+// Asks the user for the folder that gp:\ stands for, starting in the given folder; empty when
+// cancelled.
+QString AskCardFolder(QWidget *parent, const TCardPicker::TRunner &run,
+                      const QString &startFolder = {});
 
 // The file types offered for a kind, its own first, then all files.
 QStringList CardFileTypes(TSlotKind kind);

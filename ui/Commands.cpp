@@ -37,8 +37,7 @@ QList<QKeySequence> SlotKeys()
 
 const QList<TCommand> &CommandTable()
 {
-    // Groups of the command menu: 1 files, 2 history, 3 the memory card (its commands,
-    // "Set card folder…", "Forget card" and "Check card…", come here), 4 the program.
+    // Groups of the command menu: 1 files, 2 history, 3 the memory card, 4 the program.
     static const QList<TCommand> table = {
         {TCommandId::New, QT_TRANSLATE_NOOP("TCommands", "&New"), Standard(QKeySequence::New), 1},
         {TCommandId::Open, QT_TRANSLATE_NOOP("TCommands", "&Open…"), Standard(QKeySequence::Open),
@@ -54,6 +53,9 @@ const QList<TCommand> &CommandTable()
          Standard(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
                                        QKeySequence(Qt::CTRL | Qt::Key_Y)}),
          2},
+        {TCommandId::SetCardFolder, QT_TRANSLATE_NOOP("TCommands", "Set &card folder…"), {}, 3},
+        {TCommandId::ForgetCard, QT_TRANSLATE_NOOP("TCommands", "&Forget card"), {}, 3},
+        {TCommandId::CheckCard, QT_TRANSLATE_NOOP("TCommands", "Chec&k card…"), {}, 3},
         {TCommandId::About, QT_TRANSLATE_NOOP("TCommands", "A&bout ZIR eruvu"), {}, 4},
         {TCommandId::Quit, QT_TRANSLATE_NOOP("TCommands", "&Quit"),
          Standard(QKeySequence::Quit, {QKeySequence(Qt::CTRL | Qt::Key_Q)}), 4},

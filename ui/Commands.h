@@ -22,6 +22,9 @@ enum class TCommandId
     SaveAs,
     Undo,
     Redo,
+    SetCardFolder,
+    ForgetCard,
+    CheckCard,
     About,
     Quit,
     CommandMenu,    // shows the command menu

@@ -58,7 +58,7 @@ bool TMenuFiles::OpenWithDialog()
         return false;
     if (!OpenDialog)
         OpenDialog = new TOpenDialog(Window);
-    const QString fileName = OpenDialog->Execute(OpenRunner(), Editor->CurrentFile());
+    const QString fileName = OpenDialog->Execute(OpenRunner(), Editor->CurrentFile(), InitialDir);
     if (fileName.isEmpty())
         return false;
     Load(fileName);
@@ -69,6 +69,12 @@ void TMenuFiles::Load(const QString &fileName)
 {
     Editor->Open(fileName);
     Remember(fileName);
+}
+
+void TMenuFiles::SetInitialDir(const QString &folder)
+{
+    InitialDir = folder;
+    SaveDialog->InitialDir = folder;
 }
 
 bool TMenuFiles::Save()

@@ -51,6 +51,10 @@ public:
 
     TRecentFiles &Recent() { return RecentList; }
 
+    // Where Open and Save as start while no menu file is current (the card's root, say); empty
+    // for where they were last.
+    void SetInitialDir(const QString &folder);
+
     // Fills a menu with the recent files: a file that is there opens, a file that has gone is
     // marked as gone and is taken off the list when chosen.
     void FillRecentMenu(QMenu *menu);
@@ -67,6 +71,7 @@ private:
     std::function<TRunner()> SaveRunner;
     std::function<TRunner()> OpenRunner;
     TRecentFiles RecentList;
+    QString InitialDir;
 };
 
 // The name the window gives the menu: the current file's name, or "Untitled" without one.

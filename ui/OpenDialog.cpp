@@ -14,13 +14,17 @@ TOpenDialog::TOpenDialog(QWidget *parent) : QFileDialog(parent)
     ListDotlessFiles(this);
 }
 
-QString TOpenDialog::Execute(const TRunner &run, const QString &proposed)
+QString TOpenDialog::Execute(const TRunner &run, const QString &proposed, const QString &initialDir)
 {
     // The one dialog is reused, so whatever a cancelled run left in its name box goes first.
-    if (!proposed.isEmpty())
+    if (!proposed.isEmpty()) {
         selectFile(proposed);
-    else if (auto *nameBox = findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-        nameBox->clear();
+    } else {
+        if (!initialDir.isEmpty())
+            setDirectory(initialDir);
+        if (auto *nameBox = findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            nameBox->clear();
+    }
     if (!run(this))
         return {};
     return selectedFiles().value(0);

@@ -15,6 +15,6 @@ public:
     explicit TOpenDialog(QWidget *parent);
 
     // The chosen file, or an empty name when the user cancelled. The dialog proposes the given
-    // file, in its folder, when there is one.
-    QString Execute(const TRunner &run, const QString &proposed);
+    // file, in its folder, when there is one; else it starts in initialDir, when one is given.
+    QString Execute(const TRunner &run, const QString &proposed, const QString &initialDir = {});
 };

@@ -47,6 +47,8 @@ void TSaveDialog::Propose()
         FileDialog->selectFile(FileName);
         return;
     }
+    if (!InitialDir.isEmpty())
+        FileDialog->setDirectory(InitialDir);
     // The dialog ignores an empty name, so clear its name box directly.
     if (auto *nameBox = FileDialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
         nameBox->clear();

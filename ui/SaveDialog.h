@@ -26,6 +26,8 @@ public:
     QString DefaultExt;
     QFileDialog::Options Options;
     QString FileName;
+    // Where the dialog starts while no file is proposed; empty for where it was last.
+    QString InitialDir;
 
     // Shows the dialog through the runner, which tells whether the user accepted it.
     bool Execute(const TRunner &run);

@@ -2,9 +2,9 @@
 
 #include "Ansi.h"
 #include "AnsiValidator.h"
-#include "CardCheck.h"
+#include "CardLine.h"
 #include "CardMount.h"
-#include "CardPicker.h"
+#include "CardSession.h"
 #include "Commands.h"
 #include "CompactStyle.h"
 #include "ComposeTile.h"
@@ -197,22 +197,25 @@ void TForm1::CreateControls()
     CreateSlotTiles();
     CreateKindControls();
     CreateOptions();
-    CreateCardPickers();
+    CreateCardSession();
 }
 
-// Each path box gets its action; the card it chooses on is the one known when it is triggered.
-void TForm1::CreateCardPickers()
+// Each path box gets its card picker. The card line sits below the path boxes, right of
+// "Change", where the window has room; made after the 44 controls and taking no focus, it stays
+// out of their Tab order.
+void TForm1::CreateCardSession()
 {
-    int i = 0;
+    Cards = new TCardSession(
+        this, Editor, Files, [this] { return ExecuteCardDialog; },
+        [this](const QString &file) { return FatRootOf(file); });
     for (const TKindControls &kind : Kinds) {
-        if (!kind.PathBox)
-            continue;
-        auto *picker = new TCardPicker(
-            kind.PathBox, kind.Kind, kind.Option, kind.NameBox, [this] { return CardOrAsk(); },
-            [this](QFileDialog *dialog) { return ExecuteCardDialog(dialog); });
-        connect(picker->Action(), &QAction::triggered, this, Guarded([picker] { picker->Pick(); }));
-        CardPickers[i++] = picker;
+        if (kind.PathBox)
+            Cards->AddPicker(kind.PathBox, kind.Kind, kind.Option, kind.NameBox);
     }
+    CardLine = Place<TCardLine>(this, "CardLine", 432, 318, 211, 30);
+    ShowCardInUse();
+    connect(Cards, &TCardSession::CardChanged, this, &TForm1::ShowCardInUse);
+    connect(Cards, &TCardSession::MarksChanged, this, &TForm1::DescribeMarks);
 }
 
 void TForm1::CreateSlotTiles()
@@ -366,6 +369,9 @@ void TForm1::ConnectHandlers()
 // The editor tells exactly what changed, after a step, an undo or a redo alike.
 void TForm1::ConnectEditor()
 {
+    // The card's marks learn of a change first, so that a tile never shows an older one.
+    connect(Editor, &TMenuEditor::SlotChanged, Cards, &TCardSession::SlotChanged);
+    connect(Editor, &TMenuEditor::OptionsChanged, Cards, &TCardSession::OptionsChanged);
     connect(Editor, &TMenuEditor::SlotChanged, this, &TForm1::ShowSlot);
     connect(Editor, &TMenuEditor::OptionsChanged, this, &TForm1::ShowOptions);
     connect(Editor, &TMenuEditor::ModifiedChanged, this, &TForm1::ShowModified);
@@ -385,6 +391,9 @@ void TForm1::ConnectCommands()
     bind(TCommandId::Open, [this] { OpenMenuWithDialog(); });
     bind(TCommandId::Save, [this] { SaveMenu(); });
     bind(TCommandId::SaveAs, [this] { SaveMenuAs(); });
+    bind(TCommandId::SetCardFolder, [this] { Cards->AskForCard(); });
+    bind(TCommandId::ForgetCard, [this] { Cards->ForgetCard(); });
+    bind(TCommandId::CheckCard, [this] { Cards->CheckCard(); });
     bind(TCommandId::About, [this] { ShowAbout(); });
     bind(TCommandId::Quit, [this] { close(); });
     bind(TCommandId::CommandMenu, [this] {
@@ -394,6 +403,7 @@ void TForm1::ConnectCommands()
     bind(TCommandId::ChooseExplorer, [this] { Image14Click(); });
     connect(Commands, &TCommands::RecentMenuAboutToShow, Files, &TMenuFiles::FillRecentMenu);
     CreateCommandButton();
+    ShowCardInUse();
 }
 
 namespace {
@@ -668,7 +678,7 @@ void TForm1::ShowCurrentFile(const QString &fileName)
     setWindowFilePath(fileName);
     ShowModified();
     if (!fileName.isEmpty())
-        FollowCardOf(fileName);
+        Cards->FollowCardOf(fileName);
 }
 
 // A new menu is called by the program's name while it is clean; once changed, by the name it
@@ -704,72 +714,58 @@ void TForm1::ShowSlot(int n)
 void TForm1::DescribeSlot(int n)
 {
     const TMenuSlot &slot = Editor->Menu().Slots[n];
-    const QString onCard = DescribeSlotOnCard(MemoryCard, slot);
+    const QString onCard = Cards->SlotNote(n);
     const QString text = ::DescribeSlot(n, slot);
     SlotTile(n)->setToolTip((onCard.isEmpty() ? text : text + u'\n' + onCard) + u'\n' +
                             TileKeysText(n));
     SlotTile(n)->setAccessibleName(onCard.isEmpty() ? text : text + u' ' + onCard);
-    SlotTile(n)->SetWarning(!onCard.isEmpty() &&
-                            MemoryCard.Resolve(slot.Path).State != TTargetState::Present);
+    SlotTile(n)->SetWarning(Cards->SlotWarning(n));
 }
 
-void TForm1::SetCard(const TCard &card)
+void TForm1::DescribeMarks()
 {
-    MemoryCard = card;
     for (int n = 1; n <= SlotCount; ++n)
         DescribeSlot(n);
-    for (TCardPicker *picker : CardPickers)
-        picker->ShowCard(card);
     DescribeBootGif();
-}
-
-QString TForm1::SubMenuFile(int n) const
-{
-    const TMenuSlot &slot = Editor->Menu().Slots[n];
-    if (slot.Kind != skMenu)
-        return {};
-    const TCardTarget target = MemoryCard.Resolve(slot.Path);
-    return target.State == TTargetState::Present ? target.FileName : QString();
-}
-
-// Going down leaves the menu being edited, so unsaved changes are asked about as on closing.
-void TForm1::OpenSubMenu(int n)
-{
-    const QString fileName = SubMenuFile(n);
-    if (fileName.isEmpty())
-        return;
-    OpenMenu(fileName);
-}
-
-TCard TForm1::CardOrAsk()
-{
-    if (!MemoryCard.IsKnown()) {
-        const QString folder = AskCardFolder(this, ExecuteCardDialog);
-        if (!folder.isEmpty())
-            SetCard(TCard(folder));
-    }
-    return MemoryCard;
-}
-
-// A menu on a FAT file system lies on a card: that card is the one its paths mean.
-void TForm1::FollowCardOf(const QString &menuFile)
-{
-    const QString root = FatRootOf(QFileInfo(menuFile).absoluteFilePath());
-    if (!root.isEmpty())
-        SetCard(TCard(root));
+    CardLine->ShowCard(Cards->Card(), Cards->Label());
 }
 
 // The background picture is the card's, too: its tick tells when the card lacks it.
 void TForm1::DescribeBootGif()
 {
-    QString text;
-    if (MemoryCard.IsKnown() && CheckBox3->isChecked()) {
-        const TTargetState state = MemoryCard.Resolve(BootGifPath).State;
-        if (state != TTargetState::Present)
-            text = tr("gp:\\gpetc\\boot.gif is %1. %2.")
-                       .arg(DescribeTargetState(state), DescribeCardFolder(MemoryCard));
+    CheckBox3->setToolTip(CheckBox3->isChecked() ? Cards->BootGifNote() : QString());
+}
+
+// Which card is in use, where the dialogs start, and what the card's commands can do.
+void TForm1::ShowCardInUse()
+{
+    const TCard &card = Cards->Card();
+    CardLine->ShowCard(card, Cards->Label());
+    Files->SetInitialDir(card.IsKnown() ? card.RootFolder() : QString());
+    if (Commands) {
+        Commands->Action(TCommandId::ForgetCard)->setEnabled(card.IsKnown());
+        Commands->Action(TCommandId::CheckCard)->setEnabled(card.IsKnown());
     }
-    CheckBox3->setToolTip(text);
+}
+
+const TCard &TForm1::Card() const
+{
+    return Cards->Card();
+}
+
+void TForm1::SetCard(const TCard &card)
+{
+    Cards->SetCard(card);
+}
+
+QString TForm1::SubMenuFile(int n) const
+{
+    return Cards->SubMenuFile(n);
+}
+
+void TForm1::OpenSubMenu(int n)
+{
+    Cards->OpenSubMenu(n);
 }
 
 // Exactly one option is checked at any time, so exactly one kind is found.

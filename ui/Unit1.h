@@ -16,7 +16,8 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class TImage;
-class TCardPicker;
+class TCardLine;
+class TCardSession;
 class QToolButton;
 class TCommands;
 class TMenuEditor;
@@ -108,16 +109,14 @@ public:
     // The same for the dialogs that choose on the card and ask for its folder.
     std::function<bool(QFileDialog *)> ExecuteCardDialog;
 
-    // The memory card that gp:\ stands for, if one is known: given at start, the FAT file system
-    // that a menu was last opened from or saved to, or the folder the user chose when asked.
-    // While one is known, tiles whose target is not on it carry a warning sign, and every tooltip
-    // that uses it names its folder. A card that is not known shows the tiles as without one.
-    const TCard &Card() const { return MemoryCard; }
+    // The memory card that gp:\ stands for, its pickers, marks and sub-menus (see TCardSession),
+    // and the line that shows which card is in use. While a card is known, tiles whose target is
+    // not on it carry a warning sign once the card has been looked at, and every tooltip that
+    // uses it names its folder.
+    TCardSession *Cards = nullptr;
+    TCardLine *CardLine = nullptr;
+    const TCard &Card() const;
     void SetCard(const TCard &card);
-
-    // The menu file that slot n leads to on the card, when it is an RBM slot whose target is
-    // there; empty otherwise. Opening it goes down into that sub-menu, asking first about unsaved
-    // changes as closing does.
     QString SubMenuFile(int n) const;
     void OpenSubMenu(int n);
 
@@ -164,17 +163,15 @@ private:
     void EnableSubOptions();
     void StoreOptions();
     void DescribeSlot(int n);
-    void CreateCardPickers();
-    TCard CardOrAsk();
-    void FollowCardOf(const QString &menuFile);
+    void CreateCardSession();
+    void ShowCardInUse();
+    void DescribeMarks();
     void DescribeBootGif();
     void SelectTile(int n);
     void FollowCheckedOption();
     const TKindControls &CheckedKind() const;
     TImage *SlotTile(int n) const;
 
-    TCard MemoryCard;
-    std::array<TCardPicker *, 3> CardPickers{};
     std::array<TKindControls, SlotKindCount> Kinds{};
     TMenuUndoKeys *UndoKeys = nullptr;
     bool FocusedOnce = false;

@@ -1,9 +1,14 @@
+#include "Card.h"
 #include "CommandLine.h"
 #include "FileName.h"
 #include "RawArguments.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TestCommandLine : public QObject
 {
@@ -13,6 +18,8 @@ private slots:
     void readsTheLine_data();
     void readsTheLine();
     void keepsFileNamesThatAreNotUtf8();
+    void takesTheCardFolderByItsBytes_data();
+    void takesTheCardFolderByItsBytes();
 };
 
 void TestCommandLine::readsTheLine_data()
@@ -78,6 +85,43 @@ void TestCommandLine::keepsFileNamesThatAreNotUtf8()
     QCOMPARE(line.ExitCode, -1);
     QVERIFY(!line.FileName.contains(QChar::ReplacementCharacter));
     QCOMPARE(NativeFileName(line.FileName).value_or(QByteArray()), name);
+}
+
+// "k\xff" beside "k\xef\xbf\xbd" (the UTF-8 of U+FFFD, which Qt's own conversion makes of the
+// byte 0xff): one of them is a folder, the other a file. --card names "k\xff" by its bytes.
+void TestCommandLine::takesTheCardFolderByItsBytes_data()
+{
+    QTest::addColumn<bool>("givenIsFolder");
+    QTest::newRow("the folder is the one named") << true;
+    QTest::newRow("only its look-alike is a folder") << false;
+}
+
+void TestCommandLine::takesTheCardFolderByItsBytes()
+{
+    QFETCH(bool, givenIsFolder);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QByteArray base = QFile::encodeName(dir.path()) + '/';
+    const QByteArray given = base + "k\xff";
+    const QByteArray lookAlike = base + "k\xef\xbf\xbd";
+    const QByteArray folder = givenIsFolder ? given : lookAlike;
+    const QByteArray file = givenIsFolder ? lookAlike : given;
+    QCOMPARE(mkdir(folder.constData(), 0755), 0);
+    const int fd = open(file.constData(), O_CREAT | O_WRONLY, 0644);
+    QVERIFY(fd >= 0);
+    close(fd);
+
+    QByteArray program("zir-eruvu"), option("--card"), value = given;
+    char *argv[] = {program.data(), option.data(), value.data(), nullptr};
+    const TCommandLine line = ReadCommandLine(RawArguments(3, argv));
+    if (!givenIsFolder) {
+        QCOMPARE(line.ExitCode, 2);
+        QCOMPARE(line.CardFolder, QString());
+        return;
+    }
+    QCOMPARE(line.ExitCode, -1);
+    QCOMPARE(NativeFileName(line.CardFolder).value_or(QByteArray()), given);
+    QCOMPARE(TCard(line.CardFolder).NativeRootFolder(), given);
 }
 
 QTEST_APPLESS_MAIN(TestCommandLine)

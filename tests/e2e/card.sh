@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The program started with --card and a menu file: the tile whose target is not on the card
 # carries the amber warning sign in its bottom-right corner, the tile whose target is there does
-# not, and without --card no tile carries one. A card that is no folder, or --card without one,
-# is a usage error.
+# not. The card is remembered: started again without --card, the program uses it while its folder
+# is there, and without it no tile carries a sign. A card that is no folder, or --card without
+# one, is a usage error.
 # Usage: card.sh PROGRAM SHOT_DIR
 
 source "$(dirname "$0")/e2e-lib.sh"
@@ -46,7 +47,16 @@ key alt+F4
 wait_for_exit 10
 [[ "$EXIT_CODE" == 0 ]] || fail "exit code $EXIT_CODE after Alt+F4, expected 0"
 
-# No card: the same menu, no sign.
+# The card of the last run, remembered: the same sign without --card.
+e2e_start_program "$menu"
+e2e_find_main_window "card\.rbm"
+wait_for 10 "the warning sign on tile 3 from the remembered card" sign_on_tile3
+key alt+F4
+wait_for_exit 10
+[[ "$EXIT_CODE" == 0 ]] || fail "exit code $EXIT_CODE after Alt+F4, expected 0"
+
+# No card: the remembered card's folder has gone; the same menu, no sign.
+mv "$WORK/card" "$WORK/card-gone"
 e2e_start_program "$menu"
 e2e_find_main_window "card\.rbm"
 shot=$WORK/nocard.png

@@ -79,6 +79,9 @@ private slots:
     void findsTheFatRootHoldingAFile_data();
     void findsTheFatRootHoldingAFile();
     void findsNoCardForAFileElsewhere();
+    void namesTheVolumeLabel_data();
+    void namesTheVolumeLabel();
+    void readsTheLabelOfARealFatImage();
     void aFuseBlockDeviceNeedsAProbe();
     void seesARealFuseFatMount();
 };
@@ -137,6 +140,69 @@ void TestCardMount::findsTheFatRootHoldingAFile()
 }
 
 // Without a way to look at devices, a plain fuseblk mount is not taken for a card.
+// Only a FAT-family file system mounted exactly at the folder has a label to show.
+void TestCardMount::namesTheVolumeLabel_data()
+{
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("vfat") << "/media/user/CARD"
+                          << "SD CARD";
+    QTest::newRow("exfat, escaped mount point") << "/media/user/My Card"
+                                                << "MY CARD";
+    QTest::newRow("fuse fat") << "/mnt/fusefat"
+                              << "FUSE";
+    QTest::newRow("a folder within") << "/media/user/CARD/gpmm"
+                                     << "";
+    QTest::newRow("only a folder of it mounted") << "/mnt/bound"
+                                                 << "";
+    QTest::newRow("covered by tmpfs") << "/mnt/stack"
+                                      << "";
+    QTest::newRow("not fat") << "/"
+                             << "";
+    QTest::newRow("no label") << "/mnt/old"
+                              << "";
+}
+
+void TestCardMount::namesTheVolumeLabel()
+{
+    QFETCH(QString, root);
+    QFETCH(QString, label);
+    const auto labels = [](const QByteArray &device, const QByteArray &source) -> QByteArray {
+        if (device == "8:17" && source == "/dev/sdb1")
+            return "SD CARD";
+        if (device == "8:33" && source == "/dev/sdc1")
+            return "MY CARD";
+        if (device == "0:60" && source == "/tmp/card.img")
+            return "FUSE  ";
+        if (device == "8:66" || device == "8:49" || device == "8:1")
+            return "WRONG";
+        return {};
+    };
+    QCOMPARE(FatVolumeLabel(root, MountTable, labels), label);
+}
+
+// libblkid reads the label that mkfs.vfat wrote, from the source that the mount table names (an
+// image here, where a real card names its block device).
+void TestCardMount::readsTheLabelOfARealFatImage()
+{
+    const QString mkfs = SystemProgram(QStringLiteral("mkfs.vfat"));
+    if (mkfs.isEmpty())
+        QSKIP("mkfs.vfat is missing; scripts/install-deps test installs it.");
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString image = temp.filePath(QStringLiteral("card.img"));
+    QFile file(image);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(8 * 1024 * 1024));
+    file.close();
+    QCOMPARE(Run(mkfs, {QStringLiteral("-n"), QStringLiteral("GP CARD"), image}), 0);
+    // No udev record exists for the device 0:0, so the image itself is probed.
+    const QByteArray table =
+        "60 22 0:0 / /media/user/GP\\040CARD rw - vfat " + QFile::encodeName(image) + " rw\n";
+    QCOMPARE(FatVolumeLabel(QStringLiteral("/media/user/GP CARD"), table, LabelOnDevice),
+             QStringLiteral("GP CARD"));
+}
+
 void TestCardMount::aFuseBlockDeviceNeedsAProbe()
 {
     QCOMPARE(FatMountRoot(QStringLiteral("/media/user/EXFAT/menu.rbm"), MountTable), QString());
@@ -179,6 +245,8 @@ void TestCardMount::seesARealFuseFatMount()
     QCOMPARE(FatMountRootOf(mount + QStringLiteral("/GPMM/Game.FXE")), mount);
     QCOMPARE(FatMountRootOf(mount), mount);
     QCOMPARE(FatMountRootOf(image), QString());
+    // fusefat names no device as its source, so its label stays unknown rather than wrong.
+    QCOMPARE(FatVolumeLabelOf(mount + QStringLiteral("/GPMM")), QString());
     // The mount finds names in any case; the card still gives them as stored.
     const TCardTarget target = TCard(mount).Resolve("gp:\\gpmm\\GAME.fxe");
     QCOMPARE(target.State, TTargetState::Present);

@@ -3,6 +3,7 @@
 // Helpers for driving the real main window as a user would: mouse clicks on its controls, typing
 // into its edit boxes, and saving through the real file dialog without waiting on it modally.
 
+#include "CardSession.h"
 #include "TImage.h"
 #include "TileMenu.h"
 #include "Unit1.h"
@@ -37,6 +38,13 @@ inline std::unique_ptr<TForm1> ShowForm()
     if (!QTest::qWaitForWindowActive(form.get()))
         qWarning("the main window did not become active");
     return form;
+}
+
+// Waits until the marks that the card gives the menu in use have arrived: the card is looked at
+// away from the window's thread, after a change of card or menu.
+inline bool WaitForCardMarks(const TForm1 &form, int timeout = 10000)
+{
+    return QTest::qWaitFor([&form] { return !form.Cards->MarksPending(); }, timeout);
 }
 
 inline std::array<TImage *, 9> Tiles(const TForm1 &form)

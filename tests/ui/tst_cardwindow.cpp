@@ -128,6 +128,7 @@ void TestCardWindow::ChangeSlot3(int kind, const QString &path)
     Click(kind == skFxe ? Form->Image15 : kind == skBin ? Form->Image16 : Form->Image12);
     TypeInto(PathBox(*Form, kind), path);
     Click(Form->Button1);
+    QVERIFY(WaitForCardMarks(*Form));
 }
 
 // A sub-menu on the card at Menus/Sub.rbm, the card known or not, and slot 3 changed to kind and
@@ -418,6 +419,7 @@ void TestCardWindow::tilesShowWhatIsNotOnTheCard()
     // The sign lies over the tile; the tile's own picture is the kind's, as without a card.
     const QImage withCard = tile->Picture();
     Form->SetCard(TCard());
+    QVERIFY(WaitForCardMarks(*Form));
     QCOMPARE(tile->Picture(), withCard);
     // A path outside gp:\ is wrong on any card: its sign and reason stay without one.
     if (path.startsWith(QStringLiteral("gp:\\"))) {
@@ -444,6 +446,8 @@ void TestCardWindow::signsFollowTheCardAndOpenedMenus()
     QVERIFY(!plain.contains(QStringLiteral("card")));
 
     Form->SetCard(TCard(Card));
+
+    QVERIFY(WaitForCardMarks(*Form));
     QVERIFY(Tile(*Form, 3)->Warning());
 
     ChangeSlot3(skFxe, QStringLiteral("gp:\\GPMM\\Game.FXE"));
@@ -452,6 +456,7 @@ void TestCardWindow::signsFollowTheCardAndOpenedMenus()
     QVERIFY(Tile(*Form, 3)->Warning());
     Click(Form->Image11); // Pacrom keeps the old path, which nothing boots
     Click(Form->Button1);
+    QVERIFY(WaitForCardMarks(*Form));
     QVERIFY(!Tile(*Form, 3)->Warning());
     QCOMPARE(Tile(*Form, 3)->accessibleName(), QStringLiteral("Slot 3, upper left: Pacrom"));
 
@@ -463,6 +468,7 @@ void TestCardWindow::signsFollowTheCardAndOpenedMenus()
     WriteBootMenu(menu, file);
     // The changes above are discarded when the window asks.
     WatchMessageBoxes([&] { Form->OpenMenu(file); }, QMessageBox::Discard);
+    QVERIFY(WaitForCardMarks(*Form));
     for (int n = 1; n <= SlotCount; ++n)
         QCOMPARE(Tile(*Form, n)->Warning(), n == 7);
 
@@ -470,6 +476,7 @@ void TestCardWindow::signsFollowTheCardAndOpenedMenus()
     QTemporaryDir other;
     QVERIFY(MakeFile(other.filePath(QStringLiteral("NOWHERE.BIN"))));
     Form->SetCard(TCard(other.path()));
+    QVERIFY(WaitForCardMarks(*Form));
     QVERIFY(Tile(*Form, 2)->Warning());
     QVERIFY(!Tile(*Form, 7)->Warning());
     QVERIFY(Tile(*Form, 7)->toolTip().contains(QDir(other.path()).canonicalPath()));
@@ -508,11 +515,13 @@ void TestCardWindow::backgroundTickTellsAMissingPicture()
     ClickIndicator(Form->CheckBox2);
     if (ticked)
         ClickIndicator(Form->CheckBox3);
+    QVERIFY(WaitForCardMarks(*Form));
 
     QCOMPARE(Form->CheckBox3->isChecked(), ticked);
     QCOMPARE(Form->CheckBox3->toolTip(), tooltip.replace(QStringLiteral("<card>"), Card));
     if (!tooltip.isEmpty()) {
         ClickIndicator(Form->CheckBox3); // unticked: nothing to tell
+        QVERIFY(WaitForCardMarks(*Form));
         QCOMPARE(Form->CheckBox3->toolTip(), QString());
     }
 }
@@ -533,10 +542,14 @@ void TestCardWindow::aMenuOnAFatFileSystemBringsItsCard()
     };
 
     Form->OpenMenu(elsewhere);
+
+    QVERIFY(WaitForCardMarks(*Form));
     QVERIFY(!Form->Card().IsKnown());
     QVERIFY(!Tile(*Form, 4)->Warning());
 
     Form->OpenMenu(onCard);
+
+    QVERIFY(WaitForCardMarks(*Form));
     QCOMPARE(asked, (QStringList{elsewhere, onCard}));
     QCOMPARE(Form->Card().RootFolder(), Card);
     QVERIFY(!Tile(*Form, 1)->Warning());
@@ -545,10 +558,12 @@ void TestCardWindow::aMenuOnAFatFileSystemBringsItsCard()
 
     // A menu saved elsewhere keeps the card; saved on another card, it brings that one.
     SaveAs(*Form, Dir->filePath(QStringLiteral("copy.rbm")));
+    QVERIFY(WaitForCardMarks(*Form));
     QCOMPARE(Form->Card().RootFolder(), Card);
     QTemporaryDir other;
     Form->FatRootOf = [&](const QString &) { return other.path(); };
     SaveAs(*Form, other.filePath(QStringLiteral("copy.rbm")));
+    QVERIFY(WaitForCardMarks(*Form));
     QCOMPARE(Form->Card().RootFolder(), QDir(other.path()).canonicalPath());
     QVERIFY(Tile(*Form, 1)->Warning());
 }
@@ -579,6 +594,7 @@ void TestCardWindow::anRbmTileLeadsToItsSubMenu()
     QCOMPARE(Form->SubMenuFile(3), file.isEmpty() ? QString() : OnCard(file));
     // The change above is unsaved: the question is answered with Discard.
     WatchMessageBoxes([&] { Form->OpenSubMenu(3); }, QMessageBox::Discard);
+    QVERIFY(WaitForCardMarks(*Form));
 
     if (file.isEmpty()) {
         QCOMPARE(Form->Menu().Slots[3].Path, ToAnsi(path));
@@ -598,20 +614,26 @@ void TestCardWindow::signsFollowUndoAndRedo()
     QVERIFY(Tile(*Form, 3)->Warning());
 
     steps->undo();
+
+    QVERIFY(WaitForCardMarks(*Form));
     QVERIFY(!Tile(*Form, 3)->Warning());
     QCOMPARE(Tile(*Form, 3)->accessibleName(), QStringLiteral("Slot 3, upper left: Nothing"));
     steps->redo();
+    QVERIFY(WaitForCardMarks(*Form));
     QVERIFY(Tile(*Form, 3)->Warning());
     QVERIFY(Tile(*Form, 3)->toolTip().contains(QStringLiteral("Missing on the card.")));
 
     // The background tick's tooltip follows an undone tick, too.
     ClickIndicator(Form->CheckBox2);
     ClickIndicator(Form->CheckBox3);
+    QVERIFY(WaitForCardMarks(*Form));
     QVERIFY(Form->CheckBox3->toolTip().contains(QStringLiteral("missing on the card")));
     steps->undo();
+    QVERIFY(WaitForCardMarks(*Form));
     QVERIFY(!Form->CheckBox3->isChecked());
     QCOMPARE(Form->CheckBox3->toolTip(), QString());
     steps->redo();
+    QVERIFY(WaitForCardMarks(*Form));
     QVERIFY(Form->CheckBox3->toolTip().contains(QStringLiteral("missing on the card")));
 }
 

@@ -174,7 +174,7 @@ void TestFonts::everyControlTakesTheWindowFont()
         QVERIFY2(control->font() == Form->font(), qPrintable(control->objectName()));
         QCOMPARE(QFontInfo(control->font()).family(), QStringLiteral("Liberation Sans"));
     }
-    QCOMPARE(controls, 44); // the 43 controls and the command menu's button
+    QCOMPARE(controls, 45); // the 43 controls, the command menu's button and the card line
 }
 
 void TestFonts::captionsFit_data()

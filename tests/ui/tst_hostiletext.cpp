@@ -227,6 +227,7 @@ void TestHostileText::cardFolderNamesShowAsTheyAre()
     Form->CheckBox2->setChecked(true); // the SMC option, which lets the background count
     Form->CheckBox3->setChecked(true);
     Form->SetCard(TCard(folder)); // the background tick's tooltip names the card now
+    QVERIFY(WaitForCardMarks(*Form));
     QVERIFY2(!Form->CheckBox3->toolTip().isEmpty(), "no tooltip on the background tick");
     const QString tickTip = ShowTip(Form->CheckBox3);
     QToolButton *picker = nullptr;

@@ -327,9 +327,11 @@ void TestLayout::childrenStandInDeclaredOrder()
             children << child->objectName();
     }
     // The 44 first, in their order; after them only what the window adds in its free areas:
-    // the command menu's button in the top-right corner.
+    // the line that shows the card in use, and the command menu's button in the top-right
+    // corner.
     QCOMPARE(children.mid(0, 44), DeclaredOrder);
-    QCOMPARE(children.mid(44), QStringList{QStringLiteral("CommandButton")});
+    QCOMPARE(children.mid(44),
+             (QStringList{QStringLiteral("CardLine"), QStringLiteral("CommandButton")}));
     QCOMPARE(Members(*Form).size(), 44);
 }
 

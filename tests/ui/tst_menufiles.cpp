@@ -583,7 +583,8 @@ void TestMenuFiles::commandMenuOpensFromButtonF10AndBackground()
 {
     QMenu *menu = Form->Commands->Menu();
     QCOMPARE(ItemTexts(menu), (QStringList{"New", "Open…", "Open Recent", "Save", "Save as…", "-",
-                                           "Undo", "Redo", "-", "About ZIR eruvu", "Quit"}));
+                                           "Undo", "Redo", "-", "Set card folder…", "Forget card",
+                                           "Check card…", "-", "About ZIR eruvu", "Quit"}));
     QVERIFY(menu->actions().at(2)->menu());
 
     const QList<std::pair<const char *, std::function<void()>>> ways = {

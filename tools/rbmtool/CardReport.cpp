@@ -3,37 +3,11 @@
 #include "Ansi.h"
 #include "FileName.h"
 #include "SlotText.h"
-#include "TerminalText.h"
 
 #include <QJsonArray>
 #include <QStringList>
 
 namespace {
-
-QString Heading(const TMenuCheck &check)
-{
-    if (check.ReachedFrom.isEmpty())
-        return PrintableFileName(check.FileName);
-    return QStringLiteral("%1, from slot %2 of %3")
-        .arg(Printable(check.CardPath))
-        .arg(check.ReachedBySlot)
-        .arg(PrintableFileName(check.ReachedFrom));
-}
-
-QString FindingLine(const TCardFinding &finding)
-{
-    const QString where =
-        finding.Slot == 0
-            ? QStringLiteral("background")
-            : QStringLiteral("slot %1, %2").arg(finding.Slot).arg(SlotPlace(finding.Slot));
-    const QString what = finding.IsProblem()
-                             ? QStringLiteral("is %1").arg(DescribeTargetState(finding.State))
-                             : QStringLiteral("leads back to %1, not followed again")
-                                   .arg(PrintableFileName(finding.LeadsBackTo));
-    const QString path =
-        finding.Path.isEmpty() ? QStringLiteral("the empty path") : Printable(finding.Path);
-    return QStringLiteral("  %1: %2 %3").arg(where, path, what);
-}
 
 // A finding that is present is a sub-menu leading back up.
 QString StateKeyword(const TCardFinding &finding)
@@ -83,14 +57,13 @@ QString CardReportText(const std::vector<TMenuCheck> &checks)
 {
     QStringList blocks;
     for (const TMenuCheck &check : checks) {
-        const bool isSubMenu = !check.ReachedFrom.isEmpty();
-        if (check.Findings.empty() && (check.Unreadable.isEmpty() || !isSubMenu))
+        if (!IsReported(check))
             continue;
-        QStringList lines{Heading(check)};
+        QStringList lines{DescribeMenuCheck(check)};
         if (!check.Unreadable.isEmpty())
             lines << QStringLiteral("  ") + PrintableFileName(check.Unreadable);
         for (const TCardFinding &finding : check.Findings)
-            lines << FindingLine(finding);
+            lines << QStringLiteral("  ") + DescribeFinding(finding);
         blocks << lines.join(u'\n') + u'\n';
     }
     return blocks.join(u'\n');

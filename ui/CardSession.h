@@ -1,0 +1,152 @@
+#pragma once
+
+#include "BootMenu.h"
+#include "Card.h"
+#include "SlotKind.h"
+
+#include <QFutureWatcher>
+#include <QObject>
+#include <QString>
+#include <QThreadPool>
+#include <array>
+#include <functional>
+#include <optional>
+
+class QFileDialog;
+class QLineEdit;
+class QRadioButton;
+class QWidget;
+class TCardCheckWindow;
+class TCardPicker;
+class TMenuEditor;
+class TMenuFiles;
+
+// What the card says about one menu: where each slot's target leads, where the background
+// picture does, and the card's volume label. Found away from the window's thread, for one card
+// and one menu, and shown only while both are still the ones in use.
+struct TCardMarks
+{
+    quint64 Generation = 0;
+    // By slot number; none for a kind that boots nothing at a path.
+    std::array<std::optional<TCardTarget>, SlotCount + 1> Slots;
+    std::optional<TCardTarget> BootGif; // none while the menu does not load the picture
+    QString Label;
+};
+
+// Looks everything up in one check, which reads each folder of the card at most once. Safe to
+// run on any thread; labelOf must be, too.
+TCardMarks FindCardMarks(const TCard &card, const TBootMenu &menu,
+                         const std::function<QString(const QString &)> &labelOf);
+
+// The memory card of one window: which card gp:\ stands for, remembered between runs; the
+// pickers that choose on it; the marks that tell what the menu's targets are on it; the way
+// down into an RBM slot's sub-menu. The window only shows what this says and passes on the
+// user's commands.
+class TCardSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    using TRunner = std::function<bool(QFileDialog *)>;
+    using TRootFinder = std::function<QString(const QString &)>;
+
+    // cardDialog runs the dialogs that choose on the card and ask for its folder; fatRootOf finds
+    // the card that a menu file lies on. Both are asked for at each use.
+    TCardSession(QWidget *window, TMenuEditor *editor, TMenuFiles *files,
+                 std::function<TRunner()> cardDialog, TRootFinder fatRootOf);
+    ~TCardSession() override;
+
+    // The card that gp:\ stands for, if one is known: given at start or remembered from the last
+    // run, the FAT file system that a menu was last opened from or saved to, or the folder the
+    // user chose. Every card that comes into use is remembered for the next start.
+    const TCard &Card() const { return MemoryCard; }
+    void SetCard(const TCard &card);
+    void ForgetCard();
+
+    // At start: the folder given on the command line, else the card remembered from the last
+    // run when its folder is still there.
+    void Start(const QString &commandLineCard);
+
+    // The volume label of the card's FAT file system; empty while unknown or when it has none.
+    QString Label() const { return Marks.Label; }
+
+    // "Set card folder…": asks for the folder, starting beside the open menu's file, else at the
+    // card's root, else at home. Tells whether a folder was chosen.
+    bool AskForCard();
+
+    // The card to choose on, asking for its folder first when none is known; a card that is not
+    // known then means the user cancelled.
+    TCard CardOrAsk();
+
+    // A menu on a FAT file system lies on a card: that card is the one its paths mean.
+    void FollowCardOf(const QString &menuFile);
+
+    // The "choose on the card" action of a kind's path box.
+    void AddPicker(QLineEdit *box, TSlotKind kind, QRadioButton *option, QLineEdit *nameBox);
+
+    // The menu file that slot n leads to on the card, when it is an RBM slot whose target is
+    // there; empty otherwise. Opening it goes down into that sub-menu through the question about
+    // unsaved changes.
+    QString SubMenuFile(int n) const;
+    void OpenSubMenu(int n);
+
+    // What the card says about slot n's target for its tile ("Missing on the card. gp:\ stands
+    // for ..."), and whether the tile carries the warning sign. Empty and no sign while the
+    // target is still being looked up; a path outside gp:\ is told at once, card or no card.
+    QString SlotNote(int n) const;
+    bool SlotWarning(int n) const;
+    // The background picture's note, when the menu loads it and the card lacks it.
+    QString BootGifNote() const;
+
+    // Whether a lookup for the card or the menu in use has yet to deliver its marks.
+    bool MarksPending() const;
+
+    // "Check card…": checks the open menu's file and every menu below it on the card, in a window
+    // of its own whose entries open their menus. Without a menu file there is nothing to follow,
+    // which the user is told.
+    void CheckCard();
+    TCardCheckWindow *CheckWindow() const { return CheckReport; }
+
+    // The card's volume label is found through this; tests replace it, as they mount no card.
+    std::function<QString(const QString &)> LabelOf;
+
+    // The settings key that keeps the card's folder, by its bytes.
+    static QString SettingsKey();
+
+signals:
+    void CardChanged();
+    // New marks have arrived, or marks were dropped because the card or the menu changed.
+    void MarksChanged();
+
+public slots:
+    // The editor's news: the card may now say something else about slot n or the picture.
+    void SlotChanged(int n);
+    void OptionsChanged();
+
+private:
+    void Invalidate(int slot);
+    void ScheduleLookup();
+    void StartLookup();
+    void ShowMarks();
+    void Remember() const;
+    QString StartFolder() const;
+
+    QWidget *Window;
+    TMenuEditor *Editor;
+    TMenuFiles *Files;
+    std::function<TRunner()> CardDialog;
+    TRootFinder FatRootOf;
+    TCard MemoryCard;
+    std::array<TCardPicker *, 3> Pickers{};
+    int PickerCount = 0;
+
+    // The marks shown, and which of them hold for the card and menu in use.
+    TCardMarks Marks;
+    std::array<bool, SlotCount + 1> SlotKnown{};
+    bool BootGifKnown = true;
+    quint64 Generation = 0;
+    bool LookupScheduled = false;
+    QThreadPool Lookups;
+    QFutureWatcher<TCardMarks> Watcher;
+    TCardCheckWindow *CheckReport = nullptr; // made at its first use
+};
