@@ -8,18 +8,15 @@
 
 namespace {
 
-QString Tr(const char *text, int n = -1)
-{
-    return QCoreApplication::translate("TTileDropPlan", text, nullptr, n);
-}
-
 // The slot for one accepted file, or the sentence that refuses it.
 QString PlaceFile(const QString &file, const TCard &card, TMenuSlot &slot)
 {
     const std::optional<TSlotKind> kind = DroppedFileKind(file);
     if (!kind)
-        return Tr("\"%1\" is not a file that a slot boots: only FXE programs (.fxe), BIN images "
-                  "(.bin) and menu files (.rbm) are taken.")
+        return QCoreApplication::translate(
+                   "TTileDropPlan",
+                   "\"%1\" is not a file that a slot boots: only FXE programs (.fxe), BIN images "
+                   "(.bin) and menu files (.rbm) are taken.")
             .arg(PrintableFileName(file));
     const TCardPath path = card.PathOf(file);
     if (!path.IsAccepted())
@@ -84,8 +81,9 @@ QString DescribeRefusedDrop(const TTileDropPlan &plan)
 {
     if (!plan.IsRefused())
         return {};
-    return Tr("Nothing was dropped: %n file(s) cannot be put into a slot.",
-              int(plan.Refusals.size())) +
+    return QCoreApplication::translate("TTileDropPlan",
+                                       "Nothing was dropped: %n file(s) cannot be put into a slot.",
+                                       nullptr, int(plan.Refusals.size())) +
            QStringLiteral("\n\n") + plan.Refusals.join(u'\n');
 }
 
@@ -96,7 +94,8 @@ QString DescribeUnplacedFiles(const TTileDropPlan &plan)
     QStringList names;
     for (const QString &file : plan.Unplaced)
         names << PrintableFileName(file);
-    return Tr("%n file(s) did not fit: no empty slot was left for them.",
-              int(plan.Unplaced.size())) +
+    return QCoreApplication::translate("TTileDropPlan",
+                                       "%n file(s) did not fit: no empty slot was left for them.",
+                                       nullptr, int(plan.Unplaced.size())) +
            QStringLiteral("\n\n") + names.join(u'\n');
 }

@@ -180,6 +180,62 @@
     </message>
 </context>
 <context>
+    <name>TCardCheckWindow</name>
+    <message>
+        <source>Check card</source>
+        <translation>Karte prüfen</translation>
+    </message>
+    <message>
+        <source>Card report</source>
+        <translation>Bericht zur Karte</translation>
+    </message>
+    <message>
+        <source>Checking %1 and the menus below it on the card…</source>
+        <translation>%1 und die Menüs darunter auf der Karte werden geprüft…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n menu(s) checked: every target is on the card.</source>
+        <translation>
+            <numerusform>%n Menü geprüft: Alle Ziele sind auf der Karte.</numerusform>
+            <numerusform>%n Menüs geprüft: Alle Ziele sind auf der Karte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n menu(s) checked. Activate an entry to open its menu.</source>
+        <translation>
+            <numerusform>%n Menü geprüft. Aktivieren Sie einen Eintrag, um sein Menü zu öffnen.</numerusform>
+            <numerusform>%n Menüs geprüft. Aktivieren Sie einen Eintrag, um sein Menü zu öffnen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TCardLine</name>
+    <message>
+        <source>No card</source>
+        <translation>Keine Karte</translation>
+    </message>
+    <message>
+        <source>Card without a label:</source>
+        <translation>Karte ohne Bezeichnung:</translation>
+    </message>
+    <message>
+        <source>Card %1:</source>
+        <translation>Karte %1:</translation>
+    </message>
+    <message>
+        <source>Card in use</source>
+        <translation>Verwendete Karte</translation>
+    </message>
+    <message>
+        <source>gp:\ stands for %1</source>
+        <translation>gp:\ steht für %1</translation>
+    </message>
+    <message>
+        <source>No folder stands for the card (gp:\) yet.</source>
+        <translation>Noch steht kein Ordner für die Karte (gp:\).</translation>
+    </message>
+</context>
+<context>
     <name>TCardPicker</name>
     <message>
         <source>Choose on the card</source>
@@ -208,6 +264,17 @@
     <message>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TCardSession</name>
+    <message>
+        <source>The check follows a menu file and the menus below it on the card. Open or save a menu first.</source>
+        <translation>Die Prüfung folgt einer Menüdatei und den Menüs darunter auf der Karte. Öffnen oder speichern Sie zuerst ein Menü.</translation>
+    </message>
+    <message>
+        <source>gp:\gpetc\boot.gif is %1. %2.</source>
+        <translation>gp:\gpetc\boot.gif: %1. %2.</translation>
     </message>
 </context>
 <context>
@@ -267,6 +334,18 @@
     <message>
         <source> or </source>
         <translation> oder </translation>
+    </message>
+    <message>
+        <source>Set &amp;card folder…</source>
+        <translation>&amp;Kartenordner festlegen…</translation>
+    </message>
+    <message>
+        <source>&amp;Forget card</source>
+        <translation>Karte ver&amp;gessen</translation>
+    </message>
+    <message>
+        <source>Chec&amp;k card…</source>
+        <translation>Karte &amp;prüfen…</translation>
     </message>
 </context>
 <context>
@@ -436,10 +515,6 @@ www.example.org</translation>
         <source>Save changes to %1 before closing?</source>
         <translation>Änderungen an %1 vor dem Schließen speichern?</translation>
     </message>
-    <message>
-        <source>gp:\gpetc\boot.gif is %1. %2.</source>
-        <translation>gp:\gpetc\boot.gif: %1. %2.</translation>
-    </message>
 </context>
 <context>
     <name>TMenuEditor</name>
@@ -466,6 +541,13 @@ www.example.org</translation>
     <message>
         <source>Clear slot %1</source>
         <translation>Platz %1 leeren</translation>
+    </message>
+    <message numerus="yes">
+        <source>Drop %n file(s) on slot %1</source>
+        <translation>
+            <numerusform>%n Datei auf Platz %1 ablegen</numerusform>
+            <numerusform>%n Dateien auf Platz %1 ablegen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -717,6 +799,27 @@ www.example.org</translation>
     <message>
         <source>All files (*.*)</source>
         <translation>Alle Dateien (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>TTileDropPlan</name>
+    <message>
+        <source>&quot;%1&quot; is not a file that a slot boots: only FXE programs (.fxe), BIN images (.bin) and menu files (.rbm) are taken.</source>
+        <translation>„%1“ ist keine Datei, die ein Platz starten kann: Nur FXE-Programme (.fxe), BIN-Abbilder (.bin) und Menüdateien (.rbm) werden angenommen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was dropped: %n file(s) cannot be put into a slot.</source>
+        <translation>
+            <numerusform>Nichts wurde abgelegt: %n Datei kann in keinen Platz gelegt werden.</numerusform>
+            <numerusform>Nichts wurde abgelegt: %n Dateien können in keinen Platz gelegt werden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) did not fit: no empty slot was left for them.</source>
+        <translation>
+            <numerusform>%n Datei hatte keinen Platz mehr: Es war kein leerer Platz übrig.</numerusform>
+            <numerusform>%n Dateien hatten keinen Platz mehr: Es war kein leerer Platz übrig.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,23 @@
     </message>
 </context>
 <context>
+    <name>TCardCheckWindow</name>
+    <message numerus="yes">
+        <source>%n menu(s) checked: every target is on the card.</source>
+        <translation>
+            <numerusform>%n menu checked: every target is on the card.</numerusform>
+            <numerusform>%n menus checked: every target is on the card.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n menu(s) checked. Activate an entry to open its menu.</source>
+        <translation>
+            <numerusform>%n menu checked. Activate an entry to open its menu.</numerusform>
+            <numerusform>%n menus checked. Activate an entry to open its menu.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message numerus="yes">
         <source>Only %n characters fit: menu files hold a path of at most %n characters</source>
@@ -25,6 +42,16 @@
         <translation>
             <numerusform>Only %n character fits: menu files hold a name of at most %n character</numerusform>
             <numerusform>Only %n characters fit: menu files hold a name of at most %n characters</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TMenuEditor</name>
+    <message numerus="yes">
+        <source>Drop %n file(s) on slot %1</source>
+        <translation>
+            <numerusform>Drop %n file on slot %1</numerusform>
+            <numerusform>Drop %n files on slot %1</numerusform>
         </translation>
     </message>
 </context>
@@ -55,6 +82,23 @@
         <translation>
             <numerusform>it has %n byte, a menu file has %1</numerusform>
             <numerusform>it has %n bytes, a menu file has %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TTileDropPlan</name>
+    <message numerus="yes">
+        <source>Nothing was dropped: %n file(s) cannot be put into a slot.</source>
+        <translation>
+            <numerusform>Nothing was dropped: %n file cannot be put into a slot.</numerusform>
+            <numerusform>Nothing was dropped: %n files cannot be put into a slot.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) did not fit: no empty slot was left for them.</source>
+        <translation>
+            <numerusform>%n file did not fit: no empty slot was left for it.</numerusform>
+            <numerusform>%n files did not fit: no empty slot was left for them.</numerusform>
         </translation>
     </message>
 </context>

@@ -180,6 +180,62 @@
     </message>
 </context>
 <context>
+    <name>TCardCheckWindow</name>
+    <message>
+        <source>Check card</source>
+        <translation>Comprobar la tarjeta</translation>
+    </message>
+    <message>
+        <source>Card report</source>
+        <translation>Informe de la tarjeta</translation>
+    </message>
+    <message>
+        <source>Checking %1 and the menus below it on the card…</source>
+        <translation>Comprobando %1 y los menús que hay debajo en la tarjeta…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n menu(s) checked: every target is on the card.</source>
+        <translation>
+            <numerusform>%n menú comprobado: todos los destinos están en la tarjeta.</numerusform>
+            <numerusform>%n menús comprobados: todos los destinos están en la tarjeta.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n menu(s) checked. Activate an entry to open its menu.</source>
+        <translation>
+            <numerusform>%n menú comprobado. Active una entrada para abrir su menú.</numerusform>
+            <numerusform>%n menús comprobados. Active una entrada para abrir su menú.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TCardLine</name>
+    <message>
+        <source>No card</source>
+        <translation>Sin tarjeta</translation>
+    </message>
+    <message>
+        <source>Card without a label:</source>
+        <translation>Tarjeta sin etiqueta:</translation>
+    </message>
+    <message>
+        <source>Card %1:</source>
+        <translation>Tarjeta %1:</translation>
+    </message>
+    <message>
+        <source>Card in use</source>
+        <translation>Tarjeta en uso</translation>
+    </message>
+    <message>
+        <source>gp:\ stands for %1</source>
+        <translation>gp:\ representa %1</translation>
+    </message>
+    <message>
+        <source>No folder stands for the card (gp:\) yet.</source>
+        <translation>Todavía ninguna carpeta representa la tarjeta (gp:\).</translation>
+    </message>
+</context>
+<context>
     <name>TCardPicker</name>
     <message>
         <source>Choose on the card</source>
@@ -208,6 +264,17 @@
     <message>
         <source>All files (*)</source>
         <translation>Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TCardSession</name>
+    <message>
+        <source>The check follows a menu file and the menus below it on the card. Open or save a menu first.</source>
+        <translation>La comprobación sigue un archivo de menú y los menús que hay debajo en la tarjeta. Abra o guarde primero un menú.</translation>
+    </message>
+    <message>
+        <source>gp:\gpetc\boot.gif is %1. %2.</source>
+        <translation>gp:\gpetc\boot.gif: %1. %2.</translation>
     </message>
 </context>
 <context>
@@ -267,6 +334,18 @@
     <message>
         <source> or </source>
         <translation> o </translation>
+    </message>
+    <message>
+        <source>Set &amp;card folder…</source>
+        <translation>Elegir la carpe&amp;ta de la tarjeta…</translation>
+    </message>
+    <message>
+        <source>&amp;Forget card</source>
+        <translation>Ol&amp;vidar la tarjeta</translation>
+    </message>
+    <message>
+        <source>Chec&amp;k card…</source>
+        <translation>Com&amp;probar la tarjeta…</translation>
     </message>
 </context>
 <context>
@@ -436,10 +515,6 @@ www.example.org</translation>
         <source>Save changes to %1 before closing?</source>
         <translation>¿Guardar los cambios de %1 antes de cerrar?</translation>
     </message>
-    <message>
-        <source>gp:\gpetc\boot.gif is %1. %2.</source>
-        <translation>gp:\gpetc\boot.gif: %1. %2.</translation>
-    </message>
 </context>
 <context>
     <name>TMenuEditor</name>
@@ -466,6 +541,13 @@ www.example.org</translation>
     <message>
         <source>Clear slot %1</source>
         <translation>Vaciar la entrada %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Drop %n file(s) on slot %1</source>
+        <translation>
+            <numerusform>Soltar %n archivo en la entrada %1</numerusform>
+            <numerusform>Soltar %n archivos en la entrada %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -717,6 +799,27 @@ www.example.org</translation>
     <message>
         <source>All files (*.*)</source>
         <translation>Todos los archivos (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>TTileDropPlan</name>
+    <message>
+        <source>&quot;%1&quot; is not a file that a slot boots: only FXE programs (.fxe), BIN images (.bin) and menu files (.rbm) are taken.</source>
+        <translation>«%1» no es un archivo que una entrada pueda arrancar: solo se aceptan programas FXE (.fxe), imágenes BIN (.bin) y archivos de menú (.rbm).</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was dropped: %n file(s) cannot be put into a slot.</source>
+        <translation>
+            <numerusform>No se ha soltado nada: %n archivo no se puede poner en ninguna entrada.</numerusform>
+            <numerusform>No se ha soltado nada: %n archivos no se pueden poner en ninguna entrada.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) did not fit: no empty slot was left for them.</source>
+        <translation>
+            <numerusform>%n archivo no cabía: no quedaba ninguna entrada vacía.</numerusform>
+            <numerusform>%n archivos no cabían: no quedaba ninguna entrada vacía.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

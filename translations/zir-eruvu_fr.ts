@@ -180,6 +180,62 @@
     </message>
 </context>
 <context>
+    <name>TCardCheckWindow</name>
+    <message>
+        <source>Check card</source>
+        <translation>Vérifier la carte</translation>
+    </message>
+    <message>
+        <source>Card report</source>
+        <translation>Rapport sur la carte</translation>
+    </message>
+    <message>
+        <source>Checking %1 and the menus below it on the card…</source>
+        <translation>Vérification de %1 et des menus en dessous sur la carte…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n menu(s) checked: every target is on the card.</source>
+        <translation>
+            <numerusform>%n menu vérifié&#xa0;: toutes les cibles sont sur la carte.</numerusform>
+            <numerusform>%n menus vérifiés&#xa0;: toutes les cibles sont sur la carte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n menu(s) checked. Activate an entry to open its menu.</source>
+        <translation>
+            <numerusform>%n menu vérifié. Activez une entrée pour ouvrir son menu.</numerusform>
+            <numerusform>%n menus vérifiés. Activez une entrée pour ouvrir son menu.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TCardLine</name>
+    <message>
+        <source>No card</source>
+        <translation>Aucune carte</translation>
+    </message>
+    <message>
+        <source>Card without a label:</source>
+        <translation>Carte sans nom de volume&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Card %1:</source>
+        <translation>Carte %1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Card in use</source>
+        <translation>Carte utilisée</translation>
+    </message>
+    <message>
+        <source>gp:\ stands for %1</source>
+        <translation>gp:\ représente %1</translation>
+    </message>
+    <message>
+        <source>No folder stands for the card (gp:\) yet.</source>
+        <translation>Aucun dossier ne représente encore la carte (gp:\).</translation>
+    </message>
+</context>
+<context>
     <name>TCardPicker</name>
     <message>
         <source>Choose on the card</source>
@@ -208,6 +264,17 @@
     <message>
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TCardSession</name>
+    <message>
+        <source>The check follows a menu file and the menus below it on the card. Open or save a menu first.</source>
+        <translation>La vérification suit un fichier de menu et les menus en dessous sur la carte. Ouvrez ou enregistrez d’abord un menu.</translation>
+    </message>
+    <message>
+        <source>gp:\gpetc\boot.gif is %1. %2.</source>
+        <translation>gp:\gpetc\boot.gif&#xa0;: %1. %2.</translation>
     </message>
 </context>
 <context>
@@ -267,6 +334,18 @@
     <message>
         <source> or </source>
         <translation> ou </translation>
+    </message>
+    <message>
+        <source>Set &amp;card folder…</source>
+        <translation>Choisir le &amp;dossier de la carte…</translation>
+    </message>
+    <message>
+        <source>&amp;Forget card</source>
+        <translation>Ou&amp;blier la carte</translation>
+    </message>
+    <message>
+        <source>Chec&amp;k card…</source>
+        <translation>&amp;Vérifier la carte…</translation>
     </message>
 </context>
 <context>
@@ -436,10 +515,6 @@ www.example.org</translation>
         <source>Save changes to %1 before closing?</source>
         <translation>Enregistrer les modifications de %1 avant de fermer&#xa0;?</translation>
     </message>
-    <message>
-        <source>gp:\gpetc\boot.gif is %1. %2.</source>
-        <translation>gp:\gpetc\boot.gif&#xa0;: %1. %2.</translation>
-    </message>
 </context>
 <context>
     <name>TMenuEditor</name>
@@ -466,6 +541,13 @@ www.example.org</translation>
     <message>
         <source>Clear slot %1</source>
         <translation>Vider l’emplacement %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Drop %n file(s) on slot %1</source>
+        <translation>
+            <numerusform>Déposer %n fichier sur l’emplacement %1</numerusform>
+            <numerusform>Déposer %n fichiers sur l’emplacement %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -717,6 +799,27 @@ www.example.org</translation>
     <message>
         <source>All files (*.*)</source>
         <translation>Tous les fichiers (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>TTileDropPlan</name>
+    <message>
+        <source>&quot;%1&quot; is not a file that a slot boots: only FXE programs (.fxe), BIN images (.bin) and menu files (.rbm) are taken.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier qu’un emplacement peut démarrer&#xa0;: seuls les programmes FXE (.fxe), les images BIN (.bin) et les fichiers de menu (.rbm) sont acceptés.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Nothing was dropped: %n file(s) cannot be put into a slot.</source>
+        <translation>
+            <numerusform>Rien n’a été déposé&#xa0;: %n fichier ne peut être placé dans aucun emplacement.</numerusform>
+            <numerusform>Rien n’a été déposé&#xa0;: %n fichiers ne peuvent être placés dans aucun emplacement.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) did not fit: no empty slot was left for them.</source>
+        <translation>
+            <numerusform>%n fichier n’a pas trouvé de place&#xa0;: il ne restait aucun emplacement vide.</numerusform>
+            <numerusform>%n fichiers n’ont pas trouvé de place&#xa0;: il ne restait aucun emplacement vide.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
