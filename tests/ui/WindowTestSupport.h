@@ -11,8 +11,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -27,6 +29,14 @@
 #include <memory>
 
 namespace WindowTest {
+
+// A one-byte file on a card, with the folders that lead to it.
+inline bool MakeFile(const QString &fileName)
+{
+    QFile file(fileName);
+    return QDir().mkpath(QFileInfo(fileName).path()) && file.open(QIODevice::WriteOnly) &&
+           file.write("x") == 1;
+}
 
 // The window as the start-up makes it: the one Form1, shown and active.
 inline std::unique_ptr<TForm1> ShowForm()

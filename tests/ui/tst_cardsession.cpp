@@ -30,13 +30,6 @@ using namespace WindowTest;
 
 namespace {
 
-bool MakeFile(const QString &fileName)
-{
-    QFile file(fileName);
-    return QDir().mkpath(QFileInfo(fileName).path()) && file.open(QIODevice::WriteOnly) &&
-           file.write("x") == 1;
-}
-
 // Every control of the window but the card line.
 QList<QWidget *> OtherControls(const TForm1 &form)
 {

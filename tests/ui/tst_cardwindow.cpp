@@ -22,13 +22,6 @@ using namespace WindowTest;
 
 namespace {
 
-bool MakeFile(const QString &fileName)
-{
-    QFile file(fileName);
-    return QDir().mkpath(QFileInfo(fileName).path()) && file.open(QIODevice::WriteOnly) &&
-           file.write("x") == 1;
-}
-
 QAction *ChooseAction(QLineEdit *box)
 {
     for (QAction *action : box->actions()) {
