@@ -3,6 +3,7 @@
 #include "CardSession.h"
 #include "CommandLine.h"
 #include "ErrorReport.h"
+#include "MenuFiles.h"
 #include "ProgramTranslation.h"
 #include "RawArguments.h"
 #include "TApplication.h"
@@ -67,7 +68,7 @@ int main(int argc, char *argv[])
         // Opened from the event loop, so that an error box stands over the window.
         if (!commandLine.FileName.isEmpty()) {
             QTimer::singleShot(0, &window, Guarded([&window, fileName = commandLine.FileName] {
-                                   window.OpenMenu(fileName);
+                                   window.Files->Open(fileName);
                                }));
         }
         const int code = application.exec();

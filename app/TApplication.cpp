@@ -1,12 +1,12 @@
 #include "TApplication.h"
 
 #include "ProgramFont.h"
+#include "ProgramMessage.h"
 #include "Unit1.h"
 #include "WindowAccessible.h"
 
 #include <QIcon>
 #include <QImageReader>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QSettings>
 
@@ -44,7 +44,7 @@ QIcon TApplication::WindowIcon()
 
 QString TApplication::Title()
 {
-    return QStringLiteral("ZIR eruvu");
+    return ProgramTitle();
 }
 
 QString TApplication::Version()
@@ -61,11 +61,7 @@ void TApplication::ReportException(const std::exception &error)
     if (!parent)
         parent = Form1;
     // Every message of the program is UTF-8, whatever the system's locale.
-    QMessageBox box(QMessageBox::Critical, Title(), QString::fromUtf8(error.what()),
-                    QMessageBox::Ok, parent);
-    // Messages quote file names and menu texts, which must not be taken for markup.
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    TellUser(parent, QMessageBox::Critical, QString::fromUtf8(error.what()));
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event)

@@ -347,6 +347,44 @@
         <source>Chec&amp;k card…</source>
         <translation>Karte &amp;prüfen…</translation>
     </message>
+    <message>
+        <source>Pick up</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Swap with</source>
+        <translation>Tauschen mit</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a slot&apos;s number and place</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Open sub-menu</source>
+        <translation>Untermenü öffnen</translation>
+    </message>
+    <message>
+        <source>Choose on the card</source>
+        <translation>Auf der Karte auswählen</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a command and its keys</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>TFileAttributes</name>
@@ -473,11 +511,6 @@
     <message>
         <source>Save as</source>
         <translation>Speichern…</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <comment>a command and its keys</comment>
-        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>About ZIR eruvu</source>
@@ -823,36 +856,7 @@ www.example.org</translation>
     </message>
 </context>
 <context>
-    <name>TTileMenu</name>
-    <message>
-        <source>Pick up</source>
-        <translation>Aufnehmen</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Einfügen</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Leeren</translation>
-    </message>
-    <message>
-        <source>Swap with</source>
-        <translation>Tauschen mit</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>a slot&apos;s number and place</comment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Open sub-menu</source>
-        <translation>Untermenü öffnen</translation>
-    </message>
+    <name>TSlotTiles</name>
     <message>
         <source>%1 selects it. Double click: pick up. Drag onto another tile: swap, with Ctrl: copy. Right click, %2: more.</source>
         <translation>%1 wählt ihn aus. Doppelklick: aufnehmen. Auf eine andere Kachel ziehen: tauschen, mit Strg: kopieren. Rechtsklick, %2: mehr.</translation>

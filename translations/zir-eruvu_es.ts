@@ -347,6 +347,44 @@
         <source>Chec&amp;k card…</source>
         <translation>Com&amp;probar la tarjeta…</translation>
     </message>
+    <message>
+        <source>Pick up</source>
+        <translation>Tomar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vaciar</translation>
+    </message>
+    <message>
+        <source>Swap with</source>
+        <translation>Intercambiar con</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a slot&apos;s number and place</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Open sub-menu</source>
+        <translation>Abrir el submenú</translation>
+    </message>
+    <message>
+        <source>Choose on the card</source>
+        <translation>Elegir en la tarjeta</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a command and its keys</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>TFileAttributes</name>
@@ -473,11 +511,6 @@
     <message>
         <source>Save as</source>
         <translation>Guardar…</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <comment>a command and its keys</comment>
-        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>About ZIR eruvu</source>
@@ -823,36 +856,7 @@ www.example.org</translation>
     </message>
 </context>
 <context>
-    <name>TTileMenu</name>
-    <message>
-        <source>Pick up</source>
-        <translation>Tomar</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Pegar</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Vaciar</translation>
-    </message>
-    <message>
-        <source>Swap with</source>
-        <translation>Intercambiar con</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>a slot&apos;s number and place</comment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Open sub-menu</source>
-        <translation>Abrir el submenú</translation>
-    </message>
+    <name>TSlotTiles</name>
     <message>
         <source>%1 selects it. Double click: pick up. Drag onto another tile: swap, with Ctrl: copy. Right click, %2: more.</source>
         <translation>%1 la selecciona. Doble clic: tomar. Arrastrar a otra casilla: intercambiar, con Ctrl: copiar. Clic derecho, %2: más.</translation>

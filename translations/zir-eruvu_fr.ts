@@ -347,6 +347,44 @@
         <source>Chec&amp;k card…</source>
         <translation>&amp;Vérifier la carte…</translation>
     </message>
+    <message>
+        <source>Pick up</source>
+        <translation>Prendre</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vider</translation>
+    </message>
+    <message>
+        <source>Swap with</source>
+        <translation>Échanger avec</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a slot&apos;s number and place</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Open sub-menu</source>
+        <translation>Ouvrir le sous-menu</translation>
+    </message>
+    <message>
+        <source>Choose on the card</source>
+        <translation>Choisir sur la carte</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a command and its keys</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>TFileAttributes</name>
@@ -473,11 +511,6 @@
     <message>
         <source>Save as</source>
         <translation>Enregistrer…</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <comment>a command and its keys</comment>
-        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>About ZIR eruvu</source>
@@ -823,36 +856,7 @@ www.example.org</translation>
     </message>
 </context>
 <context>
-    <name>TTileMenu</name>
-    <message>
-        <source>Pick up</source>
-        <translation>Prendre</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copier</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Coller</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Vider</translation>
-    </message>
-    <message>
-        <source>Swap with</source>
-        <translation>Échanger avec</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>a slot&apos;s number and place</comment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Open sub-menu</source>
-        <translation>Ouvrir le sous-menu</translation>
-    </message>
+    <name>TSlotTiles</name>
     <message>
         <source>%1 selects it. Double click: pick up. Drag onto another tile: swap, with Ctrl: copy. Right click, %2: more.</source>
         <translation>%1 le sélectionne. Double-clic&#xa0;: prendre. Glisser sur une autre tuile&#xa0;: échanger, avec Ctrl&#xa0;: copier. Clic droit, %2&#xa0;: plus.</translation>

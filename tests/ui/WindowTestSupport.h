@@ -4,8 +4,9 @@
 // into its edit boxes, and saving through the real file dialog without waiting on it modally.
 
 #include "CardSession.h"
+#include "MenuFiles.h"
+#include "SlotTiles.h"
 #include "TImage.h"
-#include "TileMenu.h"
 #include "Unit1.h"
 
 #include <QAbstractButton>
@@ -124,7 +125,7 @@ inline bool AcceptDialogWith(QFileDialog *dialog, const QString &path)
 // "Save as" with the dialog accepted on the given path; gives the bytes of the file then found.
 inline QByteArray SaveAs(TForm1 &form, const QString &path)
 {
-    form.ExecuteSaveDialog = [&](QFileDialog *d) { return AcceptDialogWith(d, path); };
+    form.Files->ExecuteSaveDialog = [&](QFileDialog *d) { return AcceptDialogWith(d, path); };
     Click(form.Button2);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

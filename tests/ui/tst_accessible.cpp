@@ -132,7 +132,7 @@ void TestAccessible::checkedTileFollowsTheSelection()
     Click(Form->Image15);
     Click(Form->Button1);
     Click(Tile(*Form, 3));
-    Form->ExecuteDrag = [this](QDrag *drag) {
+    Form->Tiles->ExecuteDrag = [this](QDrag *drag) {
         TImage *target = Tile(*Form, 7);
         QDragEnterEvent enter(target->rect().center(), drag->supportedActions(), drag->mimeData(),
                               Qt::LeftButton, Qt::NoModifier);

@@ -191,7 +191,7 @@ void TestArrange::OpenFixture()
 {
     const QString fixture = Dir->filePath(QStringLiteral("fixture.rbm"));
     QVERIFY(WriteBytes(fixture, FixtureBytes()));
-    Form->OpenMenu(fixture);
+    Form->Files->Open(fixture);
     QCOMPARE(Save(), FixtureBytes());
 }
 
@@ -227,7 +227,7 @@ bool TestArrange::DragTile(int from, const QList<QWidget *> &over, Qt::KeyboardM
 {
     TImage *source = Tile(*Form, from);
     bool dropped = false;
-    Form->ExecuteDrag = [&](QDrag *drag) {
+    Form->Tiles->ExecuteDrag = [&](QDrag *drag) {
         ++DragsRun;
         // The drag shows the tile's bubble: its pixels, without the white round it.
         const QImage shown = drag->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
@@ -343,7 +343,7 @@ void TestArrange::dropOnItselfOrOutsideChangesNothing()
 void TestArrange::moveWithinTheDragDistanceIsAClick()
 {
     OpenFixture();
-    Form->ExecuteDrag = [this](QDrag *) {
+    Form->Tiles->ExecuteDrag = [this](QDrag *) {
         ++DragsRun;
         return Qt::IgnoreAction;
     };

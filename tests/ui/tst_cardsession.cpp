@@ -95,7 +95,7 @@ void TestCardSession::init()
     QVERIFY(MakeFile(OnCard(QStringLiteral("Menus/Sub.rbm"))));
     QVERIFY(MakeFile(Other + QStringLiteral("/OTHER.TXT")));
     Form = ShowForm();
-    Form->FatRootOf = [](const QString &) { return QString(); };
+    Form->Cards->FatRootOf = [](const QString &) { return QString(); };
     Form->Cards->LabelOf = [](const QString &root) {
         return root.endsWith(QStringLiteral("/card")) ? QStringLiteral("GPCARD") : QString();
     };
@@ -126,9 +126,9 @@ void TestCardSession::marksArriveAndOlderOnesAreDropped()
     menu.Slots[3] = {skFxe, "gp:\\gpmm\\game.fxe", "Game"};
     const QString file = Dir->filePath(QStringLiteral("menu.rbm"));
     WriteBootMenu(menu, file);
-    QVERIFY(Form->OpenMenu(file));
+    QVERIFY(Form->Files->Open(file));
     TImage *tile = Tile(*Form, 3);
-    Form->SetCard(TCard(Card));
+    Form->Cards->SetCard(TCard(Card));
     QVERIFY(Form->Cards->MarksPending());
     QVERIFY(WaitForCardMarks(*Form));
     QVERIFY2(tile->toolTip().contains(QStringLiteral("Present on the card as ") +
@@ -159,7 +159,7 @@ void TestCardSession::marksArriveAndOlderOnesAreDropped()
             [&] { shown << tile->toolTip() + u'\n' + Form->CardLine->text(); });
     // The first change: another card without the game, or a path that is not on the card.
     if (cardChanges) {
-        Form->SetCard(TCard(Other));
+        Form->Cards->SetCard(TCard(Other));
     } else {
         Form->Editor->SelectSlot(3);
         Form->Editor->ChangeSlot(skFxe, "gp:\\gpmm\\gone.fxe", "Gone");
@@ -170,7 +170,7 @@ void TestCardSession::marksArriveAndOlderOnesAreDropped()
     QVERIFY(!tile->Warning());
     // The second change, while the first one's lookup is held.
     if (cardChanges) {
-        Form->SetCard(TCard(Card));
+        Form->Cards->SetCard(TCard(Card));
     } else {
         Form->Editor->ChangeSlot(skFxe, "gp:\\GPMM\\GAME.fxe", "Game");
     }
@@ -207,7 +207,7 @@ void TestCardSession::theLineShowsTheCardInUse()
 
     const QString deep = Card + QStringLiteral("/") + QString(60, u'd') + QStringLiteral("/end");
     QVERIFY(QDir().mkpath(deep));
-    Form->SetCard(TCard(deep));
+    Form->Cards->SetCard(TCard(deep));
     QVERIFY(WaitForCardMarks(*Form));
     const QStringList lines = line->text().split(u'\n');
     QCOMPARE(lines.size(), 2);
@@ -219,7 +219,7 @@ void TestCardSession::theLineShowsTheCardInUse()
     QVERIFY(line->fontMetrics().horizontalAdvance(lines[1]) <= line->width());
     QCOMPARE(line->toolTip(), QStringLiteral("gp:\\ stands for ") + deep);
 
-    Form->SetCard(TCard(Card));
+    Form->Cards->SetCard(TCard(Card));
     QVERIFY(WaitForCardMarks(*Form));
     QCOMPARE(line->text(), QStringLiteral("Card GPCARD:\n") + Card);
     Form->Cards->ForgetCard();
@@ -231,7 +231,7 @@ void TestCardSession::theLineShowsHostileNamesAsText()
     const QString folder = Dir->filePath(QStringLiteral("<b>bold</b>&amp;"));
     QVERIFY(QDir().mkpath(folder));
     Form->Cards->LabelOf = [](const QString &) { return QStringLiteral("<i>X</i>\nY"); };
-    Form->SetCard(TCard(folder));
+    Form->Cards->SetCard(TCard(folder));
     QVERIFY(WaitForCardMarks(*Form));
     QCOMPARE(Form->CardLine->textFormat(), Qt::PlainText);
     // A line break in the label is shown as an escape, so the card line keeps its two lines.
@@ -255,7 +255,7 @@ void TestCardSession::cardCommandsFollowTheCard()
     QAction *check = Form->Commands->Action(TCommandId::CheckCard);
     QVERIFY(!forget->isEnabled());
     QVERIFY(!check->isEnabled());
-    Form->SetCard(TCard(Card));
+    Form->Cards->SetCard(TCard(Card));
     QVERIFY(forget->isEnabled());
     QVERIFY(check->isEnabled());
     QCOMPARE(QSettings(TRecentFiles::SettingsFile(), QSettings::IniFormat)
@@ -264,7 +264,7 @@ void TestCardSession::cardCommandsFollowTheCard()
              QFile::encodeName(Card));
 
     forget->trigger();
-    QVERIFY(!Form->Card().IsKnown());
+    QVERIFY(!Form->Cards->Card().IsKnown());
     QVERIFY(!forget->isEnabled());
     QVERIFY(!check->isEnabled());
     QVERIFY(!QSettings(TRecentFiles::SettingsFile(), QSettings::IniFormat)
@@ -290,24 +290,24 @@ void TestCardSession::setCardFolderStartsBesideTheMenu()
     start.replace(QStringLiteral("<card>"), Card);
     if (!menu.isEmpty()) {
         WriteBootMenu(TBootMenu(), OnCard(menu));
-        QVERIFY(Form->OpenMenu(OnCard(menu)));
+        QVERIFY(Form->Files->Open(OnCard(menu)));
     }
     if (card)
-        Form->SetCard(TCard(Card));
+        Form->Cards->SetCard(TCard(Card));
     QString shown;
-    Form->ExecuteCardDialog = [&](QFileDialog *dialog) {
+    Form->Cards->ExecuteCardDialog = [&](QFileDialog *dialog) {
         shown = dialog->directory().absolutePath();
         dialog->selectFile(Other);
         return true;
     };
     Form->Commands->Action(TCommandId::SetCardFolder)->trigger();
     QCOMPARE(shown, start);
-    QCOMPARE(Form->Card().RootFolder(), Other);
+    QCOMPARE(Form->Cards->Card().RootFolder(), Other);
 
     // Cancelled, it keeps the card.
-    Form->ExecuteCardDialog = [](QFileDialog *) { return false; };
+    Form->Cards->ExecuteCardDialog = [](QFileDialog *) { return false; };
     Form->Commands->Action(TCommandId::SetCardFolder)->trigger();
-    QCOMPARE(Form->Card().RootFolder(), Other);
+    QCOMPARE(Form->Cards->Card().RootFolder(), Other);
 }
 
 // A folder whose name is not UTF-8 comes back as the same folder, not as its look-alike with
@@ -318,7 +318,7 @@ void TestCardSession::theCardIsKeptByItsBytes()
     const QByteArray odd = base + "k\xff";
     QCOMPARE(mkdir(odd.constData(), 0755), 0);
     QCOMPARE(mkdir((base + "k\xef\xbf\xbd").constData(), 0755), 0);
-    Form->SetCard(TCard(FileNameFromNative(odd)));
+    Form->Cards->SetCard(TCard(FileNameFromNative(odd)));
     QVERIFY(WaitForCardMarks(*Form));
     CloseForm(Form);
 
@@ -326,14 +326,14 @@ void TestCardSession::theCardIsKeptByItsBytes()
         CloseForm(Form);
         Form = ShowForm();
         Form->Cards->Start(commandLine);
-        return Form->Card();
+        return Form->Cards->Card();
     };
     QCOMPARE(restart(QString()).NativeRootFolder(), odd);
     QCOMPARE(restart(Card).RootFolder(), Card);
     QCOMPARE(restart(QString()).RootFolder(), Card); // the card given last is kept, too
     QVERIFY(QDir(Card).removeRecursively());
     QVERIFY(!restart(QString()).IsKnown());
-    Form->SetCard(TCard(Other));
+    Form->Cards->SetCard(TCard(Other));
     Form->Cards->ForgetCard();
     QVERIFY(!restart(QString()).IsKnown());
 }
@@ -341,27 +341,27 @@ void TestCardSession::theCardIsKeptByItsBytes()
 // Without a current file, Save as and Open start at the card's root; with one, beside it.
 void TestCardSession::fileDialogsStartAtTheCard()
 {
-    Form->SetCard(TCard(Card));
+    Form->Cards->SetCard(TCard(Card));
     QString saveFolder, openFolder;
-    Form->ExecuteSaveDialog = [&](QFileDialog *dialog) {
+    Form->Files->ExecuteSaveDialog = [&](QFileDialog *dialog) {
         saveFolder = dialog->directory().absolutePath();
         return false;
     };
-    Form->ExecuteOpenDialog = [&](QFileDialog *dialog) {
+    Form->Files->ExecuteOpenDialog = [&](QFileDialog *dialog) {
         openFolder = dialog->directory().absolutePath();
         return false;
     };
-    QVERIFY(!Form->SaveMenuAs());
-    QVERIFY(!Form->OpenMenuWithDialog());
+    QVERIFY(!Form->Files->SaveAs());
+    QVERIFY(!Form->Files->OpenWithDialog());
     QCOMPARE(saveFolder, Card);
     QCOMPARE(openFolder, Card);
 
     const QString file = Dir->filePath(QStringLiteral("elsewhere/menu.rbm"));
     QVERIFY(QDir().mkpath(QFileInfo(file).path()));
     WriteBootMenu(TBootMenu(), file);
-    QVERIFY(Form->OpenMenu(file));
-    QVERIFY(!Form->SaveMenuAs());
-    QVERIFY(!Form->OpenMenuWithDialog());
+    QVERIFY(Form->Files->Open(file));
+    QVERIFY(!Form->Files->SaveAs());
+    QVERIFY(!Form->Files->OpenWithDialog());
     QCOMPARE(saveFolder, QFileInfo(file).absolutePath());
     QCOMPARE(openFolder, QFileInfo(file).absolutePath());
 }
@@ -381,8 +381,8 @@ void TestCardSession::checkCardShowsTheTreeAndOpensItsMenus()
 
     QAction *check = Form->Commands->Action(TCommandId::CheckCard);
     QVERIFY(!check->isEnabled());
-    QVERIFY(Form->OpenMenu(OnCard(QStringLiteral("top.rbm"))));
-    Form->SetCard(TCard(Card));
+    QVERIFY(Form->Files->Open(OnCard(QStringLiteral("top.rbm"))));
+    Form->Cards->SetCard(TCard(Card));
     check->trigger();
     TCardCheckWindow *window = Form->Cards->CheckWindow();
     QVERIFY(window);
@@ -413,7 +413,7 @@ void TestCardSession::checkCardShowsTheTreeAndOpensItsMenus()
 // A new menu has no file whose tree could be followed: the user is told, and nothing is checked.
 void TestCardSession::checkCardWithoutAMenuFileSaysSo()
 {
-    Form->SetCard(TCard(Card));
+    Form->Cards->SetCard(TCard(Card));
     const QList<TSeenBox> boxes =
         WatchMessageBoxes([&] { Form->Commands->Action(TCommandId::CheckCard)->trigger(); });
     QCOMPARE(boxes.size(), 1);

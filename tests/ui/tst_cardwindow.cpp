@@ -106,7 +106,7 @@ void TestCardWindow::init()
     QVERIFY(QDir().mkpath(OnCard(QStringLiteral("gpetc"))));
     Shown.clear();
     Form = ShowForm();
-    Form->FatRootOf = [](const QString &) { return QString(); };
+    Form->Cards->FatRootOf = [](const QString &) { return QString(); };
 }
 
 void TestCardWindow::cleanup()
@@ -132,7 +132,7 @@ void TestCardWindow::SetUpSubMenuCase(int kind, const QString &path, bool card)
     sub.Slots[5] = {skBin, "gp:\\sub.bin", "SubBin"};
     WriteBootMenu(sub, OnCard(QStringLiteral("Menus/Sub.rbm")));
     if (card)
-        Form->SetCard(TCard(Card));
+        Form->Cards->SetCard(TCard(Card));
     ChangeSlot3(kind, path);
 }
 
@@ -165,12 +165,12 @@ void TestCardWindow::choosingOnTheCardSetsTheBox()
     QFETCH(QString, text);
     QFETCH(QString, filter);
     QFETCH(QString, folder);
-    Form->SetCard(TCard(Card));
+    Form->Cards->SetCard(TCard(Card));
     QLineEdit *box = PathBox(*Form, kind);
     QAction *choose = ChooseAction(box);
     QVERIFY(choose);
     QVERIFY2(choose->toolTip().contains(Card), qPrintable(choose->toolTip()));
-    Form->ExecuteCardDialog = [&](QFileDialog *dialog) {
+    Form->Cards->ExecuteCardDialog = [&](QFileDialog *dialog) {
         Shown.append({dialog->objectName(), dialog->fileMode(), dialog->nameFilters(),
                       dialog->directory().absolutePath()});
         dialog->selectFile(OnCard(file));
@@ -188,7 +188,7 @@ void TestCardWindow::choosingOnTheCardSetsTheBox()
 
     // Next time the dialog shows the chosen file.
     Shown.clear();
-    Form->ExecuteCardDialog = [&](QFileDialog *dialog) {
+    Form->Cards->ExecuteCardDialog = [&](QFileDialog *dialog) {
         Shown.append({dialog->objectName(), dialog->fileMode(), dialog->selectedFiles(),
                       dialog->directory().absolutePath()});
         return false;
@@ -220,8 +220,8 @@ void TestCardWindow::keysInThePathBoxChooseOnTheCard()
     QFETCH(int, kind);
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    Form->SetCard(TCard(Card));
-    Form->ExecuteCardDialog = [&](QFileDialog *dialog) {
+    Form->Cards->SetCard(TCard(Card));
+    Form->Cards->ExecuteCardDialog = [&](QFileDialog *dialog) {
         Shown.append({dialog->objectName(), dialog->fileMode(), dialog->nameFilters(), {}});
         dialog->selectFile(OnCard(QStringLiteral("Menus/Sub.rbm")));
         return true;
@@ -276,13 +276,13 @@ void TestCardWindow::choosingOnTheCardChecksTheKindAndNamesTheSlot()
     QFETCH(QByteArray, path);
     QFETCH(QByteArray, name);
     QVERIFY(MakeFile(OnCard(file)));
-    Form->SetCard(TCard(Card));
+    Form->Cards->SetCard(TCard(Card));
     Click(Tile(*Form, 3));
     Click(Form->Image14); // Explorer, which takes no path
     QVERIFY(Form->RadioButton7->isChecked());
     QLineEdit *nameBox = kind == skFxe ? Form->Edit4 : kind == skBin ? Form->Edit5 : Form->Edit6;
     nameBox->setText(typed);
-    Form->ExecuteCardDialog = [&](QFileDialog *dialog) {
+    Form->Cards->ExecuteCardDialog = [&](QFileDialog *dialog) {
         dialog->selectFile(OnCard(file));
         return true;
     };
@@ -318,9 +318,9 @@ void TestCardWindow::refusedChoicesLeaveTheBox()
     QFETCH(QString, file);
     QFETCH(QString, reason);
     QVERIFY(MakeFile(Dir->filePath(file)));
-    Form->SetCard(TCard(Card));
+    Form->Cards->SetCard(TCard(Card));
     TypeInto(Form->Edit1, QStringLiteral("gp:\\gpmm\\old.fxe"));
-    Form->ExecuteCardDialog = [&](QFileDialog *dialog) {
+    Form->Cards->ExecuteCardDialog = [&](QFileDialog *dialog) {
         dialog->selectFile(Dir->filePath(file));
         return true;
     };
@@ -344,9 +344,9 @@ void TestCardWindow::asksForTheCardWhenNoneIsKnown_data()
 void TestCardWindow::asksForTheCardWhenNoneIsKnown()
 {
     QFETCH(bool, chooseFolder);
-    QVERIFY(!Form->Card().IsKnown());
+    QVERIFY(!Form->Cards->Card().IsKnown());
     QVERIFY(ChooseAction(Form->Edit2)->toolTip().contains(QStringLiteral("asks first")));
-    Form->ExecuteCardDialog = [&](QFileDialog *dialog) {
+    Form->Cards->ExecuteCardDialog = [&](QFileDialog *dialog) {
         Shown.append({dialog->objectName(), dialog->fileMode(), {}, {}});
         if (dialog->fileMode() == QFileDialog::Directory) {
             dialog->selectFile(Card);
@@ -362,12 +362,12 @@ void TestCardWindow::asksForTheCardWhenNoneIsKnown()
         QCOMPARE(Shown.size(), 2);
         QCOMPARE(Shown[0].Name, QStringLiteral("CardFolderDialog"));
         QCOMPARE(Shown[1].Name, QStringLiteral("CardFileDialog"));
-        QCOMPARE(Form->Card().RootFolder(), Card);
+        QCOMPARE(Form->Cards->Card().RootFolder(), Card);
         QCOMPARE(Form->Edit2->text(), QString::fromUtf8("gp:\\Café\\Ünï.bin"));
         QVERIFY(ChooseAction(Form->Edit1)->toolTip().contains(Card));
     } else {
         QCOMPARE(Shown.size(), 1);
-        QVERIFY(!Form->Card().IsKnown());
+        QVERIFY(!Form->Cards->Card().IsKnown());
         QCOMPARE(Form->Edit2->text(), QStringLiteral("gp:\\"));
     }
 }
@@ -395,7 +395,7 @@ void TestCardWindow::tilesShowWhatIsNotOnTheCard()
     QFETCH(QString, path);
     QFETCH(bool, sign);
     QFETCH(QString, words);
-    Form->SetCard(TCard(Card));
+    Form->Cards->SetCard(TCard(Card));
 
     ChangeSlot3(kind, path);
 
@@ -411,7 +411,7 @@ void TestCardWindow::tilesShowWhatIsNotOnTheCard()
         QVERIFY(!Tile(*Form, n)->Warning());
     // The sign lies over the tile; the tile's own picture is the kind's, as without a card.
     const QImage withCard = tile->Picture();
-    Form->SetCard(TCard());
+    Form->Cards->SetCard(TCard());
     QVERIFY(WaitForCardMarks(*Form));
     QCOMPARE(tile->Picture(), withCard);
     // A path outside gp:\ is wrong on any card: its sign and reason stay without one.
@@ -438,7 +438,7 @@ void TestCardWindow::signsFollowTheCardAndOpenedMenus()
              QStringLiteral("Slot 3, upper left: FXE from gp:\\gpmm\\gone.fxe"));
     QVERIFY(!plain.contains(QStringLiteral("card")));
 
-    Form->SetCard(TCard(Card));
+    Form->Cards->SetCard(TCard(Card));
 
     QVERIFY(WaitForCardMarks(*Form));
     QVERIFY(Tile(*Form, 3)->Warning());
@@ -460,7 +460,7 @@ void TestCardWindow::signsFollowTheCardAndOpenedMenus()
     const QString file = Dir->filePath(QStringLiteral("opened.rbm"));
     WriteBootMenu(menu, file);
     // The changes above are discarded when the window asks.
-    WatchMessageBoxes([&] { Form->OpenMenu(file); }, QMessageBox::Discard);
+    WatchMessageBoxes([&] { Form->Files->Open(file); }, QMessageBox::Discard);
     QVERIFY(WaitForCardMarks(*Form));
     for (int n = 1; n <= SlotCount; ++n)
         QCOMPARE(Tile(*Form, n)->Warning(), n == 7);
@@ -468,7 +468,7 @@ void TestCardWindow::signsFollowTheCardAndOpenedMenus()
     // The card that comes later checks what is there already, and another card checks anew.
     QTemporaryDir other;
     QVERIFY(MakeFile(other.filePath(QStringLiteral("NOWHERE.BIN"))));
-    Form->SetCard(TCard(other.path()));
+    Form->Cards->SetCard(TCard(other.path()));
     QVERIFY(WaitForCardMarks(*Form));
     QVERIFY(Tile(*Form, 2)->Warning());
     QVERIFY(!Tile(*Form, 7)->Warning());
@@ -503,7 +503,7 @@ void TestCardWindow::backgroundTickTellsAMissingPicture()
     else if (!picture.isEmpty())
         QVERIFY(MakeFile(OnCard(picture)));
     if (card)
-        Form->SetCard(TCard(Card));
+        Form->Cards->SetCard(TCard(Card));
 
     ClickIndicator(Form->CheckBox2);
     if (ticked)
@@ -529,22 +529,22 @@ void TestCardWindow::aMenuOnAFatFileSystemBringsItsCard()
     WriteBootMenu(menu, onCard);
     WriteBootMenu(menu, elsewhere);
     QStringList asked;
-    Form->FatRootOf = [&](const QString &file) {
+    Form->Cards->FatRootOf = [&](const QString &file) {
         asked << file;
         return file.startsWith(Card + u'/') ? Card : QString();
     };
 
-    Form->OpenMenu(elsewhere);
+    Form->Files->Open(elsewhere);
 
     QVERIFY(WaitForCardMarks(*Form));
-    QVERIFY(!Form->Card().IsKnown());
+    QVERIFY(!Form->Cards->Card().IsKnown());
     QVERIFY(!Tile(*Form, 4)->Warning());
 
-    Form->OpenMenu(onCard);
+    Form->Files->Open(onCard);
 
     QVERIFY(WaitForCardMarks(*Form));
     QCOMPARE(asked, (QStringList{elsewhere, onCard}));
-    QCOMPARE(Form->Card().RootFolder(), Card);
+    QCOMPARE(Form->Cards->Card().RootFolder(), Card);
     QVERIFY(!Tile(*Form, 1)->Warning());
     QVERIFY(Tile(*Form, 4)->Warning());
     QVERIFY(Tile(*Form, 4)->toolTip().contains(QStringLiteral("gp:\\ stands for ") + Card));
@@ -552,12 +552,12 @@ void TestCardWindow::aMenuOnAFatFileSystemBringsItsCard()
     // A menu saved elsewhere keeps the card; saved on another card, it brings that one.
     SaveAs(*Form, Dir->filePath(QStringLiteral("copy.rbm")));
     QVERIFY(WaitForCardMarks(*Form));
-    QCOMPARE(Form->Card().RootFolder(), Card);
+    QCOMPARE(Form->Cards->Card().RootFolder(), Card);
     QTemporaryDir other;
-    Form->FatRootOf = [&](const QString &) { return other.path(); };
+    Form->Cards->FatRootOf = [&](const QString &) { return other.path(); };
     SaveAs(*Form, other.filePath(QStringLiteral("copy.rbm")));
     QVERIFY(WaitForCardMarks(*Form));
-    QCOMPARE(Form->Card().RootFolder(), QDir(other.path()).canonicalPath());
+    QCOMPARE(Form->Cards->Card().RootFolder(), QDir(other.path()).canonicalPath());
     QVERIFY(Tile(*Form, 1)->Warning());
 }
 
@@ -584,9 +584,9 @@ void TestCardWindow::anRbmTileLeadsToItsSubMenu()
     QFETCH(QString, file);
     SetUpSubMenuCase(kind, path, card);
 
-    QCOMPARE(Form->SubMenuFile(3), file.isEmpty() ? QString() : OnCard(file));
+    QCOMPARE(Form->Cards->SubMenuFile(3), file.isEmpty() ? QString() : OnCard(file));
     // The change above is unsaved: the question is answered with Discard.
-    WatchMessageBoxes([&] { Form->OpenSubMenu(3); }, QMessageBox::Discard);
+    WatchMessageBoxes([&] { Form->Cards->OpenSubMenu(3); }, QMessageBox::Discard);
     QVERIFY(WaitForCardMarks(*Form));
 
     if (file.isEmpty()) {
@@ -601,7 +601,7 @@ void TestCardWindow::anRbmTileLeadsToItsSubMenu()
 
 void TestCardWindow::signsFollowUndoAndRedo()
 {
-    Form->SetCard(TCard(Card));
+    Form->Cards->SetCard(TCard(Card));
     QUndoStack *steps = Form->Editor->UndoStack();
     ChangeSlot3(skFxe, QStringLiteral("gp:\\gpmm\\gone.fxe"));
     QVERIFY(Tile(*Form, 3)->Warning());
@@ -645,12 +645,12 @@ void TestCardWindow::goingDownAsksAboutUnsavedChanges()
     TBootMenu sub;
     sub.Slots[5] = {skBin, "gp:\\sub.bin", "SubBin"};
     WriteBootMenu(sub, OnCard(QStringLiteral("Menus/Sub.rbm")));
-    Form->SetCard(TCard(Card));
+    Form->Cards->SetCard(TCard(Card));
     ChangeSlot3(skMenu, QStringLiteral("gp:\\menus\\sub.rbm"));
     QVERIFY(Form->Editor->IsModified());
 
-    const QList<TSeenBox> boxes =
-        WatchMessageBoxes([&] { Form->OpenSubMenu(3); }, QMessageBox::StandardButton(answer));
+    const QList<TSeenBox> boxes = WatchMessageBoxes([&] { Form->Cards->OpenSubMenu(3); },
+                                                    QMessageBox::StandardButton(answer));
 
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].Text, QStringLiteral("Save changes to Untitled before opening Sub.rbm?"));
@@ -662,7 +662,7 @@ void TestCardWindow::goingDownAsksAboutUnsavedChanges()
     // Nothing unsaved: no question.
     if (opened) {
         QVERIFY(!Form->Editor->IsModified());
-        QCOMPARE(WatchMessageBoxes([&] { Form->OpenSubMenu(5); }).size(), 0);
+        QCOMPARE(WatchMessageBoxes([&] { Form->Cards->OpenSubMenu(5); }).size(), 0);
     }
 }
 

@@ -112,7 +112,7 @@ void TestClosing::Open(const QByteArray &bytes)
 {
     QVERIFY(WriteBytes(Opened, bytes));
     // Changes left from before are discarded when the window asks.
-    WatchMessageBoxes([&] { Form->OpenMenu(Opened); }, QMessageBox::Discard);
+    WatchMessageBoxes([&] { Form->Files->Open(Opened); }, QMessageBox::Discard);
     QVERIFY(!Form->Editor->IsModified());
     // Without a window manager nothing gives the window its activation back after a question.
     Form->activateWindow();
@@ -137,7 +137,7 @@ void TestClosing::ctrlSWritesTheOpenedFile()
 {
     Open(PacromBytes());
     int dialogs = 0;
-    Form->ExecuteSaveDialog = [&](QFileDialog *) { return ++dialogs, false; };
+    Form->Files->ExecuteSaveDialog = [&](QFileDialog *) { return ++dialogs, false; };
     ChangeSlot9ToEuroFw();
     QVERIFY(Form->Editor->IsModified());
 
@@ -157,7 +157,9 @@ void TestClosing::ctrlSWithoutFileRunsSaveAs()
     ChangeSlot9ToEuroFw();
     const QString first = Dir->filePath(QStringLiteral("first.rbm"));
     int dialogs = 0;
-    Form->ExecuteSaveDialog = [&](QFileDialog *d) { return ++dialogs, AcceptDialogWith(d, first); };
+    Form->Files->ExecuteSaveDialog = [&](QFileDialog *d) {
+        return ++dialogs, AcceptDialogWith(d, first);
+    };
     PressKeys(Qt::ControlModifier, Qt::Key_S);
     QCOMPARE(dialogs, 1);
     QCOMPARE(ReadBytes(first).at(11), '\x04');
@@ -177,7 +179,7 @@ void TestClosing::ctrlShiftSAlwaysAsks()
     Open(PacromBytes());
     const QString other = Dir->filePath(QStringLiteral("other.rbm"));
     QString proposed;
-    Form->ExecuteSaveDialog = [&](QFileDialog *d) {
+    Form->Files->ExecuteSaveDialog = [&](QFileDialog *d) {
         proposed = d->selectedFiles().value(0);
         return AcceptDialogWith(d, other);
     };
@@ -285,7 +287,7 @@ void TestClosing::closeQuestion()
         QVERIFY(QDir().mkdir(Opened));
     }
     int dialogs = 0;
-    Form->ExecuteSaveDialog = [&](QFileDialog *d) {
+    Form->Files->ExecuteSaveDialog = [&](QFileDialog *d) {
         ++dialogs;
         return answer != TAnswer::SaveButDialogCancelled && AcceptDialogWith(d, target);
     };

@@ -84,7 +84,7 @@ void TestFocus::init()
     DialogRuns = 0;
     Form = new TForm1;
     // Never wait on the modal save dialog: count its runs and cancel it.
-    Form->ExecuteSaveDialog = [this](QFileDialog *) {
+    Form->Files->ExecuteSaveDialog = [this](QFileDialog *) {
         ++DialogRuns;
         return false;
     };

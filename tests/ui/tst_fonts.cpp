@@ -2,6 +2,7 @@
 // caption fits the control that shows it at the window's fixed sizes. The window's font must be
 // the one we chose, really found on the system, so that a fallback font cannot pass by accident.
 
+#include "MenuFiles.h"
 #include "ProgramTranslation.h"
 #include "TApplication.h"
 #include "Unit1.h"
@@ -290,18 +291,18 @@ void TestFonts::otherWindowsTakeTheWindowFont()
     QFETCH(QString, what);
     QFont font;
     if (what.startsWith(QLatin1String("save dialog"))) {
-        Form->ExecuteSaveDialog = [&](QFileDialog *dialog) {
+        Form->Files->ExecuteSaveDialog = [&](QFileDialog *dialog) {
             const auto *label = dialog->findChild<QLabel *>();
             font = what.endsWith(QLatin1String("labels")) && label ? label->font() : dialog->font();
             return false;
         };
         QTest::mouseClick(Form->Button2, Qt::LeftButton);
     } else if (what == QLatin1String("open dialog")) {
-        Form->ExecuteOpenDialog = [&](QFileDialog *dialog) {
+        Form->Files->ExecuteOpenDialog = [&](QFileDialog *dialog) {
             font = dialog->font();
             return false;
         };
-        Form->OpenMenuWithDialog();
+        Form->Files->OpenWithDialog();
     } else if (what == QLatin1String("message box")) {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("ZIR eruvu"), QStringLiteral("x"),
                         QMessageBox::Ok, Form);

@@ -170,7 +170,7 @@ void TestHostileText::menuTextsShowAsTheyAre()
     QVERIFY(WriteBytes(file, MenuWith(path, name)));
 
     TFifoWatch watch;
-    Form->OpenMenu(file);
+    Form->Files->Open(file);
     const QString tip = ShowTip(Form->Image1);
     const QString accessible = Form->Image1->accessibleName();
 
@@ -199,13 +199,13 @@ void TestHostileText::fileNamesShowAsTheyAre()
     QVERIFY(WriteBytes(file, {}));
 
     TFifoWatch watch;
-    QList<TSeenBox> boxes = WatchMessageBoxes([&] { Guarded([&] { Form->OpenMenu(file); })(); });
+    QList<TSeenBox> boxes = WatchMessageBoxes([&] { Guarded([&] { Form->Files->Open(file); })(); });
     QCOMPARE(boxes.size(), 1);
     QVERIFY2(boxes.first().Shown.contains(QStringLiteral("\"%1\"").arg(file)),
              qPrintable(boxes.first().Shown));
 
     QVERIFY(WriteBytes(file, MenuWith("gp:\\a.fxe", "A")));
-    Form->OpenMenu(file);
+    Form->Files->Open(file);
     Click(Form->Image2);
     Click(Form->Image11);
     Click(Form->Button1); // Change: slot 2 now differs from the file
@@ -223,10 +223,10 @@ void TestHostileText::cardFolderNamesShowAsTheyAre()
     QVERIFY(QDir().mkpath(folder));
 
     TFifoWatch watch;
-    Form->SetCard(TCard(folder));
+    Form->Cards->SetCard(TCard(folder));
     Form->CheckBox2->setChecked(true); // the SMC option, which lets the background count
     Form->CheckBox3->setChecked(true);
-    Form->SetCard(TCard(folder)); // the background tick's tooltip names the card now
+    Form->Cards->SetCard(TCard(folder)); // the background tick's tooltip names the card now
     QVERIFY(WaitForCardMarks(*Form));
     QVERIFY2(!Form->CheckBox3->toolTip().isEmpty(), "no tooltip on the background tick");
     const QString tickTip = ShowTip(Form->CheckBox3);

@@ -2,6 +2,7 @@
 // name, place, size, caption, starting state and declared order, and the window itself, the save
 // dialog's settings, the pictures in the picture controls and the empty document.
 
+#include "MenuFiles.h"
 #include "SaveDialog.h"
 #include "TApplication.h"
 #include "TImage.h"
@@ -397,7 +398,7 @@ void TestLayout::saveDialogSettings()
 
     QList<QFileDialog *> shown;
     QList<bool> visible;
-    Form->ExecuteSaveDialog = [&](QFileDialog *dialog) {
+    Form->Files->ExecuteSaveDialog = [&](QFileDialog *dialog) {
         shown.append(dialog);
         visible.append(dialog->isVisible());
         return false;

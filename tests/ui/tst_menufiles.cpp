@@ -195,7 +195,7 @@ void TestMenuFiles::init()
     QVERIFY(WriteBytes(Current, CurrentBytes()));
     QVERIFY(WriteBytes(Other, OtherBytes()));
     Form = ShowForm();
-    Form->FatRootOf = [](const QString &) { return QString(); };
+    Form->Cards->FatRootOf = [](const QString &) { return QString(); };
 }
 
 void TestMenuFiles::cleanup()
@@ -250,8 +250,8 @@ void TestMenuFiles::routes()
 {
     QFETCH(TRoute, route);
     QFETCH(TState, state);
-    Form->SetCard(TCard(Dir->path())); // gp:\other.rbm is there: the sub-menu
-    Form->OpenMenu(Current);
+    Form->Cards->SetCard(TCard(Dir->path())); // gp:\other.rbm is there: the sub-menu
+    Form->Files->Open(Current);
     QCOMPARE(Form->Editor->CurrentFile(), Current);
     if (state != TState::Clean)
         ChangeSlot5ToYafl();
@@ -260,7 +260,7 @@ void TestMenuFiles::routes()
         QVERIFY(QFile::remove(Current));
         QVERIFY(QDir().mkdir(Current));
     }
-    Form->ExecuteOpenDialog = [&](QFileDialog *dialog) {
+    Form->Files->ExecuteOpenDialog = [&](QFileDialog *dialog) {
         dialog->selectFile(Other);
         return PressSave(dialog);
     };
@@ -297,7 +297,7 @@ void TestMenuFiles::routes()
             break;
         }
         case TRoute::SubMenu:
-            Form->OpenSubMenu(2);
+            Form->Cards->OpenSubMenu(2);
             break;
         case TRoute::Close:
             Form->close();
@@ -370,8 +370,8 @@ void TestMenuFiles::undoAfterOpeningASubMenuKeepsTheSaveTarget()
     topBytes.replace(12 + 64, 11, "gp:\\sub.rbm");
     QVERIFY(WriteBytes(top, topBytes));
     QVERIFY(WriteBytes(sub, OtherBytes()));
-    Form->SetCard(TCard(Dir->path()));
-    Form->OpenMenu(top);
+    Form->Cards->SetCard(TCard(Dir->path()));
+    Form->Files->Open(top);
     // A step in top.rbm, saved: the history holds something from before the sub-menu.
     ChangeSlot5ToYafl();
     Press(Qt::Key_S, Qt::ControlModifier);
@@ -400,7 +400,7 @@ void TestMenuFiles::undoAfterOpeningASubMenuKeepsTheSaveTarget()
     QCOMPARE(EncodeBootMenu(Form->Menu()), OtherBytes());
     QVERIFY(!Form->Editor->IsModified());
     int dialogs = 0;
-    Form->ExecuteSaveDialog = [&](QFileDialog *) { return ++dialogs, false; };
+    Form->Files->ExecuteSaveDialog = [&](QFileDialog *) { return ++dialogs, false; };
     Press(Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(dialogs, 0);
     QCOMPARE(ReadBytes(sub), OtherBytes());
@@ -428,11 +428,11 @@ void TestMenuFiles::outsideChangeIsNotOverwrittenUnasked()
     QFETCH(QByteArray, fileAfter);
     QFETCH(bool, modifiedAfter);
     QFETCH(bool, savedElsewhere);
-    Form->OpenMenu(Current);
+    Form->Files->Open(Current);
     QVERIFY(WriteBytes(Current, OtherBytes()));
     ChangeSlot5ToYafl();
     const QString elsewhere = Dir->filePath(QStringLiteral("elsewhere.rbm"));
-    Form->ExecuteSaveDialog = [&](QFileDialog *d) { return AcceptDialogWith(d, elsewhere); };
+    Form->Files->ExecuteSaveDialog = [&](QFileDialog *d) { return AcceptDialogWith(d, elsewhere); };
 
     const QList<TAnswered> boxes =
         AnswerBoxes([&] { Press(Qt::Key_S, Qt::ControlModifier); }, {answer});
@@ -466,7 +466,7 @@ void TestMenuFiles::DragTile(int from, int to)
 {
     TImage *source = Tile(*Form, from);
     TImage *target = Tile(*Form, to);
-    Form->ExecuteDrag = [&](QDrag *drag) {
+    Form->Tiles->ExecuteDrag = [&](QDrag *drag) {
         QDragEnterEvent enter(target->rect().center(), drag->supportedActions(), drag->mimeData(),
                               Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &enter);
@@ -486,7 +486,7 @@ void TestMenuFiles::DragTile(int from, int to)
 // drag is undone first, then the drag.
 void TestMenuFiles::ctrlZUndoesADragWhileABoxHoldsTypedText()
 {
-    Form->OpenMenu(Current);
+    Form->Files->Open(Current);
     TypeInto(Form->Edit1, QStringLiteral("gp:\\typed.fxe"));
     DragTile(1, 7);
     QCOMPARE(Form->Menu().Slots[7].Kind, skPacrom);
@@ -558,7 +558,7 @@ void TestMenuFiles::commandsHaveTheirStandardKeys()
         }
     }
     // Ctrl+N works from an edit box too.
-    Form->OpenMenu(Current);
+    Form->Files->Open(Current);
     TypeInto(Form->Edit2, QStringLiteral("gp:\\b.bin"));
     QTest::keySequence(Form->Edit2, QKeySequence::keyBindings(QKeySequence::New).first());
     QCOMPARE(Form->Editor->CurrentFile(), QString());
@@ -570,7 +570,7 @@ void TestMenuFiles::undoAndRedoSayWhatTheyUndo()
     QAction *redo = Form->Commands->Action(TCommandId::Redo);
     QVERIFY(!undo->isEnabled());
     QCOMPARE(undo->text(), QStringLiteral("Undo"));
-    Form->OpenMenu(Current);
+    Form->Files->Open(Current);
     DragTile(2, 7);
     QCOMPARE(undo->text(), QStringLiteral("Undo Swap slots 2 and 7"));
     undo->trigger();
@@ -665,7 +665,7 @@ void TestMenuFiles::recentFilesAreKeptAndGoneOnesRemovable()
     for (int i = 0; i < 12; ++i) {
         const QString file = Dir->filePath(QStringLiteral("menu%1 & co.rbm").arg(i));
         QVERIFY(WriteBytes(file, OtherBytes()));
-        Form->OpenMenu(file);
+        Form->Files->Open(file);
         written.prepend(file);
     }
     SaveAs(*Form, Current); // saving counts as well
@@ -731,13 +731,13 @@ void TestMenuFiles::allFilesListsNamesWithoutADot()
     const QStringList all = {"current.rbm", "menu", "notes.txt", "other.rbm"};
     const QStringList rbm = {"current.rbm", "other.rbm"};
     QStringList openAll, openRbm, saveAll, saveRbm;
-    Form->ExecuteOpenDialog = [&](QFileDialog *dialog) {
+    Form->Files->ExecuteOpenDialog = [&](QFileDialog *dialog) {
         dialog->setDirectory(Dir->path());
         openAll = ListedNames(dialog, QStringLiteral("All files (*.*)"), all);
         openRbm = ListedNames(dialog, QStringLiteral("RBM file (*.rbm)"), rbm);
         return false;
     };
-    Form->ExecuteSaveDialog = [&](QFileDialog *dialog) {
+    Form->Files->ExecuteSaveDialog = [&](QFileDialog *dialog) {
         dialog->setDirectory(Dir->path());
         saveAll = ListedNames(dialog, QStringLiteral("All files (*.*)"), all);
         saveRbm = ListedNames(dialog, QStringLiteral("RBM file (*.rbm)"), rbm);

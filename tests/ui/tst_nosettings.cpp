@@ -2,6 +2,7 @@
 // history (QtProject.conf) in the user's configuration folder.
 
 #include "MenuFile.h"
+#include "MenuFiles.h"
 #include "RecentFiles.h"
 #include "TApplication.h"
 #include "Unit1.h"
@@ -43,7 +44,7 @@ void TestNoSettings::saveDialogLeavesNoQtSettingsBehind()
     const QString target = out.filePath(QStringLiteral("menu.rbm"));
     {
         TForm1 form;
-        form.ExecuteSaveDialog = [&](QFileDialog *dialog) {
+        form.Files->ExecuteSaveDialog = [&](QFileDialog *dialog) {
             dialog->setDirectory(out.path());
             dialog->selectFile(target);
             static_cast<QDialog *>(dialog)->accept(); // public in QDialog

@@ -140,11 +140,13 @@ void TestOpen::Open(TRoute route, const QString &fileName)
         QCOMPARE(Form->Edit2->text(), QStringLiteral("gp:\\"));
         break;
     case TRoute::CtrlO:
-        Form->ExecuteOpenDialog = [&](QFileDialog *d) { return AcceptDialogWith(d, fileName); };
+        Form->Files->ExecuteOpenDialog = [&](QFileDialog *d) {
+            return AcceptDialogWith(d, fileName);
+        };
         QTest::keyClick(Form->Edit1, Qt::Key_O, Qt::ControlModifier);
         break;
     case TRoute::Direct:
-        Form->OpenMenu(fileName);
+        Form->Files->Open(fileName);
         break;
     }
 }
@@ -209,9 +211,9 @@ void TestOpen::opensSlotsTilesAndTicks()
 
 void TestOpen::openedFileIsProposedBySaveAs()
 {
-    Form->OpenMenu(Fixture);
+    Form->Files->Open(Fixture);
     QString proposed;
-    Form->ExecuteSaveDialog = [&](QFileDialog *d) {
+    Form->Files->ExecuteSaveDialog = [&](QFileDialog *d) {
         proposed = d->selectedFiles().value(0);
         return false;
     };
@@ -222,7 +224,7 @@ void TestOpen::openedFileIsProposedBySaveAs()
 // Nothing is lost on the way through the window: open, then save elsewhere, gives the file.
 void TestOpen::openedMenuSavesTheSameBytes()
 {
-    Form->OpenMenu(Fixture);
+    Form->Files->Open(Fixture);
     QCOMPARE(SaveAs(*Form, Dir->filePath(QStringLiteral("copy.rbm"))), FixtureBytes());
 }
 
@@ -244,7 +246,7 @@ void TestOpen::subOptionsFollowTheOpenedSmcTick()
     QByteArray bytes = FixtureBytes();
     bytes.replace(0, 3, options);
     QVERIFY(WriteBytes(Fixture, bytes));
-    WatchMessageBoxes([&] { Form->OpenMenu(Fixture); }, QMessageBox::Discard);
+    WatchMessageBoxes([&] { Form->Files->Open(Fixture); }, QMessageBox::Discard);
     QVERIFY((Ticks(*Form) == ticks));
 }
 
@@ -284,7 +286,7 @@ void TestOpen::badFileShowsErrorAndChangesNothing()
     const QList<TSeenBox> boxes = WatchMessageBoxes([&] {
         if (route == TRoute::Direct) {
             // The start-up opens its argument through the standard error report.
-            Guarded([&] { Form->OpenMenu(bad); })();
+            Guarded([&] { Form->Files->Open(bad); })();
         } else {
             Open(route, bad);
         }
@@ -310,7 +312,7 @@ void TestOpen::badFileShowsErrorAndChangesNothing()
 
     // The next save is still a new file, not the one that failed to open.
     QString proposed = QStringLiteral("unset");
-    Form->ExecuteSaveDialog = [&](QFileDialog *d) {
+    Form->Files->ExecuteSaveDialog = [&](QFileDialog *d) {
         proposed = d->selectedFiles().value(0);
         return false;
     };
@@ -323,7 +325,7 @@ void TestOpen::cancelledOpenDialogChangesNothing()
     DesignSomething();
     const TBootMenu before = Form->Menu();
     bool ran = false;
-    Form->ExecuteOpenDialog = [&](QFileDialog *) {
+    Form->Files->ExecuteOpenDialog = [&](QFileDialog *) {
         ran = true;
         return false;
     };
@@ -339,7 +341,7 @@ void TestOpen::openDialogIsMadeOnceAndProposesTheOpenedFile()
     QList<QFileDialog *> dialogs;
     QList<QStringList> proposed;
     const auto run = [&](bool accept) {
-        Form->ExecuteOpenDialog = [&, accept](QFileDialog *d) {
+        Form->Files->ExecuteOpenDialog = [&, accept](QFileDialog *d) {
             dialogs.append(d);
             proposed.append(d->selectedFiles());
             return accept && AcceptDialogWith(d, Fixture);
@@ -387,7 +389,7 @@ void TestOpen::openDialogOffersTheMenuFileTypes()
     QStringList filters;
     QFileDialog::AcceptMode mode = QFileDialog::AcceptSave;
     QFileDialog::FileMode fileMode = QFileDialog::AnyFile;
-    Form->ExecuteOpenDialog = [&](QFileDialog *d) {
+    Form->Files->ExecuteOpenDialog = [&](QFileDialog *d) {
         filters = d->nameFilters();
         mode = d->acceptMode();
         fileMode = d->fileMode();
@@ -425,7 +427,7 @@ void TestOpen::tilesSayWhatTheyHold()
     Click(Form->Button1);
     QCOMPARE(Tile(*Form, 3)->toolTip(), TileTip(3, QStringLiteral("Slot 3, upper left: Euro Fw")));
 
-    WatchMessageBoxes([&] { Form->OpenMenu(Fixture); }, QMessageBox::Discard);
+    WatchMessageBoxes([&] { Form->Files->Open(Fixture); }, QMessageBox::Discard);
     QCOMPARE(
         Tile(*Form, 1)->toolTip(),
         TileTip(1, QStringLiteral("Slot 1, centre: FXE from gp:\\gpmm\\game.fxe, named GAME")));

@@ -131,7 +131,7 @@ void TestSave::cancelWritesNothingAndKeepsTheProposal()
         return false;
     };
 
-    Form->ExecuteSaveDialog = cancel;
+    Form->Files->ExecuteSaveDialog = cancel;
     Click(Form->Button2);
     Click(Form->Button2);
     QCOMPARE(proposed.size(), 2);
@@ -144,7 +144,7 @@ void TestSave::cancelWritesNothingAndKeepsTheProposal()
     // Content that no save writes, so that a write after the cancel would show.
     QVERIFY(WriteFile(first, "untouched"));
 
-    Form->ExecuteSaveDialog = cancel;
+    Form->Files->ExecuteSaveDialog = cancel;
     Click(Form->Button2);
     Click(Form->Button2);
     QCOMPARE(proposed.size(), 4);
@@ -161,7 +161,7 @@ void TestSave::cancelledNameIsNotProposed()
     const QString first = Dir->filePath(QStringLiteral("first.rbm"));
     QCOMPARE(SaveAs(*Form, first).size(), 372);
 
-    Form->ExecuteSaveDialog = [&](QFileDialog *d) {
+    Form->Files->ExecuteSaveDialog = [&](QFileDialog *d) {
         QLineEdit *box = NameBox(d);
         box->clear();
         QTest::keyClicks(box, QStringLiteral("typed.rbm"));
@@ -171,7 +171,7 @@ void TestSave::cancelledNameIsNotProposed()
     Click(Form->Button2);
 
     QStringList proposed;
-    Form->ExecuteSaveDialog = [&](QFileDialog *d) {
+    Form->Files->ExecuteSaveDialog = [&](QFileDialog *d) {
         proposed = d->selectedFiles();
         return false;
     };
@@ -211,7 +211,7 @@ void TestSave::nameWithoutExtensionGetsRbm()
     const auto removeFolder = qScopeGuard([&] { QDir(WorkingFolder.path()).rmdir(typed); });
     StoreFxeInSlotOne();
     bool accepted = false;
-    Form->ExecuteSaveDialog = [&](QFileDialog *d) {
+    Form->Files->ExecuteSaveDialog = [&](QFileDialog *d) {
         accepted = TypeNameAndSave(d, Dir->path(), filter, typed);
         return accepted;
     };
@@ -276,7 +276,7 @@ void TestSave::nextSaveProposesLastPathAndFileType()
     const QString second = Dir->filePath(QStringLiteral("second.rbm"));
     QStringList firstFilters;
     QString firstFilter;
-    Form->ExecuteSaveDialog = [&](QFileDialog *d) {
+    Form->Files->ExecuteSaveDialog = [&](QFileDialog *d) {
         firstFilters = d->nameFilters();
         firstFilter = d->selectedNameFilter();
         d->selectNameFilter(filter);
@@ -290,7 +290,7 @@ void TestSave::nextSaveProposesLastPathAndFileType()
     QStringList proposedFiles;
     QString proposedFilter;
     QString proposedName;
-    Form->ExecuteSaveDialog = [&](QFileDialog *d) {
+    Form->Files->ExecuteSaveDialog = [&](QFileDialog *d) {
         proposedFiles = d->selectedFiles();
         proposedFilter = d->selectedNameFilter();
         proposedName = NameBox(d) ? NameBox(d)->text() : QString();
@@ -331,7 +331,7 @@ void TestSave::failedSaveIsReportedAndProgramGoesOn()
     const QString bad = Dir->filePath(badName);
 
     QStringList chosen;
-    Form->ExecuteSaveDialog = [&](QFileDialog *d) {
+    Form->Files->ExecuteSaveDialog = [&](QFileDialog *d) {
         const bool accepted = AcceptDialogWith(d, bad);
         chosen = d->selectedFiles();
         return accepted;

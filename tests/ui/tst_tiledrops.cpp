@@ -291,17 +291,17 @@ void TestTileDrops::dropEndsInTheSavedBytesAndIsOneStep()
     QFETCH(bool, cardAfter);
 
     const QString card = Local(QStringLiteral("card:"));
-    Form->FatRootOf = [&](const QString &) {
+    Form->Cards->FatRootOf = [&](const QString &) {
         return source == TCardSource::Fat ? card : QString();
     };
     int asked = 0;
-    Form->ExecuteCardDialog = [&](QFileDialog *dialog) {
+    Form->Cards->ExecuteCardDialog = [&](QFileDialog *dialog) {
         ++asked;
         dialog->selectFile(card);
         return source == TCardSource::Asked;
     };
     if (source == TCardSource::Known)
-        Form->SetCard(TCard(card));
+        Form->Cards->SetCard(TCard(card));
     Design();
     QUndoStack *steps = Form->Editor->UndoStack();
     const int stepsBefore = steps->count();
@@ -350,9 +350,9 @@ void TestTileDrops::dropEndsInTheSavedBytesAndIsOneStep()
             QVERIFY2(seen[0].Text.contains(piece), qPrintable(seen[0].Text));
     }
     QCOMPARE(asked, source == TCardSource::Asked || source == TCardSource::Cancelled ? 1 : 0);
-    QCOMPARE(Form->Card().IsKnown(), cardAfter);
+    QCOMPARE(Form->Cards->Card().IsKnown(), cardAfter);
     if (cardAfter)
-        QCOMPARE(Form->Card().RootFolder(), QFileInfo(card).canonicalFilePath());
+        QCOMPARE(Form->Cards->Card().RootFolder(), QFileInfo(card).canonicalFilePath());
 
     QCOMPARE(Saved(QStringLiteral("dropped.rbm")), Patched(StartBytes(), patches));
     if (history != THistory::OneStep) {

@@ -182,7 +182,7 @@ void TestTranslation::qtDialogsSpeakTheLanguage()
     std::unique_ptr<TForm1> form = ShowForm();
     QString lookInSeen, fileNameSeen;
     QStringList typesSeen;
-    form->ExecuteSaveDialog = [&](QFileDialog *dialog) {
+    form->Files->ExecuteSaveDialog = [&](QFileDialog *dialog) {
         if (auto *label = dialog->findChild<QLabel *>(QStringLiteral("lookInLabel")))
             lookInSeen = label->text();
         if (auto *label = dialog->findChild<QLabel *>(QStringLiteral("fileNameLabel")))

@@ -151,7 +151,7 @@ void TestUndo::undoAndRedoAfterOpen()
     const QString opened = Dir->filePath(QStringLiteral("opened.rbm"));
     QVERIFY(WriteBytes(opened, OpenedBytes()));
 
-    Form->OpenMenu(opened);
+    Form->Files->Open(opened);
     QList<TShown> states{Shown(*Form)};
     ChangeSlot(3, Form->Image15, QStringLiteral("gp:\\gpmm\\c.fxe"), QStringLiteral("CEE"));
     states << Shown(*Form);

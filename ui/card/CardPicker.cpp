@@ -2,6 +2,7 @@
 
 #include "Ansi.h"
 #include "CardCheck.h"
+#include "Commands.h"
 #include "SlotText.h"
 
 #include <QAction>
@@ -76,7 +77,7 @@ TCardPicker::TCardPicker(QLineEdit *box, TSlotKind kind, QRadioButton *option, Q
     Choose->setObjectName(QStringLiteral("ChooseOnCard"));
     // The button inside the box takes no focus, so the box has keys for it, as a combo box
     // opens its list: only while the box has the focus.
-    Choose->setShortcuts(CardPickerKeys());
+    Choose->setShortcuts(FindCommand(TCommandId::ChooseOnCard).Keys);
     Choose->setShortcutContext(Qt::WidgetShortcut);
     box->addAction(Choose, QLineEdit::TrailingPosition);
     ShowCard(TCard());
@@ -108,11 +109,6 @@ void TCardPicker::ShowCard(const TCard &card)
             ? tr("Choose the %1 on the card (%2)").arg(KindCaption(Kind), DescribeCardFolder(card))
             : tr("Choose the %1 on the card (asks first for the card's folder)")
                   .arg(KindCaption(Kind)));
-}
-
-QList<QKeySequence> CardPickerKeys()
-{
-    return {QKeySequence(Qt::ALT | Qt::Key_Down), QKeySequence(Qt::Key_F4)};
 }
 
 QString AskCardFolder(QWidget *parent, const TCardPicker::TRunner &run, const QString &startFolder)

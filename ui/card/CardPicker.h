@@ -50,9 +50,6 @@ private:
     QAction *Choose;
 };
 
-// The keys in a path box that choose on the card, as its button does: Alt+Down and F4.
-QList<QKeySequence> CardPickerKeys();
-
 // Asks the user for the folder that gp:\ stands for, starting in the given folder; empty when
 // cancelled.
 QString AskCardFolder(QWidget *parent, const TCardPicker::TRunner &run,

@@ -2,6 +2,7 @@
 
 #include "CardCheck.h"
 #include "CardCheckWindow.h"
+#include "CardLine.h"
 #include "CardLookup.h"
 #include "CardMount.h"
 #include "CardPicker.h"
@@ -9,12 +10,13 @@
 #include "FileName.h"
 #include "MenuEditor.h"
 #include "MenuFiles.h"
+#include "ModalDialog.h"
+#include "ProgramMessage.h"
 #include "RecentFiles.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QSettings>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -40,10 +42,9 @@ QString TCardSession::SettingsKey()
     return QStringLiteral("Card/Folder");
 }
 
-TCardSession::TCardSession(QWidget *window, TMenuEditor *editor, TMenuFiles *files,
-                           std::function<TRunner()> cardDialog, TRootFinder fatRootOf)
-    : QObject(window), LabelOf(FatVolumeLabelOf), Window(window), Editor(editor), Files(files),
-      CardDialog(std::move(cardDialog)), FatRootOf(std::move(fatRootOf))
+TCardSession::TCardSession(QWidget *window, TMenuEditor *editor, TMenuFiles *files)
+    : QObject(window), ExecuteCardDialog(RunModal), FatRootOf(FatMountRootOf),
+      LabelOf(FatVolumeLabelOf), Window(window), Editor(editor), Files(files)
 {
     // One lookup at a time: a newer one makes the older one's result stale anyway.
     Lookups.setMaxThreadCount(1);
@@ -65,6 +66,7 @@ void TCardSession::SetCard(const TCard &card)
     Invalidate(0);
     for (int i = 0; i < PickerCount; ++i)
         Pickers[i]->ShowCard(card);
+    Files->SetInitialDir(card.IsKnown() ? card.RootFolder() : QString());
     Remember();
     emit CardChanged();
     emit MarksChanged();
@@ -111,7 +113,7 @@ QString TCardSession::StartFolder() const
 
 bool TCardSession::AskForCard()
 {
-    const QString folder = AskCardFolder(Window, CardDialog(), StartFolder());
+    const QString folder = AskCardFolder(Window, ExecuteCardDialog, StartFolder());
     if (folder.isEmpty())
         return false;
     SetCard(TCard(folder));
@@ -137,10 +139,34 @@ void TCardSession::AddPicker(QLineEdit *box, TSlotKind kind, QRadioButton *optio
 {
     auto *picker = new TCardPicker(
         box, kind, option, nameBox, [this] { return CardOrAsk(); },
-        [this](QFileDialog *dialog) { return CardDialog()(dialog); });
+        [this](QFileDialog *dialog) { return ExecuteCardDialog(dialog); });
     connect(picker->Action(), &QAction::triggered, this, Guarded([picker] { picker->Pick(); }));
     picker->ShowCard(MemoryCard);
     Pickers.at(PickerCount++) = picker;
+}
+
+TCard TCardSession::CardForDrop(const QString &file)
+{
+    if (MemoryCard.IsKnown())
+        return MemoryCard;
+    const QString root = FatRootOf(QFileInfo(file).absoluteFilePath());
+    if (!root.isEmpty())
+        return TCard(root);
+    const QString folder = AskCardFolder(Window, ExecuteCardDialog);
+    return folder.isEmpty() ? TCard() : TCard(folder);
+}
+
+void TCardSession::ShowIn(TCardLine *line)
+{
+    Line = line;
+    connect(this, &TCardSession::MarksChanged, this, &TCardSession::ShowOnLine);
+    ShowOnLine();
+}
+
+void TCardSession::ShowOnLine() const
+{
+    if (Line)
+        Line->ShowCard(MemoryCard, Marks.Label);
 }
 
 // Asked when the user goes down, so the answer is the card's as it is now.
@@ -166,12 +192,9 @@ void TCardSession::CheckCard()
         return;
     const QString menuFile = Editor->CurrentFile();
     if (menuFile.isEmpty()) {
-        QMessageBox box(QMessageBox::Information, QStringLiteral("ZIR eruvu"),
-                        tr("The check follows a menu file and the menus below it on the card. "
-                           "Open or save a menu first."),
-                        QMessageBox::Ok, Window);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        TellUser(Window, QMessageBox::Information,
+                 tr("The check follows a menu file and the menus below it on the card. "
+                    "Open or save a menu first."));
         return;
     }
     if (!CheckReport) {

@@ -17,6 +17,7 @@ class QLineEdit;
 class QRadioButton;
 class QWidget;
 class TCardCheckWindow;
+class TCardLine;
 class TCardPicker;
 class TMenuEditor;
 class TMenuFiles;
@@ -50,11 +51,18 @@ public:
     using TRunner = std::function<bool(QFileDialog *)>;
     using TRootFinder = std::function<QString(const QString &)>;
 
-    // cardDialog runs the dialogs that choose on the card and ask for its folder; fatRootOf finds
-    // the card that a menu file lies on. Both are asked for at each use.
-    TCardSession(QWidget *window, TMenuEditor *editor, TMenuFiles *files,
-                 std::function<TRunner()> cardDialog, TRootFinder fatRootOf);
+    TCardSession(QWidget *window, TMenuEditor *editor, TMenuFiles *files);
     ~TCardSession() override;
+
+    // Runs the dialogs that choose on the card and ask for its folder, and tells whether the user
+    // accepted them. Tests replace it so that they never wait on a modal dialog.
+    TRunner ExecuteCardDialog;
+    // The root of the FAT-family file system that holds a file, or nothing; tests replace it, as
+    // they mount no card.
+    TRootFinder FatRootOf;
+
+    // Keeps the line up to date with the card in use, its label and its marks.
+    void ShowIn(TCardLine *line);
 
     // The card that gp:\ stands for, if one is known: given at start or remembered from the last
     // run, the FAT file system that a menu was last opened from or saved to, or the folder the
@@ -80,6 +88,11 @@ public:
 
     // A menu on a FAT file system lies on a card: that card is the one its paths mean.
     void FollowCardOf(const QString &menuFile);
+
+    // The card that files dropped from elsewhere are named on: the known one, or else the FAT
+    // file system that holds the file, or else a folder that the user is asked for. It does not
+    // come into use here; a card that is not known means the user cancelled.
+    TCard CardForDrop(const QString &file);
 
     // The "choose on the card" action of a kind's path box.
     void AddPicker(QLineEdit *box, TSlotKind kind, QRadioButton *option, QLineEdit *nameBox);
@@ -131,11 +144,12 @@ private:
     void Remember() const;
     QString StartFolder() const;
 
+    void ShowOnLine() const;
+
     QWidget *Window;
     TMenuEditor *Editor;
     TMenuFiles *Files;
-    std::function<TRunner()> CardDialog;
-    TRootFinder FatRootOf;
+    TCardLine *Line = nullptr;
     TCard MemoryCard;
     std::array<TCardPicker *, 3> Pickers{};
     int PickerCount = 0;

@@ -5,14 +5,16 @@
 #include <QMenu>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <map>
 
 class QAction;
 class QPoint;
+class QToolButton;
 class QUndoStack;
 class QWidget;
 
-// Every command of the window that has a key or a place in the command menu.
+// Every command of the window: what it is called, which keys run it and where it is offered.
 enum class TCommandId
 {
     New,
@@ -31,21 +33,39 @@ enum class TCommandId
     SelectSlot,     // one key for each slot, slot 1 first
     SlotMenu,       // the selected tile's menu
     ChooseExplorer, // the greyed Explorer option, through its icon
+    ChooseOnCard,   // the path box's own "choose on the card"
+    // The tile menu's commands, acting on the slot whose tile it is.
+    PickUp,
+    CopySlot,
+    PasteSlot,
+    ClearSlot,
+    SwapWith, // a submenu that names the other eight slots
+    OpenSubMenu,
 };
 
-// One row of the command table: its text (untranslated; tr() context "TCommands"), its keys
-// and its group in the command menu, 0 for a command that is not in the menu. Groups are
-// separated in the menu.
+// Where a command is offered: the command menu (in groups, separated), a tile's menu, or only
+// its keys.
+enum class TCommandPlace
+{
+    Keys,
+    CommandMenu,
+    TileMenu,
+};
+
+// One row of the command table: its text (untranslated; tr() context "TCommands"), its keys,
+// where it is offered and its group there. What it does and when it can be done are bound to the
+// row by the window, which knows the objects that carry it out (TCommands::Bind).
 struct TCommand
 {
     TCommandId Id;
     const char *Text;
     QList<QKeySequence> Keys;
+    TCommandPlace Place;
     int Group;
 };
 
-// The one table of commands; the command menu, the keys of the window and the keys that the
-// tiles' tooltips list are all made from it.
+// The one table of commands; the command menu, the tile menu, every key of the window and the
+// keys that tooltips list are all made from it.
 const QList<TCommand> &CommandTable();
 const TCommand &FindCommand(TCommandId id);
 
@@ -55,19 +75,36 @@ QString CommandText(TCommandId id);
 // The keys as the user reads them: "Ctrl+O", several joined with " or ".
 QString KeysText(const QList<QKeySequence> &keys);
 
-// The window's actions, made from the table: each has its key, working wherever the focus is in
-// the window, and the command menu that shows them. Undo and Redo come from the undo stack and
-// name what they undo. The command menu is made when it is first shown.
+// The window's commands made from the table, each with what it does and when it can be done:
+// its keys work wherever the focus is in the window; the command menu and the tiles' menus show
+// them. Undo and Redo come from the undo stack and name what they undo. The command menu is
+// made when it is first shown.
 class TCommands : public QObject
 {
     Q_OBJECT
 
 public:
-    TCommands(QWidget *window, QUndoStack *steps);
+    // A command runs on a slot: the one whose tile's menu was opened, or the selected one; Swap
+    // with also names the other slot.
+    using TRun = std::function<void(int slot)>;
+    using TRunOnTwo = std::function<void(int slot, int other)>;
+    using TRule = std::function<bool(int slot)>;
 
-    // The action of a command that is in the menu or has keys of its own; the slot keys and the
-    // slot menu's keys belong to the tiles.
+    TCommands(QWidget *window, QUndoStack *steps, std::function<int()> selectedSlot);
+
+    // What the command does and when it can be done (always, without a rule). Undo and Redo
+    // need neither: the undo stack does both.
+    void Bind(TCommandId id, const TRun &run, TRule enabled = {});
+    void Bind(TCommandId id, TRunOnTwo run, TRule enabled = {});
+    void Bind(TCommandId id, const std::function<void()> &run,
+              const std::function<bool()> &enabled = {});
+
+    // The action of a command of the command menu or with keys of its own; the slot keys and
+    // the tile menu's commands have none.
     QAction *Action(TCommandId id) const;
+
+    // Asks every enabled rule again; the window calls it when what they look at has changed.
+    void Refresh();
 
     // The command menu; Open Recent's submenu is filled by whoever shows the menu.
     QMenu *Menu();
@@ -76,13 +113,32 @@ public:
     // Shows the command menu with its top-left corner at the screen point, without waiting.
     void ShowMenu(const QPoint &at);
 
+    // The button that shows the command menu below itself, named and explained from the table.
+    void AttachButton(QToolButton *button);
+
+    // Slot n's tile menu, shown with its top-left corner at the screen point, without waiting.
+    QMenu *ShowTileMenu(int n, QWidget *tile, const QPoint &at);
+
 signals:
     // Just before the Open Recent submenu shows: the time to fill it.
     void RecentMenuAboutToShow(QMenu *menu);
 
 private:
+    struct TBinding
+    {
+        TRunOnTwo Run;
+        TRule Enabled;
+    };
+
+    void AddKeys(const TCommand &command);
+    void Run(TCommandId id, int slot, int other = 0) const;
+    bool IsEnabled(TCommandId id, int slot) const;
+    QAction *AddTileItem(QMenu *into, const QString &text, TCommandId id, int slot, int other = 0);
+
     QWidget *Window;
+    std::function<int()> SelectedSlot;
     std::map<TCommandId, QAction *> Actions;
+    std::map<TCommandId, TBinding> Bindings;
     QMenu *CommandMenu = nullptr;
     QMenu *Recent = nullptr;
 };

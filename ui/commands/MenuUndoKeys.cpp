@@ -1,5 +1,7 @@
 #include "MenuUndoKeys.h"
 
+#include "Commands.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -39,11 +41,10 @@ bool TMenuUndoKeys::eventFilter(QObject *watched, QEvent *event)
     if (event->type() != QEvent::ShortcutOverride)
         return false;
     auto *box = static_cast<QLineEdit *>(watched);
-    auto *key = static_cast<QKeyEvent *>(event);
-    if (key->matches(QKeySequence::Undo))
+    const QKeySequence key(static_cast<QKeyEvent *>(event)->keyCombination());
+    if (FindCommand(TCommandId::Undo).Keys.contains(key))
         return !box->isUndoAvailable();
-    if (key->matches(QKeySequence::Redo) ||
-        key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y))
+    if (FindCommand(TCommandId::Redo).Keys.contains(key))
         return !box->isRedoAvailable();
     return false;
 }

@@ -2,17 +2,16 @@
 
 #include "ErrorReport.h"
 #include "MenuEditor.h"
+#include "ModalDialog.h"
 #include "OpenDialog.h"
+#include "ProgramMessage.h"
 #include "SaveDialog.h"
 
 #include <QFileInfo>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace {
-
-const QString Title = QStringLiteral("ZIR eruvu");
 
 // A menu item's text shows & as itself, not as the mark of a mnemonic.
 QString ItemText(const QString &text)
@@ -27,11 +26,13 @@ QString MenuName(const QString &currentFile)
     return currentFile.isEmpty() ? TMenuFiles::tr("Untitled") : QFileInfo(currentFile).fileName();
 }
 
-TMenuFiles::TMenuFiles(QWidget *window, TMenuEditor *editor, TSaveDialog *saveDialog,
-                       std::function<TRunner()> saveRunner, std::function<TRunner()> openRunner)
-    : QObject(window), Window(window), Editor(editor), SaveDialog(saveDialog),
-      SaveRunner(std::move(saveRunner)), OpenRunner(std::move(openRunner))
+TMenuFiles::TMenuFiles(QWidget *window, TMenuEditor *editor, TSaveDialog *saveDialog)
+    : QObject(window), ExecuteSaveDialog(RunModal), ExecuteOpenDialog(RunModal), Window(window),
+      Editor(editor), SaveDialog(saveDialog)
 {
+    // The file being edited is the one that the next "Save as" proposes.
+    connect(Editor, &TMenuEditor::CurrentFileChanged, this,
+            [this](const QString &fileName) { SaveDialog->FileName = fileName; });
 }
 
 bool TMenuFiles::New()
@@ -58,7 +59,8 @@ bool TMenuFiles::OpenWithDialog()
         return false;
     if (!OpenDialog)
         OpenDialog = new TOpenDialog(Window);
-    const QString fileName = OpenDialog->Execute(OpenRunner(), Editor->CurrentFile(), InitialDir);
+    const QString fileName =
+        OpenDialog->Execute(ExecuteOpenDialog, Editor->CurrentFile(), InitialDir);
     if (fileName.isEmpty())
         return false;
     Load(fileName);
@@ -90,7 +92,7 @@ bool TMenuFiles::Save()
 
 bool TMenuFiles::SaveAs()
 {
-    if (!SaveDialog->Execute(SaveRunner()))
+    if (!SaveDialog->Execute(ExecuteSaveDialog))
         return false;
     Editor->SaveAs(SaveDialog->FileName);
     Remember(SaveDialog->FileName);
@@ -102,28 +104,28 @@ bool TMenuFiles::SaveAs()
 bool TMenuFiles::SaveOverChanged()
 {
     const QString name = MenuName(Editor->CurrentFile());
-    QMessageBox question(QMessageBox::Warning, Title,
-                         tr("%1 has been changed by another program since it was opened or "
-                            "saved here. Overwrite it with this menu?")
-                             .arg(name),
-                         QMessageBox::NoButton, Window);
-    question.setTextFormat(Qt::PlainText);
-    QPushButton *overwrite = question.addButton(tr("&Overwrite"), QMessageBox::DestructiveRole);
-    QPushButton *saveAs = question.addButton(tr("Save &as…"), QMessageBox::AcceptRole);
-    QPushButton *reload = question.addButton(tr("&Reload"), QMessageBox::ResetRole);
-    QPushButton *cancel = question.addButton(QMessageBox::Cancel);
-    question.setDefaultButton(cancel);
-    question.setEscapeButton(cancel);
-    question.exec();
-    if (question.clickedButton() == overwrite) {
+    const auto question =
+        ProgramMessage(Window, QMessageBox::Warning,
+                       tr("%1 has been changed by another program since it was opened or "
+                          "saved here. Overwrite it with this menu?")
+                           .arg(name),
+                       QMessageBox::NoButton);
+    QPushButton *overwrite = question->addButton(tr("&Overwrite"), QMessageBox::DestructiveRole);
+    QPushButton *saveAs = question->addButton(tr("Save &as…"), QMessageBox::AcceptRole);
+    QPushButton *reload = question->addButton(tr("&Reload"), QMessageBox::ResetRole);
+    QPushButton *cancel = question->addButton(QMessageBox::Cancel);
+    question->setDefaultButton(cancel);
+    question->setEscapeButton(cancel);
+    question->exec();
+    if (question->clickedButton() == overwrite) {
         Editor->Save();
         Remember(Editor->CurrentFile());
         return true;
     }
-    if (question.clickedButton() == saveAs)
+    if (question->clickedButton() == saveAs)
         return SaveAs();
     // Reloading gives up this window's changes for the file's content; the menu is not saved.
-    if (question.clickedButton() == reload)
+    if (question->clickedButton() == reload)
         Editor->Open(Editor->CurrentFile());
     return false;
 }
@@ -132,12 +134,12 @@ bool TMenuFiles::MayReplace(const QString &ask)
 {
     if (!Editor->IsModified())
         return true;
-    QMessageBox question(QMessageBox::Question, Title, ask,
-                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, Window);
-    question.setTextFormat(Qt::PlainText);
-    question.setDefaultButton(QMessageBox::Save);
-    question.setEscapeButton(QMessageBox::Cancel);
-    switch (question.exec()) {
+    const auto question =
+        ProgramMessage(Window, QMessageBox::Question, ask,
+                       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    question->setDefaultButton(QMessageBox::Save);
+    question->setEscapeButton(QMessageBox::Cancel);
+    switch (question->exec()) {
     case QMessageBox::Save:
         return Reported([this] { return Save(); });
     case QMessageBox::Discard:

@@ -30,10 +30,12 @@ class TMenuFiles : public QObject
 public:
     using TRunner = std::function<bool(QFileDialog *)>;
 
-    // The runners show the save and open dialogs; they are asked for at each use, so that a test
-    // can replace them at any time.
-    TMenuFiles(QWidget *window, TMenuEditor *editor, TSaveDialog *saveDialog,
-               std::function<TRunner()> saveRunner, std::function<TRunner()> openRunner);
+    TMenuFiles(QWidget *window, TMenuEditor *editor, TSaveDialog *saveDialog);
+
+    // Run the save and open dialogs and tell whether the user accepted them. Tests replace them
+    // so that they never wait on a modal dialog.
+    TRunner ExecuteSaveDialog;
+    TRunner ExecuteOpenDialog;
 
     // Each tells whether it was done: false when the user cancelled on the way. A file that
     // cannot be read or written raises an error, and the menu stays as it was.
@@ -68,8 +70,6 @@ private:
     TMenuEditor *Editor;
     TSaveDialog *SaveDialog;
     TOpenDialog *OpenDialog = nullptr; // made at its first use
-    std::function<TRunner()> SaveRunner;
-    std::function<TRunner()> OpenRunner;
     TRecentFiles RecentList;
     QString InitialDir;
 };

@@ -1,5 +1,6 @@
 #include "TileDrag.h"
 
+#include "SlotTiles.h"
 #include "TImage.h"
 #include "TileLook.h"
 
@@ -14,30 +15,10 @@
 
 const char *const TTileDrag::MimeType = "application/x-zir-eruvu-slot";
 
-TTileDrag::TTileDrag(const std::array<TImage *, SlotCount> &tiles,
-                     std::function<Qt::DropAction(QDrag *)> execute, QObject *parent)
-    : QObject(parent), Tiles(tiles), Execute(std::move(execute))
-{
-    for (TImage *tile : Tiles) {
-        tile->setAcceptDrops(true);
-        tile->installEventFilter(this);
-    }
-}
+TTileDrag::TTileDrag(TSlotTiles *tiles) : QObject(tiles), Tiles(tiles) {}
 
-int TTileDrag::SlotOf(const QObject *object) const
+bool TTileDrag::TileEvent(int n, QEvent *event)
 {
-    for (int n = 1; n <= SlotCount; ++n) {
-        if (Tiles[n - 1] == object)
-            return n;
-    }
-    return 0;
-}
-
-bool TTileDrag::eventFilter(QObject *watched, QEvent *event)
-{
-    const int n = SlotOf(watched);
-    if (n == 0)
-        return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         const auto *mouse = static_cast<QMouseEvent *>(event);
@@ -59,7 +40,7 @@ bool TTileDrag::eventFilter(QObject *watched, QEvent *event)
     case QEvent::DragMove:
         return DragOver(n, static_cast<QDropEvent *>(event));
     case QEvent::DragLeave:
-        Tiles[n - 1]->SetHighlighted(false);
+        Tiles->Tile(n)->SetHighlighted(false);
         return false;
     case QEvent::Drop:
         return Drop(n, static_cast<QDropEvent *>(event));
@@ -82,7 +63,7 @@ bool TTileDrag::MouseMoved(int n, const QMouseEvent *event)
 
 void TTileDrag::StartDrag(int n)
 {
-    TImage *tile = Tiles[n - 1];
+    TImage *tile = Tiles->Tile(n);
     auto *data = new QMimeData;
     data->setData(QLatin1String(MimeType), Signature() + QByteArray::number(n));
     auto *drag = new QDrag(tile);
@@ -90,7 +71,7 @@ void TTileDrag::StartDrag(int n)
     // The bubble of the tile, without the white round it, hangs where the tile was grabbed.
     drag->setPixmap(QPixmap::fromImage(SeeThroughLook(tile->Picture())));
     drag->setHotSpot(PressedAt);
-    Execute(drag);
+    Tiles->ExecuteDrag(drag);
     drag->deleteLater();
 }
 
@@ -123,13 +104,13 @@ bool TTileDrag::DragOver(int n, QDropEvent *event)
     if (from == 0 || from == n)
         return false;
     event->acceptProposedAction();
-    Tiles[n - 1]->SetHighlighted(true);
+    Tiles->Tile(n)->SetHighlighted(true);
     return true;
 }
 
 bool TTileDrag::Drop(int n, QDropEvent *event)
 {
-    Tiles[n - 1]->SetHighlighted(false);
+    Tiles->Tile(n)->SetHighlighted(false);
     const int from = DraggedSlot(event);
     if (from == 0 || from == n)
         return false;

@@ -4,13 +4,11 @@
 
 #include <QObject>
 #include <QPoint>
-#include <array>
-#include <functional>
 
-class QDrag;
 class QDropEvent;
+class QEvent;
 class QMouseEvent;
-class TImage;
+class TSlotTiles;
 
 // Dragging one slot tile onto another. The drag starts once the pointer has moved the platform's
 // drag distance with the left button down, so a click still only selects; it shows the tile's
@@ -23,9 +21,10 @@ class TTileDrag : public QObject
     Q_OBJECT
 
 public:
-    // tiles[n - 1] is slot n's tile; execute runs the drag and tells how it ended.
-    TTileDrag(const std::array<TImage *, SlotCount> &tiles,
-              std::function<Qt::DropAction(QDrag *)> execute, QObject *parent);
+    explicit TTileDrag(TSlotTiles *tiles);
+
+    // An event of slot n's tile; true when the drag took it.
+    bool TileEvent(int n, QEvent *event);
 
     // The format of a dragged slot; the data names the window and the slot.
     static const char *const MimeType;
@@ -33,11 +32,7 @@ public:
 signals:
     void Dropped(int from, int to, bool copy);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    int SlotOf(const QObject *object) const;
     bool MouseMoved(int n, const QMouseEvent *event);
     void StartDrag(int n);
     QByteArray Signature() const;
@@ -45,8 +40,7 @@ private:
     bool DragOver(int n, QDropEvent *event);
     bool Drop(int n, QDropEvent *event);
 
-    std::array<TImage *, SlotCount> Tiles;
-    std::function<Qt::DropAction(QDrag *)> Execute;
+    TSlotTiles *Tiles;
     int PressedSlot = 0;
     QPoint PressedAt;
     bool Dragged = false;

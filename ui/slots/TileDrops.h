@@ -4,13 +4,12 @@
 
 #include <QObject>
 #include <QStringList>
-#include <array>
-#include <functional>
 
+class QEvent;
 class QMimeData;
-class TCard;
-class TForm1;
-class TImage;
+class TCardSession;
+class TMenuEditor;
+class TSlotTiles;
 
 // The local files that a drag carries, when a slot tile can take it: only file: URLs, at least
 // one of them of a type that a slot boots (.fxe, .bin, .rbm in any case). Empty otherwise. A
@@ -27,9 +26,10 @@ class TTileDrops : public QObject
     Q_OBJECT
 
 public:
-    // tiles[n - 1] is slot n's tile; select makes a slot the selected one.
-    TTileDrops(const std::array<TImage *, SlotCount> &tiles, TForm1 *window,
-               std::function<void(int)> select);
+    TTileDrops(TSlotTiles *tiles, TMenuEditor *editor, TCardSession *cards, QWidget *window);
+
+    // An event of slot n's tile; true when a drop of files took it.
+    bool TileEvent(int n, QEvent *event);
 
     // Files dropped on slot n. The card that names them is the known one, or else the FAT file
     // system that holds the first of them, or else a folder that the user is asked for. A drop
@@ -37,15 +37,9 @@ public:
     // included; cancelling the question for the card's folder changes nothing either.
     void Take(int n, const QStringList &files);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    int SlotOf(const QObject *object) const;
-    TCard CardFor(const QString &file) const;
-    void TellUnplaced(const QString &text);
-
-    std::array<TImage *, SlotCount> Tiles;
-    TForm1 *Window;
-    std::function<void(int)> Select;
+    TSlotTiles *Tiles;
+    TMenuEditor *Editor;
+    TCardSession *Cards;
+    QWidget *Window;
 };

@@ -1,50 +1,34 @@
 #include "Unit1.h"
 
 #include "Ansi.h"
-#include "AnsiValidator.h"
 #include "CardLine.h"
-#include "CardMount.h"
 #include "CardSession.h"
 #include "Commands.h"
-#include "CompactStyle.h"
-#include "ComposeTile.h"
 #include "ErrorReport.h"
 #include "FileDrops.h"
 #include "MenuEditor.h"
 #include "MenuFiles.h"
 #include "MenuUndoKeys.h"
 #include "PlainTip.h"
-#include "RefusedInputTip.h"
+#include "ProgramMessage.h"
 #include "SaveDialog.h"
 #include "SlotClipboard.h"
 #include "SlotText.h"
+#include "SlotTiles.h"
 #include "TImage.h"
-#include "TileDrag.h"
-#include "TileDrops.h"
-#include "TileMenu.h"
-#include "TilePictures.h"
 #include "WindowCentring.h"
+#include "WindowControls.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QDrag>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 #include <QSignalBlocker>
-#include <QTimer>
 #include <QToolButton>
-#include <QUndoStack>
 
 TForm1 *Form1 = nullptr;
 
@@ -52,113 +36,12 @@ namespace {
 
 constexpr int ClientWidth = 651;
 constexpr int ClientHeight = 355;
-const QString Title = QStringLiteral("ZIR eruvu");
 
-template <class T>
-T *Place(QWidget *parent, const char *name, int left, int top, int width, int height)
+// Connects a control's event to a handler of the window through the guard that reports errors.
+template <class Sender, class Signal>
+void Bind(TForm1 *form, Sender *sender, Signal signal, void (TForm1::*handler)())
 {
-    auto *control = new T(parent);
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(left, top, width, height);
-    return control;
-}
-
-// The pictures of twice the resolution are read only where a screen has the pixels for them.
-bool SharpScreens()
-{
-    return qApp->devicePixelRatio() > 1;
-}
-
-TImage *PlaceTile(QWidget *parent, const char *name, int left, int top)
-{
-    auto *tile = Place<TImage>(parent, name, left, top, TileSize, TileSize);
-    tile->SetPicture(LoadBlankTile(), SharpScreens() ? LoadBlankTile(2) : QImage());
-    tile->SetTransparent(true);
-    return tile;
-}
-
-TImage *PlaceIcon(QWidget *parent, const char *name, int left, int top, TSlotKind kind)
-{
-    const QImage icon = LoadKindIcon(kind);
-    auto *image = Place<TImage>(parent, name, left, top, icon.width(), icon.height());
-    image->SetPicture(icon, SharpScreens() ? LoadKindIcon(kind, 2) : QImage());
-    return image;
-}
-
-QLineEdit *PlaceEdit(QWidget *parent, const char *name, int left, int top, int width, int maxLength,
-                     const QString &text = {})
-{
-    auto *edit = Place<QLineEdit>(parent, name, left, top, width, 21);
-    edit->setMaxLength(maxLength);
-    edit->setText(text);
-    auto *validator = new TAnsiValidator(edit);
-    edit->setValidator(validator);
-    new TRefusedInputTip(
-        edit, validator,
-        maxLength == MaxPathLength
-            ? TForm1::tr("Only %n characters fit: menu files hold a path of at most %n characters",
-                         nullptr, maxLength)
-            : TForm1::tr("Only %n characters fit: menu files hold a name of at most %n characters",
-                         nullptr, maxLength));
-    return edit;
-}
-
-// One style serves all option buttons and check boxes of the window; it is created with the first.
-QStyle *CaptionStyle(QWidget *window)
-{
-    auto *style = window->findChild<TCompactStyle *>(QString(), Qt::FindDirectChildrenOnly);
-    if (!style) {
-        style = new TCompactStyle;
-        style->setParent(window);
-    }
-    return style;
-}
-
-QRadioButton *PlaceOption(QWidget *parent, const char *name, int top, int width,
-                          const QString &caption)
-{
-    auto *option = Place<QRadioButton>(parent, name, 328, top, width, 17);
-    option->setStyle(CaptionStyle(parent));
-    option->setText(caption);
-    return option;
-}
-
-QCheckBox *PlaceCheck(QWidget *parent, const char *name, int left, int top, int width,
-                      const QString &caption)
-{
-    auto *check = Place<QCheckBox>(parent, name, left, top, width, 17);
-    check->setStyle(CaptionStyle(parent));
-    check->setText(caption);
-    return check;
-}
-
-// A label takes the size of its caption.
-QLabel *PlaceLabel(QWidget *parent, const char *name, int left, int top, const QString &caption)
-{
-    auto *label = Place<QLabel>(parent, name, left, top, 0, 13);
-    label->setText(caption);
-    label->adjustSize();
-    return label;
-}
-
-// Runs a file dialog modally and tells whether the user accepted it.
-bool RunModal(QFileDialog *dialog)
-{
-    const bool accepted = dialog->exec() == QDialog::Accepted;
-    // The file name completer may stay open after Enter and swallow the next click.
-    if (QWidget *popup = QApplication::activePopupWidget())
-        popup->close();
-    return accepted;
-}
-
-QPushButton *PlaceButton(QWidget *parent, const char *name, int left, int top,
-                         const QString &caption)
-{
-    auto *button = Place<QPushButton>(parent, name, left, top, 75, 25);
-    button->setText(caption);
-    // Enter presses a button only while it has the focus; there is no default button.
-    button->setAutoDefault(true);
-    return button;
+    QObject::connect(sender, signal, form, Guarded([form, handler] { (form->*handler)(); }));
 }
 
 } // namespace
@@ -168,22 +51,15 @@ TForm1::TForm1(QWidget *parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(Title);
+    setWindowTitle(ProgramTitle());
     // Tooltips quote menu texts, file names and the card's folder, which are not markup.
     ShowToolTipsAsPlainText();
     setFixedSize(ClientWidth, ClientHeight);
-
-    ExecuteSaveDialog = RunModal;
-    ExecuteOpenDialog = RunModal;
-    ExecuteDrag = [](QDrag *drag) {
-        return drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
-    };
-    ExecuteCardDialog = RunModal;
-    FatRootOf = FatMountRootOf;
     new TWindowCentring(this);
 
     Editor = new TMenuEditor(this);
     CreateControls();
+    CreateWorkers();
     NameControls();
     ConnectHandlers();
     ConnectEditor();
@@ -197,25 +73,6 @@ void TForm1::CreateControls()
     CreateSlotTiles();
     CreateKindControls();
     CreateOptions();
-    CreateCardSession();
-}
-
-// Each path box gets its card picker. The card line sits below the path boxes, right of
-// "Change", where the window has room; made after the 44 controls and taking no focus, it stays
-// out of their Tab order.
-void TForm1::CreateCardSession()
-{
-    Cards = new TCardSession(
-        this, Editor, Files, [this] { return ExecuteCardDialog; },
-        [this](const QString &file) { return FatRootOf(file); });
-    for (const TKindControls &kind : Kinds) {
-        if (kind.PathBox)
-            Cards->AddPicker(kind.PathBox, kind.Kind, kind.Option, kind.NameBox);
-    }
-    CardLine = Place<TCardLine>(this, "CardLine", 432, 318, 211, 30);
-    ShowCardInUse();
-    connect(Cards, &TCardSession::CardChanged, this, &TForm1::ShowCardInUse);
-    connect(Cards, &TCardSession::MarksChanged, this, &TForm1::DescribeMarks);
 }
 
 void TForm1::CreateSlotTiles()
@@ -281,11 +138,7 @@ void TForm1::CreateOptions()
     Label7 = PlaceLabel(this, "Label7", 8, 296, QStringLiteral("www.example.org"));
     CheckBox1->setEnabled(false);
     CheckBox3->setEnabled(false);
-
     SaveDialog1 = new TSaveDialog(this);
-    Files = new TMenuFiles(
-        this, Editor, SaveDialog1, [this] { return ExecuteSaveDialog; },
-        [this] { return ExecuteOpenDialog; });
 
     Kinds = {{
         {skNothing, RadioButton6, nullptr, nullptr, nullptr},
@@ -304,16 +157,56 @@ void TForm1::CreateOptions()
     FollowCheckedOption();
 }
 
-namespace {
-
-// Connects a control's event to a handler of the window through the guard that reports errors.
-template <class Sender, class Signal>
-void Bind(TForm1 *form, Sender *sender, Signal signal, void (TForm1::*handler)())
+// What the controls are wired to. The command button sits right of "General options" and the
+// card line below the path boxes, right of "Change", where the window has room; made after the
+// 44 controls and taking no focus, they stay out of their Tab order.
+void TForm1::CreateWorkers()
 {
-    QObject::connect(sender, signal, form, Guarded([form, handler] { (form->*handler)(); }));
+    Files = new TMenuFiles(this, Editor, SaveDialog1);
+    Cards = new TCardSession(this, Editor, Files);
+    for (const TKindControls &kind : Kinds) {
+        if (kind.PathBox)
+            Cards->AddPicker(kind.PathBox, kind.Kind, kind.Option, kind.NameBox);
+    }
+    Commands = new TCommands(this, Editor->UndoStack(), [this] { return Menu().SelectedSlot(); });
+    TTilePictures pictures{Image17, {}};
+    for (const TKindControls &kind : Kinds)
+        pictures.Icons.at(kind.Kind) = kind.Icon;
+    Tiles = new TSlotTiles({Image1, Image2, Image3, Image4, Image5, Image6, Image7, Image8, Image9},
+                           pictures, Editor, Cards, Commands, this);
+    CardLine = Place<TCardLine>(this, "CardLine", 432, 318, 211, 30);
+    Cards->ShowIn(CardLine);
+    CommandButton = Place<QToolButton>(this, "CommandButton", 622, 4, 23, 21);
+    Commands->AttachButton(CommandButton);
 }
 
-} // namespace
+// Names for screen readers, taken from the captions the user sees; a tile says what it holds.
+void TForm1::NameControls()
+{
+    for (QAbstractButton *button : std::initializer_list<QAbstractButton *>{
+             CheckBox1, CheckBox2, CheckBox3, Button1, Button2})
+        button->setAccessibleName(button->text());
+    for (const TKindControls &kind : Kinds) {
+        kind.Option->setAccessibleName(kind.Option->text());
+        if (kind.Icon) {
+            kind.Icon->setAccessibleName(kind.Option->text());
+            kind.Icon->SetAccessibleKind(TImage::TAccessibleKind::Button);
+        }
+        if (kind.PathBox) {
+            kind.PathBox->setAccessibleName(tr("%1 path").arg(KindCaption(kind.Kind)));
+            kind.NameBox->setAccessibleName(tr("%1 name").arg(KindCaption(kind.Kind)));
+        }
+    }
+    Image14->SetKeyBindings({FindCommand(TCommandId::ChooseExplorer).Keys.first().toString()});
+    const QList<QKeySequence> slotKeys = FindCommand(TCommandId::SelectSlot).Keys;
+    for (int n = 1; n <= SlotCount; ++n) {
+        SlotTile(n)->SetAccessibleKind(TImage::TAccessibleKind::Option);
+        SlotTile(n)->SetKeyBindings({slotKeys.at(n - 1).toString()});
+    }
+    Tiles->DescribeAll();
+    // Never shown, but still a control of the window that a screen reader lists.
+    Image17->setAccessibleName(tr("Empty tile"));
+}
 
 void TForm1::ConnectHandlers()
 {
@@ -342,17 +235,16 @@ void TForm1::ConnectHandlers()
     // Not a handler of the program: keeps the Tab stop on the checked option.
     for (const TKindControls &kind : Kinds)
         connect(kind.Option, &QRadioButton::toggled, this, &TForm1::FollowCheckedOption);
-
-    ConnectTileCommands();
+    connect(Tiles, &TSlotTiles::PickedUp, this, &TForm1::PickUpSlot);
 
     // A file dropped on an edit box opens, as it does anywhere else on the window; a folder
     // becomes the card.
     auto *drops = new TFileDrops(this, [this](const QString &fileName) {
         Guarded([this, fileName] {
             if (IsFolder(fileName))
-                SetCard(TCard(fileName));
+                Cards->SetCard(TCard(fileName));
             else
-                OpenMenu(fileName);
+                Files->Open(fileName);
         })();
     });
     UndoKeys = new TMenuUndoKeys(this);
@@ -372,160 +264,61 @@ void TForm1::ConnectEditor()
     // The card's marks learn of a change first, so that a tile never shows an older one.
     connect(Editor, &TMenuEditor::SlotChanged, Cards, &TCardSession::SlotChanged);
     connect(Editor, &TMenuEditor::OptionsChanged, Cards, &TCardSession::OptionsChanged);
-    connect(Editor, &TMenuEditor::SlotChanged, this, &TForm1::ShowSlot);
+    connect(Editor, &TMenuEditor::SlotChanged, Tiles, &TSlotTiles::Show);
     connect(Editor, &TMenuEditor::OptionsChanged, this, &TForm1::ShowOptions);
     connect(Editor, &TMenuEditor::ModifiedChanged, this, &TForm1::ShowModified);
-    connect(Editor, &TMenuEditor::CurrentFileChanged, this, &TForm1::ShowCurrentFile);
+    connect(Editor, &TMenuEditor::CurrentFileChanged, this, [this](const QString &fileName) {
+        setWindowFilePath(fileName);
+        ShowModified();
+        if (!fileName.isEmpty())
+            Cards->FollowCardOf(fileName);
+    });
     connect(Editor, &TMenuEditor::Stepped, UndoKeys, &TMenuUndoKeys::ForgetTyping);
+    connect(Cards, &TCardSession::MarksChanged, Tiles, &TSlotTiles::DescribeAll);
+    connect(Cards, &TCardSession::MarksChanged, this, &TForm1::DescribeBootGif);
+    connect(Cards, &TCardSession::CardChanged, Commands, &TCommands::Refresh);
 }
 
-// Every command of the table, with its key, and the ways to the command menu: its button in the
-// window's free top-right corner, F10, and a right click on the window's background.
+// What each command of the table does, and when it can be done.
 void TForm1::ConnectCommands()
 {
-    Commands = new TCommands(this, Editor->UndoStack());
-    const auto bind = [this](TCommandId id, const std::function<void()> &run) {
-        connect(Commands->Action(id), &QAction::triggered, this, Guarded(run));
-    };
-    bind(TCommandId::New, [this] { NewMenu(); });
-    bind(TCommandId::Open, [this] { OpenMenuWithDialog(); });
-    bind(TCommandId::Save, [this] { SaveMenu(); });
-    bind(TCommandId::SaveAs, [this] { SaveMenuAs(); });
-    bind(TCommandId::SetCardFolder, [this] { Cards->AskForCard(); });
-    bind(TCommandId::ForgetCard, [this] { Cards->ForgetCard(); });
-    bind(TCommandId::CheckCard, [this] { Cards->CheckCard(); });
-    bind(TCommandId::About, [this] { ShowAbout(); });
-    bind(TCommandId::Quit, [this] { close(); });
-    bind(TCommandId::CommandMenu, [this] {
-        Commands->ShowMenu(CommandButton->mapToGlobal(QPoint(0, CommandButton->height())));
-    });
+    using Id = TCommandId;
+    const auto cardKnown = [this] { return Cards->Card().IsKnown(); };
+    Commands->Bind(Id::New, [this] { Files->New(); });
+    Commands->Bind(Id::Open, [this] { Files->OpenWithDialog(); });
+    Commands->Bind(Id::Save, [this] { Files->Save(); });
+    Commands->Bind(Id::SaveAs, [this] { Files->SaveAs(); });
+    Commands->Bind(Id::SetCardFolder, [this] { Cards->AskForCard(); });
+    Commands->Bind(
+        Id::ForgetCard, [this] { Cards->ForgetCard(); }, cardKnown);
+    Commands->Bind(
+        Id::CheckCard, [this] { Cards->CheckCard(); }, cardKnown);
+    Commands->Bind(Id::About, [this] { ShowAbout(this); });
+    Commands->Bind(Id::Quit, [this] { close(); });
     // Explorer's option is greyed, so its icon has this key for the keyboard.
-    bind(TCommandId::ChooseExplorer, [this] { Image14Click(); });
+    Commands->Bind(Id::ChooseExplorer, [this] { Image14Click(); });
     connect(Commands, &TCommands::RecentMenuAboutToShow, Files, &TMenuFiles::FillRecentMenu);
-    CreateCommandButton();
-    ShowCardInUse();
+    ConnectTileCommands();
 }
 
-namespace {
-
-// Three short bars, the usual sign of a menu, drawn in the button's text colour.
-QIcon MenuSign(const QColor &colour)
+void TForm1::ConnectTileCommands()
 {
-    QPixmap sign(12, 10);
-    sign.fill(Qt::transparent);
-    QPainter painter(&sign);
-    for (int bar = 0; bar < 3; ++bar)
-        painter.fillRect(0, bar * 4, 12, 2, colour);
-    return QIcon(sign);
-}
-
-} // namespace
-
-// Right of "General options", clear of every control; it takes no focus, so the Tab order stays.
-void TForm1::CreateCommandButton()
-{
-    CommandButton = Place<QToolButton>(this, "CommandButton", 622, 4, 23, 21);
-    CommandButton->setFocusPolicy(Qt::NoFocus);
-    CommandButton->setAutoRaise(true);
-    CommandButton->setIcon(MenuSign(palette().color(QPalette::ButtonText)));
-    CommandButton->setAccessibleName(CommandText(TCommandId::CommandMenu));
-    CommandButton->setToolTip(tr("%1 (%2)", "a command and its keys")
-                                  .arg(CommandText(TCommandId::CommandMenu),
-                                       KeysText(FindCommand(TCommandId::CommandMenu).Keys)));
-    connect(CommandButton, &QToolButton::clicked, this, [this] {
-        Commands->ShowMenu(CommandButton->mapToGlobal(QPoint(0, CommandButton->height())));
-    });
+    using Id = TCommandId;
+    Commands->Bind(Id::SelectSlot, TCommands::TRun([this](int n) { SelectTile(n); }));
+    Commands->Bind(Id::SlotMenu, TCommands::TRun([this](int n) { Tiles->ShowMenu(n); }));
+    Commands->Bind(Id::PickUp, TCommands::TRun([this](int n) { Tiles->PickUp(n); }));
+    Commands->Bind(Id::CopySlot, TCommands::TRun([this](int n) { Tiles->Copy(n); }));
+    Commands->Bind(Id::PasteSlot, TCommands::TRun([this](int n) { Tiles->Paste(n); }),
+                   [](int) { return ClipboardHoldsSlot(); });
+    Commands->Bind(Id::ClearSlot, TCommands::TRun([this](int n) { Tiles->Clear(n); }));
+    Commands->Bind(Id::SwapWith, [this](int n, int other) { Tiles->Swap(n, other); });
+    Commands->Bind(Id::OpenSubMenu, TCommands::TRun([this](int n) { Tiles->OpenSubMenu(n); }),
+                   [this](int n) { return Tiles->CanOpenSubMenu(n); });
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent *event)
 {
     Commands->ShowMenu(event->globalPos());
-}
-
-void TForm1::ShowAbout()
-{
-    QMessageBox about(QMessageBox::Information, tr("About ZIR eruvu"),
-                      tr("ZIR eruvu %1\n%2\n\n(c) 2026 ZIR team\nwww.example.org")
-                          .arg(QApplication::applicationVersion(),
-                               tr("Designs the nine-entry boot menu of a handheld game console.")),
-                      QMessageBox::Ok, this);
-    about.setTextFormat(Qt::PlainText);
-    about.exec();
-}
-
-// Drags between tiles, the tiles' menu, double click and keys. Each arrangement is one step of
-// the editor, which redraws the tiles it changed; afterwards the tile where the result lies is
-// the selected one.
-void TForm1::ConnectTileCommands()
-{
-    std::array<TImage *, SlotCount> tiles{};
-    for (int n = 1; n <= SlotCount; ++n)
-        tiles[n - 1] = SlotTile(n);
-
-    auto *drag = new TTileDrag(
-        tiles, [this](QDrag *d) { return ExecuteDrag(d); }, this);
-    new TTileDrops(tiles, this, [this](int n) { SelectTile(n); });
-    connect(drag, &TTileDrag::Dropped, this, [this](int from, int to, bool copy) {
-        Guarded([=, this] {
-            if (copy)
-                Editor->CopySlot(from, to);
-            else
-                Editor->SwapSlots(from, to);
-            SelectTile(to);
-        })();
-    });
-
-    TTileActions actions;
-    actions.PickUp = [this](int n) { PickUpSlot(n); };
-    actions.Copy = [this](int n) {
-        PutSlotOnClipboard(n, Editor->Menu().Slots[n]);
-        SelectTile(n);
-    };
-    actions.Paste = [this](int n) {
-        Editor->PasteSlot(n, SlotFromClipboard());
-        SelectTile(n);
-    };
-    actions.Clear = [this](int n) {
-        Editor->ClearSlot(n);
-        SelectTile(n);
-    };
-    actions.Swap = [this](int n, int other) {
-        Editor->SwapSlots(n, other);
-        SelectTile(other);
-    };
-    actions.CanPaste = ClipboardHoldsSlot;
-    actions.OpenSubMenu = [this](int n) { OpenSubMenu(n); };
-    actions.CanOpenSubMenu = [this](int n) { return !SubMenuFile(n).isEmpty(); };
-    auto *menu = new TTileMenu(tiles, actions, this);
-    menu->AddKeys(
-        this, [this] { return Editor->Menu().SelectedSlot(); }, [this](int n) { SelectTile(n); });
-}
-
-// Names for screen readers, taken from the captions the user sees; a tile says what it holds.
-void TForm1::NameControls()
-{
-    for (QAbstractButton *button : std::initializer_list<QAbstractButton *>{
-             CheckBox1, CheckBox2, CheckBox3, Button1, Button2})
-        button->setAccessibleName(button->text());
-    for (const TKindControls &kind : Kinds) {
-        kind.Option->setAccessibleName(kind.Option->text());
-        if (kind.Icon) {
-            kind.Icon->setAccessibleName(kind.Option->text());
-            kind.Icon->SetAccessibleKind(TImage::TAccessibleKind::Button);
-        }
-        if (kind.PathBox) {
-            kind.PathBox->setAccessibleName(tr("%1 path").arg(KindCaption(kind.Kind)));
-            kind.NameBox->setAccessibleName(tr("%1 name").arg(KindCaption(kind.Kind)));
-        }
-    }
-    Image14->SetKeyBindings({QKeySequence(Qt::ALT | Qt::Key_E).toString()});
-    for (int n = 1; n <= SlotCount; ++n) {
-        SlotTile(n)->SetAccessibleKind(TImage::TAccessibleKind::Option);
-        SlotTile(n)->SetKeyBindings({QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + n)).toString()});
-        DescribeSlot(n);
-    }
-    // Never shown, but still a control of the window that a screen reader lists.
-    Image17->setAccessibleName(tr("Empty tile"));
 }
 
 void TForm1::FormCreate()
@@ -540,16 +333,13 @@ const TBootMenu &TForm1::Menu() const
 
 void TForm1::SelectTile(int n)
 {
-    Editor->SelectSlot(n);
-    for (int i = 1; i <= SlotCount; ++i)
-        SlotTile(i)->SetTransparent(i != n);
+    Tiles->Select(n);
 }
 
 // Loads slot n into the pending choices, so that Change stores it again, here or elsewhere: its
 // kind's option, and for a kind with a path its path and name boxes. Other boxes keep their text.
 void TForm1::PickUpSlot(int n)
 {
-    SelectTile(n);
     const TMenuSlot &slot = Editor->Menu().Slots[n];
     const TKindControls &kind = Kinds.at(slot.Kind);
     kind.Option->setChecked(true);
@@ -631,6 +421,12 @@ void TForm1::ShowOptions()
     DescribeBootGif();
 }
 
+// The background picture is the card's, too: its tick tells when the card lacks it.
+void TForm1::DescribeBootGif()
+{
+    CheckBox3->setToolTip(CheckBox3->isChecked() ? Cards->BootGifNote() : QString());
+}
+
 void TForm1::Button1Click()
 {
     const TKindControls &kind = CheckedKind();
@@ -642,53 +438,17 @@ void TForm1::Button1Click()
 
 void TForm1::Button2Click()
 {
-    SaveMenuAs();
-}
-
-bool TForm1::SaveMenu()
-{
-    return Files->Save();
-}
-
-bool TForm1::SaveMenuAs()
-{
-    return Files->SaveAs();
-}
-
-bool TForm1::NewMenu()
-{
-    return Files->New();
-}
-
-bool TForm1::OpenMenu(const QString &fileName)
-{
-    return Files->Open(fileName);
-}
-
-bool TForm1::OpenMenuWithDialog()
-{
-    return Files->OpenWithDialog();
-}
-
-// The file being edited is proposed by the next "Save as" and named in the title, with Qt's
-// mark while it holds unsaved changes.
-void TForm1::ShowCurrentFile(const QString &fileName)
-{
-    SaveDialog1->FileName = fileName;
-    setWindowFilePath(fileName);
-    ShowModified();
-    if (!fileName.isEmpty())
-        Cards->FollowCardOf(fileName);
+    Files->SaveAs();
 }
 
 // A new menu is called by the program's name while it is clean; once changed, by the name it
-// will be saved as, with Qt's mark of unsaved changes.
+// will be saved as, with Qt's mark of unsaved changes. A menu file is named by its file.
 void TForm1::ShowModified()
 {
     const bool untitled = Editor->CurrentFile().isEmpty();
     setWindowTitle(!untitled              ? QString()
                    : Editor->IsModified() ? MenuName(QString()) + QStringLiteral("[*]")
-                                          : Title);
+                                          : ProgramTitle());
     setWindowModified(Editor->IsModified());
 }
 
@@ -696,76 +456,6 @@ void TForm1::closeEvent(QCloseEvent *event)
 {
     event->setAccepted(
         Files->MayReplace(tr("Save changes to %1 before closing?").arg(Files->CurrentName())));
-}
-
-// Draws slot n's tile from the kind it holds and tells what it holds.
-void TForm1::ShowSlot(int n)
-{
-    const TImage *icon = Kinds.at(Editor->Menu().Slots[n].Kind).Icon;
-    ComposeTile(SlotTile(n)->Canvas(), Image17->Picture(), icon ? icon->Picture() : QImage());
-    if (!Image17->Picture2x().isNull())
-        ComposeTile(SlotTile(n)->Canvas2x(), Image17->Picture2x(),
-                    icon ? icon->Picture2x() : QImage(), 2);
-    DescribeSlot(n);
-}
-
-// A tile also says whether its target is on the card, and carries the warning sign when it is
-// not; a path outside gp:\ gets the sign even while no card is known.
-void TForm1::DescribeSlot(int n)
-{
-    const TMenuSlot &slot = Editor->Menu().Slots[n];
-    const QString onCard = Cards->SlotNote(n);
-    const QString text = ::DescribeSlot(n, slot);
-    SlotTile(n)->setToolTip((onCard.isEmpty() ? text : text + u'\n' + onCard) + u'\n' +
-                            TileKeysText(n));
-    SlotTile(n)->setAccessibleName(onCard.isEmpty() ? text : text + u' ' + onCard);
-    SlotTile(n)->SetWarning(Cards->SlotWarning(n));
-}
-
-void TForm1::DescribeMarks()
-{
-    for (int n = 1; n <= SlotCount; ++n)
-        DescribeSlot(n);
-    DescribeBootGif();
-    CardLine->ShowCard(Cards->Card(), Cards->Label());
-}
-
-// The background picture is the card's, too: its tick tells when the card lacks it.
-void TForm1::DescribeBootGif()
-{
-    CheckBox3->setToolTip(CheckBox3->isChecked() ? Cards->BootGifNote() : QString());
-}
-
-// Which card is in use, where the dialogs start, and what the card's commands can do.
-void TForm1::ShowCardInUse()
-{
-    const TCard &card = Cards->Card();
-    CardLine->ShowCard(card, Cards->Label());
-    Files->SetInitialDir(card.IsKnown() ? card.RootFolder() : QString());
-    if (Commands) {
-        Commands->Action(TCommandId::ForgetCard)->setEnabled(card.IsKnown());
-        Commands->Action(TCommandId::CheckCard)->setEnabled(card.IsKnown());
-    }
-}
-
-const TCard &TForm1::Card() const
-{
-    return Cards->Card();
-}
-
-void TForm1::SetCard(const TCard &card)
-{
-    Cards->SetCard(card);
-}
-
-QString TForm1::SubMenuFile(int n) const
-{
-    return Cards->SubMenuFile(n);
-}
-
-void TForm1::OpenSubMenu(int n)
-{
-    Cards->OpenSubMenu(n);
 }
 
 // Exactly one option is checked at any time, so exactly one kind is found.
@@ -780,9 +470,7 @@ const TForm1::TKindControls &TForm1::CheckedKind() const
 
 TImage *TForm1::SlotTile(int n) const
 {
-    const std::array<TImage *, SlotCount> tiles = {Image1, Image2, Image3, Image4, Image5,
-                                                   Image6, Image7, Image8, Image9};
-    return tiles[n - 1];
+    return Tiles->Tile(n);
 }
 
 // Only the checked option is a Tab stop, so Tab reaches the group once, at its choice. Qt's own

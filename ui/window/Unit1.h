@@ -1,33 +1,31 @@
 #pragma once
 
 #include "BootMenu.h"
-#include "Card.h"
 
 #include <QWidget>
 #include <array>
-#include <functional>
 
 class QCheckBox;
 class QCloseEvent;
-class QDrag;
-class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class TImage;
+class QToolButton;
 class TCardLine;
 class TCardSession;
-class QToolButton;
 class TCommands;
+class TImage;
 class TMenuEditor;
 class TMenuFiles;
 class TMenuUndoKeys;
 class TSaveDialog;
+class TSlotTiles;
 
 // The one window: nine slot tiles, the kinds with their options, icons, path and name boxes, the
-// boot options, "Change" and "Save as". The menu being designed lives in the editor; the window
-// turns clicks and keys into the editor's steps and redraws what the editor says has changed.
+// boot options, "Change" and "Save as". It builds its controls and wires them to the objects that
+// do the work: the editor holds the menu and its history, the tile set the tiles, the file
+// commands the menu file, the card session the card, the command table every command and key.
 // The kind controls hold the user's pending choices, which only "Change" carries into the menu.
 class TForm1 : public QWidget
 {
@@ -53,7 +51,17 @@ public:
     QPushButton *Button2;
     QLabel *Label5, *Label6, *Label7;
     TSaveDialog *SaveDialog1;
+
+    // What the window's controls are wired to.
     TMenuEditor *Editor;
+    TMenuFiles *Files;
+    TCardSession *Cards;
+    TSlotTiles *Tiles;
+    TCommands *Commands;
+    // The two controls beyond the layout, in its free areas and outside the Tab order: the
+    // button of the command menu and the line that shows which card is in use.
+    QToolButton *CommandButton;
+    TCardLine *CardLine;
 
     void Image1Click() { SelectTile(1); }
     void Image2Click() { SelectTile(2); }
@@ -79,54 +87,7 @@ public:
     void CheckBox3Click();
 
     const TBootMenu &Menu() const;
-
-    // Replaces the nine slots and the three ticks with the menu in the file, which the next
-    // "Save as" proposes, after asking about unsaved changes. The selected slot and the pending
-    // choices stay. A file that is not a menu raises an error and changes nothing.
-    bool OpenMenu(const QString &fileName);
-
-    // Ctrl+O: the file is chosen in a dialog; cancelling it changes nothing.
-    bool OpenMenuWithDialog();
-
-    // Ctrl+N: the empty menu without a file, after asking about unsaved changes.
-    bool NewMenu();
-
-    // Ctrl+S writes to the current file, or runs "Save as" while there is none; Ctrl+Shift+S and
-    // the button run "Save as". Each tells whether the menu was written: false when the dialog
-    // was cancelled. A failed write raises an error and changes nothing.
-    bool SaveMenu();
-    bool SaveMenuAs();
-
-    // The file commands and the command table behind the keys and the command menu.
-    TMenuFiles *Files;
-    TCommands *Commands = nullptr;
-    QToolButton *CommandButton = nullptr;
-
-    // Run the save and open dialogs and tell whether the user accepted them. Tests replace them
-    // so that they never wait on a modal dialog.
-    std::function<bool(QFileDialog *)> ExecuteSaveDialog;
-    std::function<bool(QFileDialog *)> ExecuteOpenDialog;
-    // The same for the dialogs that choose on the card and ask for its folder.
-    std::function<bool(QFileDialog *)> ExecuteCardDialog;
-
-    // The memory card that gp:\ stands for, its pickers, marks and sub-menus (see TCardSession),
-    // and the line that shows which card is in use. While a card is known, tiles whose target is
-    // not on it carry a warning sign once the card has been looked at, and every tooltip that
-    // uses it names its folder.
-    TCardSession *Cards = nullptr;
-    TCardLine *CardLine = nullptr;
-    const TCard &Card() const;
-    void SetCard(const TCard &card);
-    QString SubMenuFile(int n) const;
-    void OpenSubMenu(int n);
-
-    // The root of the FAT-family file system that holds a file, or nothing; tests replace it, as
-    // they mount no card.
-    std::function<QString(const QString &)> FatRootOf;
-
-    // Runs a tile's drag until it is dropped and tells how it ended. Tests replace it: a drag
-    // without a window system ends at once.
-    std::function<Qt::DropAction(QDrag *)> ExecuteDrag;
+    TImage *SlotTile(int n) const;
 
 protected:
     bool event(QEvent *event) override;
@@ -148,29 +109,21 @@ private:
     void CreateSlotTiles();
     void CreateKindControls();
     void CreateOptions();
+    void CreateWorkers();
+    void NameControls();
     void ConnectHandlers();
     void ConnectEditor();
     void ConnectCommands();
-    void CreateCommandButton();
-    void ShowAbout();
     void ConnectTileCommands();
     void PickUpSlot(int n);
-    void NameControls();
-    void ShowSlot(int n);
     void ShowOptions();
-    void ShowCurrentFile(const QString &fileName);
     void ShowModified();
     void EnableSubOptions();
     void StoreOptions();
-    void DescribeSlot(int n);
-    void CreateCardSession();
-    void ShowCardInUse();
-    void DescribeMarks();
     void DescribeBootGif();
     void SelectTile(int n);
     void FollowCheckedOption();
     const TKindControls &CheckedKind() const;
-    TImage *SlotTile(int n) const;
 
     std::array<TKindControls, SlotKindCount> Kinds{};
     TMenuUndoKeys *UndoKeys = nullptr;

@@ -1,0 +1,35 @@
+#include "ProgramMessage.h"
+
+#include <QCoreApplication>
+
+QString ProgramTitle()
+{
+    return QStringLiteral("ZIR eruvu");
+}
+
+std::unique_ptr<QMessageBox> ProgramMessage(QWidget *parent, QMessageBox::Icon icon,
+                                            const QString &text,
+                                            QMessageBox::StandardButtons buttons)
+{
+    auto box = std::make_unique<QMessageBox>(icon, ProgramTitle(), text, buttons, parent);
+    box->setTextFormat(Qt::PlainText);
+    return box;
+}
+
+void TellUser(QWidget *parent, QMessageBox::Icon icon, const QString &text)
+{
+    ProgramMessage(parent, icon, text)->exec();
+}
+
+void ShowAbout(QWidget *parent)
+{
+    const auto about = ProgramMessage(
+        parent, QMessageBox::Information,
+        QCoreApplication::translate("TForm1",
+                                    "ZIR eruvu %1\n%2\n\n(c) 2026 ZIR team\nwww.example.org")
+            .arg(QCoreApplication::applicationVersion(),
+                 QCoreApplication::translate(
+                     "TForm1", "Designs the nine-entry boot menu of a handheld game console.")));
+    about->setWindowTitle(QCoreApplication::translate("TForm1", "About ZIR eruvu"));
+    about->exec();
+}
