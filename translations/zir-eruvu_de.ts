@@ -533,14 +533,6 @@ www.example.org</translation>
         <translation>Gestaltet das Startmenü mit neun Einträgen einer Handheld-Spielkonsole.</translation>
     </message>
     <message>
-        <source>%1 path</source>
-        <translation>%1-Pfad</translation>
-    </message>
-    <message>
-        <source>%1 name</source>
-        <translation>%1-Name</translation>
-    </message>
-    <message>
         <source>Empty tile</source>
         <translation>Leere Kachel</translation>
     </message>
@@ -860,6 +852,17 @@ www.example.org</translation>
     <message>
         <source>%1 selects it. Double click: pick up. Drag onto another tile: swap, with Ctrl: copy. Right click, %2: more.</source>
         <translation>%1 wählt ihn aus. Doppelklick: aufnehmen. Auf eine andere Kachel ziehen: tauschen, mit Strg: kopieren. Rechtsklick, %2: mehr.</translation>
+    </message>
+</context>
+<context>
+    <name>TKindChoice</name>
+    <message>
+        <source>%1 path</source>
+        <translation>%1-Pfad</translation>
+    </message>
+    <message>
+        <source>%1 name</source>
+        <translation>%1-Name</translation>
     </message>
 </context>
 </TS>

@@ -533,14 +533,6 @@ www.example.org</translation>
         <translation>Diseña el menú de arranque de nueve entradas de una consola portátil.</translation>
     </message>
     <message>
-        <source>%1 path</source>
-        <translation>Ruta %1</translation>
-    </message>
-    <message>
-        <source>%1 name</source>
-        <translation>Título %1</translation>
-    </message>
-    <message>
         <source>Empty tile</source>
         <translation>Casilla vacía</translation>
     </message>
@@ -860,6 +852,17 @@ www.example.org</translation>
     <message>
         <source>%1 selects it. Double click: pick up. Drag onto another tile: swap, with Ctrl: copy. Right click, %2: more.</source>
         <translation>%1 la selecciona. Doble clic: tomar. Arrastrar a otra casilla: intercambiar, con Ctrl: copiar. Clic derecho, %2: más.</translation>
+    </message>
+</context>
+<context>
+    <name>TKindChoice</name>
+    <message>
+        <source>%1 path</source>
+        <translation>Ruta %1</translation>
+    </message>
+    <message>
+        <source>%1 name</source>
+        <translation>Título %1</translation>
     </message>
 </context>
 </TS>

@@ -533,14 +533,6 @@ www.example.org</translation>
         <translation>Conçoit le menu de démarrage à neuf entrées d’une console de jeu portable.</translation>
     </message>
     <message>
-        <source>%1 path</source>
-        <translation>Chemin %1</translation>
-    </message>
-    <message>
-        <source>%1 name</source>
-        <translation>Nom %1</translation>
-    </message>
-    <message>
         <source>Empty tile</source>
         <translation>Tuile vide</translation>
     </message>
@@ -860,6 +852,17 @@ www.example.org</translation>
     <message>
         <source>%1 selects it. Double click: pick up. Drag onto another tile: swap, with Ctrl: copy. Right click, %2: more.</source>
         <translation>%1 le sélectionne. Double-clic&#xa0;: prendre. Glisser sur une autre tuile&#xa0;: échanger, avec Ctrl&#xa0;: copier. Clic droit, %2&#xa0;: plus.</translation>
+    </message>
+</context>
+<context>
+    <name>TKindChoice</name>
+    <message>
+        <source>%1 path</source>
+        <translation>Chemin %1</translation>
+    </message>
+    <message>
+        <source>%1 name</source>
+        <translation>Nom %1</translation>
     </message>
 </context>
 </TS>

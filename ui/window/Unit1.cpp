@@ -6,6 +6,7 @@
 #include "Commands.h"
 #include "ErrorReport.h"
 #include "FileDrops.h"
+#include "KindChoice.h"
 #include "MenuEditor.h"
 #include "MenuFiles.h"
 #include "MenuUndoKeys.h"
@@ -140,21 +141,17 @@ void TForm1::CreateOptions()
     CheckBox3->setEnabled(false);
     SaveDialog1 = new TSaveDialog(this);
 
-    Kinds = {{
-        {skNothing, RadioButton6, nullptr, nullptr, nullptr},
-        {skFxe, RadioButton1, Edit1, Edit4, Image15},
-        {skBin, RadioButton2, Edit2, Edit5, Image16},
-        {skMenu, RadioButton8, Edit3, Edit6, Image12},
-        {skEuroFw, RadioButton3, nullptr, nullptr, Image13},
-        {skPacrom, RadioButton4, nullptr, nullptr, Image11},
-        {skYafl, RadioButton5, nullptr, nullptr, Image10},
-        {skExplorer, RadioButton7, nullptr, nullptr, Image14},
-    }};
-    // Each row sits at its kind's code; the boxes are there exactly for the kinds with a path.
-    for (int code = 0; code < SlotKindCount; ++code)
-        Q_ASSERT(Kinds[code].Kind == code &&
-                 bool(Kinds[code].PathBox) == SlotKinds[code].TakesPath);
-    FollowCheckedOption();
+    Kinds = new TKindChoice({{
+                                {skNothing, RadioButton6, nullptr, nullptr, nullptr},
+                                {skFxe, RadioButton1, Edit1, Edit4, Image15},
+                                {skBin, RadioButton2, Edit2, Edit5, Image16},
+                                {skMenu, RadioButton8, Edit3, Edit6, Image12},
+                                {skEuroFw, RadioButton3, nullptr, nullptr, Image13},
+                                {skPacrom, RadioButton4, nullptr, nullptr, Image11},
+                                {skYafl, RadioButton5, nullptr, nullptr, Image10},
+                                {skExplorer, RadioButton7, nullptr, nullptr, Image14},
+                            }},
+                            this);
 }
 
 // What the controls are wired to. The command button sits right of "General options" and the
@@ -164,13 +161,13 @@ void TForm1::CreateWorkers()
 {
     Files = new TMenuFiles(this, Editor, SaveDialog1);
     Cards = new TCardSession(this, Editor, Files);
-    for (const TKindControls &kind : Kinds) {
+    for (const TKindControls &kind : Kinds->Rows()) {
         if (kind.PathBox)
             Cards->AddPicker(kind.PathBox, kind.Kind, kind.Option, kind.NameBox);
     }
     Commands = new TCommands(this, Editor->UndoStack(), [this] { return Menu().SelectedSlot(); });
     TTilePictures pictures{Image17, {}};
-    for (const TKindControls &kind : Kinds)
+    for (const TKindControls &kind : Kinds->Rows())
         pictures.Icons.at(kind.Kind) = kind.Icon;
     Tiles = new TSlotTiles({Image1, Image2, Image3, Image4, Image5, Image6, Image7, Image8, Image9},
                            pictures, Editor, Cards, Commands, this);
@@ -186,17 +183,7 @@ void TForm1::NameControls()
     for (QAbstractButton *button : std::initializer_list<QAbstractButton *>{
              CheckBox1, CheckBox2, CheckBox3, Button1, Button2})
         button->setAccessibleName(button->text());
-    for (const TKindControls &kind : Kinds) {
-        kind.Option->setAccessibleName(kind.Option->text());
-        if (kind.Icon) {
-            kind.Icon->setAccessibleName(kind.Option->text());
-            kind.Icon->SetAccessibleKind(TImage::TAccessibleKind::Button);
-        }
-        if (kind.PathBox) {
-            kind.PathBox->setAccessibleName(tr("%1 path").arg(KindCaption(kind.Kind)));
-            kind.NameBox->setAccessibleName(tr("%1 name").arg(KindCaption(kind.Kind)));
-        }
-    }
+    Kinds->NameControls();
     Image14->SetKeyBindings({FindCommand(TCommandId::ChooseExplorer).Keys.first().toString()});
     const QList<QKeySequence> slotKeys = FindCommand(TCommandId::SelectSlot).Keys;
     for (int n = 1; n <= SlotCount; ++n) {
@@ -232,10 +219,8 @@ void TForm1::ConnectHandlers()
     Bind(this, CheckBox1, &QCheckBox::toggled, &TForm1::CheckBox1Click);
     Bind(this, CheckBox3, &QCheckBox::toggled, &TForm1::CheckBox3Click);
 
-    // Not a handler of the program: keeps the Tab stop on the checked option.
-    for (const TKindControls &kind : Kinds)
-        connect(kind.Option, &QRadioButton::toggled, this, &TForm1::FollowCheckedOption);
-    connect(Tiles, &TSlotTiles::PickedUp, this, &TForm1::PickUpSlot);
+    connect(Tiles, &TSlotTiles::PickedUp, this,
+            [this](int n) { Kinds->PickUp(Editor->Menu().Slots[n]); });
 
     // A file dropped on an edit box opens, as it does anywhere else on the window; a folder
     // becomes the card.
@@ -248,7 +233,7 @@ void TForm1::ConnectHandlers()
         })();
     });
     UndoKeys = new TMenuUndoKeys(this);
-    for (const TKindControls &kind : Kinds) {
+    for (const TKindControls &kind : Kinds->Rows()) {
         if (kind.PathBox) {
             drops->Watch(kind.PathBox);
             drops->Watch(kind.NameBox);
@@ -336,19 +321,6 @@ void TForm1::SelectTile(int n)
     Tiles->Select(n);
 }
 
-// Loads slot n into the pending choices, so that Change stores it again, here or elsewhere: its
-// kind's option, and for a kind with a path its path and name boxes. Other boxes keep their text.
-void TForm1::PickUpSlot(int n)
-{
-    const TMenuSlot &slot = Editor->Menu().Slots[n];
-    const TKindControls &kind = Kinds.at(slot.Kind);
-    kind.Option->setChecked(true);
-    if (kind.PathBox) {
-        kind.PathBox->setText(FromAnsi(slot.Path));
-        kind.NameBox->setText(FromAnsi(slot.Name));
-    }
-}
-
 void TForm1::Image15Click()
 {
     RadioButton1->setChecked(true);
@@ -429,7 +401,7 @@ void TForm1::DescribeBootGif()
 
 void TForm1::Button1Click()
 {
-    const TKindControls &kind = CheckedKind();
+    const TKindControls &kind = Kinds->Checked();
     if (kind.PathBox)
         Editor->ChangeSlot(kind.Kind, ToAnsi(kind.PathBox->text()), ToAnsi(kind.NameBox->text()));
     else
@@ -458,27 +430,9 @@ void TForm1::closeEvent(QCloseEvent *event)
         Files->MayReplace(tr("Save changes to %1 before closing?").arg(Files->CurrentName())));
 }
 
-// Exactly one option is checked at any time, so exactly one kind is found.
-const TForm1::TKindControls &TForm1::CheckedKind() const
-{
-    for (const TKindControls &kind : Kinds) {
-        if (kind.Option->isChecked())
-            return kind;
-    }
-    return Kinds[0];
-}
-
 TImage *TForm1::SlotTile(int n) const
 {
     return Tiles->Tile(n);
-}
-
-// Only the checked option is a Tab stop, so Tab reaches the group once, at its choice. Qt's own
-// rule would follow the focus history instead, which breaks while the greyed Explorer is checked.
-void TForm1::FollowCheckedOption()
-{
-    for (const TKindControls &kind : Kinds)
-        kind.Option->setFocusPolicy(kind.Option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 // The first activation puts the focus in the first path box with its text selected, ready to

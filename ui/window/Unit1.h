@@ -3,7 +3,6 @@
 #include "BootMenu.h"
 
 #include <QWidget>
-#include <array>
 
 class QCheckBox;
 class QCloseEvent;
@@ -16,6 +15,7 @@ class TCardLine;
 class TCardSession;
 class TCommands;
 class TImage;
+class TKindChoice;
 class TMenuEditor;
 class TMenuFiles;
 class TMenuUndoKeys;
@@ -95,16 +95,6 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    // The controls that belong to one kind of slot; null where the kind has none.
-    struct TKindControls
-    {
-        TSlotKind Kind;
-        QRadioButton *Option;
-        QLineEdit *PathBox;
-        QLineEdit *NameBox;
-        TImage *Icon;
-    };
-
     void CreateControls();
     void CreateSlotTiles();
     void CreateKindControls();
@@ -115,17 +105,14 @@ private:
     void ConnectEditor();
     void ConnectCommands();
     void ConnectTileCommands();
-    void PickUpSlot(int n);
     void ShowOptions();
     void ShowModified();
     void EnableSubOptions();
     void StoreOptions();
     void DescribeBootGif();
     void SelectTile(int n);
-    void FollowCheckedOption();
-    const TKindControls &CheckedKind() const;
 
-    std::array<TKindControls, SlotKindCount> Kinds{};
+    TKindChoice *Kinds = nullptr;
     TMenuUndoKeys *UndoKeys = nullptr;
     bool FocusedOnce = false;
 };
