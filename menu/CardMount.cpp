@@ -158,8 +158,8 @@ std::optional<TBlkid> Open(const char *library)
     return std::nullopt;
 }
 
-// Opened once by each name and kept open, also when it could not be opened: a probe may run on
-// the card's worker thread as well as on the window's.
+// Each library is opened once by its name and kept; so is a failure to open it, which is not tried
+// again. A probe may run on the card's worker thread as well as on the window's.
 const std::optional<TBlkid> &Library(const char *name)
 {
     static QMutex guard;
