@@ -6,9 +6,11 @@
 #include "WindowAccessible.h"
 
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
+#include <QResource>
 #include <QSettings>
+#include <QtEndian>
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
@@ -33,13 +35,29 @@ void TApplication::KeepNoSettings()
         QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null/zir-eruvu"));
 }
 
-// The main icon as the PNG that the build draws from MainIcon.ico: PNG is read by Qt itself,
-// while an .ico would load the image plugins first.
+// The main icon as the build writes it from MainIcon.ico: width and height, then the pixels,
+// each a little-endian ARGB word. Taken as it is, with no decoder: reading a PNG would bring
+// libpng's pages into memory at every start, for 4 KB of pixels.
 QIcon TApplication::WindowIcon()
 {
-    QImageReader reader(QStringLiteral(":/pictures/zir-eruvu.png"), "png");
-    reader.setAutoDetectImageFormat(false);
-    return QIcon(QPixmap::fromImage(reader.read()));
+    const QResource resource(QStringLiteral(":/pictures/zir-eruvu.argb"));
+    const auto *bytes = resource.data();
+    const qint64 size = resource.size();
+    if (!bytes || resource.compressionAlgorithm() != QResource::NoCompression || size < 8)
+        return {};
+    const auto word = [bytes](qint64 n) { return qFromLittleEndian<quint32>(bytes + 4 * n); };
+    const quint32 width = word(0);
+    const quint32 height = word(1);
+    if (width == 0 || height == 0 || width > 1024 || height > 1024 ||
+        size != 8 + qint64(width) * height * 4)
+        return {};
+    QImage icon(int(width), int(height), QImage::Format_ARGB32);
+    for (int y = 0; y < icon.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(icon.scanLine(y));
+        for (int x = 0; x < icon.width(); ++x)
+            line[x] = word(2 + qint64(y) * width + x);
+    }
+    return QIcon(QPixmap::fromImage(icon));
 }
 
 QString TApplication::Title()

@@ -5,10 +5,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QMutex>
 #include <blkid/blkid.h>
 #include <climits>
 #include <cstdlib>
+#include <dlfcn.h>
+#include <map>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -118,6 +122,55 @@ QString FatMountRootOf(const QString &fileName)
 
 namespace {
 
+// The few calls of libblkid that a probe makes. The library is opened when a device is first
+// looked at rather than linked: most runs never look at one, and a library that is not loaded
+// costs the start nothing. The declarations of its header keep the calls' types honest.
+struct TBlkid
+{
+    decltype(&blkid_new_probe_from_filename) NewProbeFromFilename;
+    decltype(&blkid_probe_enable_superblocks) EnableSuperblocks;
+    decltype(&blkid_probe_set_superblocks_flags) SetSuperblocksFlags;
+    decltype(&blkid_do_safeprobe) DoSafeProbe;
+    decltype(&blkid_probe_lookup_value) LookupValue;
+    decltype(&blkid_free_probe) FreeProbe;
+};
+
+template <class T> bool Resolve(void *library, const char *name, T &function)
+{
+    function = reinterpret_cast<T>(dlsym(library, name));
+    return function != nullptr;
+}
+
+std::optional<TBlkid> Open(const char *library)
+{
+    void *handle = dlopen(library, RTLD_NOW | RTLD_LOCAL);
+    if (!handle)
+        return std::nullopt;
+    TBlkid calls{};
+    if (Resolve(handle, "blkid_new_probe_from_filename", calls.NewProbeFromFilename) &&
+        Resolve(handle, "blkid_probe_enable_superblocks", calls.EnableSuperblocks) &&
+        Resolve(handle, "blkid_probe_set_superblocks_flags", calls.SetSuperblocksFlags) &&
+        Resolve(handle, "blkid_do_safeprobe", calls.DoSafeProbe) &&
+        Resolve(handle, "blkid_probe_lookup_value", calls.LookupValue) &&
+        Resolve(handle, "blkid_free_probe", calls.FreeProbe))
+        return calls;
+    dlclose(handle);
+    return std::nullopt;
+}
+
+// Each library is opened once by its name and kept; so is a failure to open it, which is not tried
+// again. A probe may run on the card's worker thread as well as on the window's.
+const std::optional<TBlkid> &Library(const char *name)
+{
+    static QMutex guard;
+    static std::map<std::string, std::optional<TBlkid>> opened;
+    const QMutexLocker lock(&guard);
+    const auto found = opened.find(name);
+    if (found != opened.end())
+        return found->second;
+    return opened.emplace(name, Open(name)).first->second;
+}
+
 // A value of what a device holds: udev has looked at every block device already and lets anyone
 // read what it found; else the device itself, where this user may read it.
 QByteArray ProbeDevice(const QByteArray &device, const QByteArray &source, const char *udevKey,
@@ -131,23 +184,31 @@ QByteArray ProbeDevice(const QByteArray &device, const QByteArray &source, const
                 return line.mid(prefix.size());
         }
     }
+    return SuperblockValue(source, blkidName);
+}
+
+} // namespace
+
+QByteArray SuperblockValue(const QByteArray &source, const char *name, const char *library)
+{
     if (!source.startsWith('/'))
         return {};
-    blkid_probe probe = blkid_new_probe_from_filename(source.constData());
+    const std::optional<TBlkid> &blkid = Library(library);
+    if (!blkid)
+        return {};
+    blkid_probe probe = blkid->NewProbeFromFilename(source.constData());
     if (!probe)
         return {};
     QByteArray found;
     const char *value = nullptr;
-    blkid_probe_enable_superblocks(probe, 1);
-    blkid_probe_set_superblocks_flags(probe, BLKID_SUBLKS_TYPE | BLKID_SUBLKS_LABEL);
-    if (blkid_do_safeprobe(probe) == 0 &&
-        blkid_probe_lookup_value(probe, blkidName, &value, nullptr) == 0 && value)
+    blkid->EnableSuperblocks(probe, 1);
+    blkid->SetSuperblocksFlags(probe, BLKID_SUBLKS_TYPE | BLKID_SUBLKS_LABEL);
+    if (blkid->DoSafeProbe(probe) == 0 && blkid->LookupValue(probe, name, &value, nullptr) == 0 &&
+        value)
         found = value;
-    blkid_free_probe(probe);
+    blkid->FreeProbe(probe);
     return found;
 }
-
-} // namespace
 
 QByteArray FileSystemOnDevice(const QByteArray &device, const QByteArray &source)
 {

@@ -37,3 +37,9 @@ QString FatVolumeLabelOf(const QString &root);
 
 // The label that udev's record of the device, or else libblkid on its source, finds.
 QByteArray LabelOnDevice(const QByteArray &device, const QByteArray &source);
+
+// What libblkid reads from the superblock of the device or image file at the absolute path
+// source: name is "TYPE" or "LABEL". The library is opened by its file name at the first call and
+// kept; when it cannot be opened, nothing is known and the value is empty.
+QByteArray SuperblockValue(const QByteArray &source, const char *name,
+                           const char *library = "libblkid.so.1");

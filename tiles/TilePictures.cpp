@@ -24,7 +24,7 @@ QString AtScale(const QString &name, int scale)
     return scale == 1 ? name : name + QStringLiteral("@2x");
 }
 
-// Decoded once; every control gets a copy.
+// Decoded once.
 const QImage &BlankTile(int scale)
 {
     static const QImage blank = Load(QStringLiteral("BlankTile"));
@@ -38,7 +38,7 @@ const QImage &BlankTile(int scale)
 
 QImage LoadBlankTile(int scale)
 {
-    return BlankTile(scale).copy();
+    return BlankTile(scale);
 }
 
 // The picture of each kind, by its code; Nothing has none.

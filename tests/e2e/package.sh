@@ -45,10 +45,11 @@ extended=$(tail -n +2 <<<"$description")
 grep -q 'rbmtool' <<<"$description" || fail "the long description does not name rbmtool"
 grep -q 'MIT' <<<"$description" || fail "the description does not name the licence"
 
-# The dependencies come from the binaries' libraries (dpkg-shlibdeps), plus the window's font.
+# The dependencies come from the binaries' libraries (dpkg-shlibdeps), plus the window's font and
+# libblkid, which the programs open only when they look at a card's device.
 depends=$(field Depends)
 names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
-for package in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 fonts-liberation2; do
+for package in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 fonts-liberation2 libblkid1; do
     grep -qxF "$package" <<<"$names" || fail "Depends does not name $package: $depends"
 done
 # Qt's own translations, so that its dialogs speak the window's language.

@@ -69,6 +69,29 @@ QByteArray OwnMountTable()
     return table.open(QIODevice::ReadOnly) ? table.readAll() : QByteArray();
 }
 
+// Whether a library of that name is loaded into this process now.
+bool Loaded(const QByteArray &library)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/" + library);
+}
+
+// An image of a FAT file system with the label, made by mkfs.vfat; empty when that is missing.
+QString FatImage(const QTemporaryDir &temp, const QString &label)
+{
+    const QString mkfs = SystemProgram(QStringLiteral("mkfs.vfat"));
+    if (mkfs.isEmpty())
+        return {};
+    const QString image = temp.filePath(QStringLiteral("card.img"));
+    QFile file(image);
+    if (!file.open(QIODevice::WriteOnly) || !file.resize(8 * 1024 * 1024))
+        return {};
+    file.close();
+    if (Run(mkfs, {QStringLiteral("-n"), label, image}) != 0)
+        return {};
+    return image;
+}
+
 } // namespace
 
 class TestCardMount : public QObject
@@ -76,6 +99,9 @@ class TestCardMount : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void opensLibblkidOnlyToLookAtADevice();
+    void aLibraryThatCannotBeOpenedTellsNothing();
     void findsTheFatRootHoldingAFile_data();
     void findsTheFatRootHoldingAFile();
     void findsNoCardForAFileElsewhere();
@@ -84,7 +110,50 @@ private slots:
     void readsTheLabelOfARealFatImage();
     void aFuseBlockDeviceNeedsAProbe();
     void seesARealFuseFatMount();
+
+private:
+    bool LoadedAtStart = true;
 };
+
+void TestCardMount::initTestCase()
+{
+    LoadedAtStart = Loaded("libblkid.so.1");
+}
+
+// A program that never looks at a device never loads libblkid; the first look loads it.
+void TestCardMount::opensLibblkidOnlyToLookAtADevice()
+{
+    QVERIFY2(!LoadedAtStart, "libblkid was loaded before anything looked at a device");
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString image = FatImage(temp, QStringLiteral("GP CARD"));
+    if (image.isEmpty())
+        QSKIP("mkfs.vfat is missing; scripts/install-deps test installs it.");
+    QVERIFY(!Loaded("libblkid.so.1"));
+    QCOMPARE(SuperblockValue(QFile::encodeName(image), "TYPE"), QByteArray("vfat"));
+    QVERIFY(Loaded("libblkid.so.1"));
+    QCOMPARE(SuperblockValue(QFile::encodeName(image), "LABEL"), QByteArray("GP CARD"));
+}
+
+// Without the library (or with one that lacks its calls) nothing is learnt about the device: the
+// label is unknown, and nothing breaks.
+void TestCardMount::aLibraryThatCannotBeOpenedTellsNothing()
+{
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString image = FatImage(temp, QStringLiteral("GP CARD"));
+    if (image.isEmpty())
+        QSKIP("mkfs.vfat is missing; scripts/install-deps test installs it.");
+    const QByteArray source = QFile::encodeName(image);
+    QCOMPARE(SuperblockValue(source, "LABEL"), QByteArray("GP CARD"));
+    for (const char *library : {"libzir-eruvu-no-such-library.so.1", "libc.so.6"}) {
+        QCOMPARE(SuperblockValue(source, "LABEL", library), QByteArray());
+        QCOMPARE(SuperblockValue(source, "TYPE", library), QByteArray());
+    }
+    QVERIFY(!Loaded("libzir-eruvu-no-such-library.so.1"));
+    // A relative source names no device at all.
+    QCOMPARE(SuperblockValue("card.img", "LABEL"), QByteArray());
+}
 
 void TestCardMount::findsTheFatRootHoldingAFile_data()
 {

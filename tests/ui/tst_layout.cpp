@@ -431,10 +431,19 @@ void TestLayout::slotTilesAreCopiesOfTheHiddenMaster()
     const QList<TImage *> tiles = {Form->Image1, Form->Image2, Form->Image3,
                                    Form->Image4, Form->Image5, Form->Image6,
                                    Form->Image7, Form->Image8, Form->Image9};
-    for (TImage *tile : tiles) {
+    for (TImage *tile : tiles)
         QVERIFY2(tile->Picture() == master, qPrintable(tile->objectName()));
-        // A copy of its own: drawing into one tile must not reach the master.
-        QVERIFY(tile->Picture().constBits() != master.constBits());
+    // Each a copy of its own: drawing into one tile reaches neither the master nor another tile
+    // (they may share the master's pixels until then, as QImage copies on the first write).
+    const QImage blank = LoadBlankTile();
+    for (int n = 0; n < tiles.size(); ++n) {
+        tiles[n]->Canvas().setPixel(n, 0, qRgb(255, 0, n));
+        QCOMPARE(tiles[n]->Picture().pixel(n, 0), qRgb(255, 0, n));
+        QVERIFY(tiles[n]->Picture() != blank);
+        QCOMPARE(Form->Image17->Picture(), blank);
+        QCOMPARE(master, blank);
+        for (int other = n + 1; other < tiles.size(); ++other)
+            QVERIFY2(tiles[other]->Picture() == blank, qPrintable(tiles[other]->objectName()));
     }
 }
 

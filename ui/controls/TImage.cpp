@@ -95,6 +95,23 @@ void TImage::paintEvent(QPaintEvent *)
         DrawWarning(painter);
 }
 
+namespace {
+
+// The see-through look of a picture. Tiles that show the same picture (all the blank ones at
+// start) share one look, as they share the picture.
+QImage SharedSeeThroughLook(const QImage &picture)
+{
+    static qint64 lastPicture = 0;
+    static QImage lastLook;
+    if (picture.isNull() || picture.cacheKey() != lastPicture) {
+        lastLook = SeeThroughLook(picture);
+        lastPicture = picture.cacheKey();
+    }
+    return lastLook;
+}
+
+} // namespace
+
 // The picture of twice the resolution, where there is one and the screen has the pixels for it,
 // is drawn at half its size in logical pixels, so each of its pixels is one device pixel.
 void TImage::DrawPicture(QPainter &painter)
@@ -108,7 +125,7 @@ void TImage::DrawPicture(QPainter &painter)
     }
     QImage &seeThrough = sharp ? SeeThrough2x : SeeThrough;
     if (seeThrough.isNull())
-        seeThrough = SeeThroughLook(sharp ? Bitmap2x : Bitmap);
+        seeThrough = SharedSeeThroughLook(sharp ? Bitmap2x : Bitmap);
     painter.drawImage(0, 0, seeThrough);
 }
 
