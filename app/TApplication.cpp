@@ -3,6 +3,7 @@
 #include "ProgramFont.h"
 #include "Unit1.h"
 #include "WindowAccessible.h"
+#include "ZirVersion.h"
 
 #include <QIcon>
 #include <QImageReader>
@@ -49,7 +50,7 @@ QString TApplication::Title()
 
 QString TApplication::Version()
 {
-    return QStringLiteral("1.0.0.0");
+    return QStringLiteral(ZIR_VERSION);
 }
 
 void TApplication::ReportException(const std::exception &error)
