@@ -4,6 +4,7 @@
 #include "ProgramMessage.h"
 #include "Unit1.h"
 #include "WindowAccessible.h"
+#include "ZirVersion.h"
 
 #include <QIcon>
 #include <QImage>
@@ -67,7 +68,7 @@ QString TApplication::Title()
 
 QString TApplication::Version()
 {
-    return QStringLiteral("1.0.0.0");
+    return QStringLiteral(ZIR_VERSION);
 }
 
 void TApplication::ReportException(const std::exception &error)

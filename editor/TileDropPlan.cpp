@@ -36,10 +36,10 @@ std::optional<TSlotKind> DroppedFileKind(const QString &fileName)
     if (dot < 0)
         return std::nullopt;
     const QString extension = base.mid(dot + 1);
-    for (const TSlotKind kind : {skFxe, skBin, skMenu}) {
-        const QLatin1String wanted(kind == skMenu ? "rbm" : SlotKindInfo(kind).Keyword);
-        if (extension.compare(wanted, Qt::CaseInsensitive) == 0)
-            return kind;
+    for (const TSlotKindInfo &info : SlotKinds) {
+        if (info.Extension &&
+            extension.compare(QLatin1String(info.Extension), Qt::CaseInsensitive) == 0)
+            return info.Kind;
     }
     return std::nullopt;
 }

@@ -23,24 +23,27 @@ constexpr int MenuFileSize = 372;
 
 // Everything the program knows of each kind, in the order of the codes. This is the one place
 // that lists the kinds: their count, the reader's range check, the words for them, the window's
-// controls and the tile pictures all follow it.
+// controls, the tile pictures and the file types that a slot boots all follow it.
 struct TSlotKindInfo
 {
     TSlotKind Kind;
-    const char *Caption; // as the window's options call it; translated where the window shows it
-    const char *Keyword; // one lower-case word, for menu descriptions in JSON
-    bool TakesPath;      // boots something found on the memory card, at the slot's path
+    const char *Caption;   // as the window's options call it; translated where the window shows it
+    const char *Keyword;   // one lower-case word, for menu descriptions in JSON
+    bool TakesPath;        // boots something found on the memory card, at the slot's path
+    const char *Picture;   // the name of its icon among the program's pictures; none for Nothing
+    const char *Extension; // of the files that it boots, without the dot; only kinds with a path
 };
 
 inline constexpr std::array<TSlotKindInfo, 8> SlotKinds = {{
-    {skNothing, QT_TRANSLATE_NOOP("SlotText", "Nothing"), "nothing", false},
-    {skFxe, "FXE", "fxe", true},
-    {skBin, "BIN", "bin", true},
-    {skMenu, "RBM", "menu", true},
-    {skEuroFw, QT_TRANSLATE_NOOP("SlotText", "Euro Fw"), "euroFw", false},
-    {skPacrom, QT_TRANSLATE_NOOP("SlotText", "Pacrom"), "pacrom", false},
-    {skYafl, QT_TRANSLATE_NOOP("SlotText", "Yafl / Wind-ups"), "yafl", false},
-    {skExplorer, QT_TRANSLATE_NOOP("SlotText", "Explorer"), "explorer", false},
+    {skNothing, QT_TRANSLATE_NOOP("SlotText", "Nothing"), "nothing", false, nullptr, nullptr},
+    {skFxe, "FXE", "fxe", true, "KindFxe", "fxe"},
+    {skBin, "BIN", "bin", true, "KindBin", "bin"},
+    {skMenu, "RBM", "menu", true, "KindMenu", "rbm"},
+    {skEuroFw, QT_TRANSLATE_NOOP("SlotText", "Euro Fw"), "euroFw", false, "KindEuroFw", nullptr},
+    {skPacrom, QT_TRANSLATE_NOOP("SlotText", "Pacrom"), "pacrom", false, "KindPacrom", nullptr},
+    {skYafl, QT_TRANSLATE_NOOP("SlotText", "Yafl / Wind-ups"), "yafl", false, "KindYafl", nullptr},
+    {skExplorer, QT_TRANSLATE_NOOP("SlotText", "Explorer"), "explorer", false, "KindExplorer",
+     nullptr},
 }};
 
 constexpr int SlotKindCount = int(SlotKinds.size());
@@ -56,6 +59,20 @@ constexpr bool RowsFollowCodes()
 }
 static_assert(RowsFollowCodes(), "SlotKinds must list every kind once, in the order of the codes");
 static_assert(SlotKinds.back().Kind == skExplorer, "a kind after the last row has no row");
+
+// A file dropped on a tile or picked on the card finds its kind by its extension, so exactly the
+// kinds that take a path name one; and every kind but Nothing has an icon to stamp on its tile.
+constexpr bool ColumnsFollowKinds()
+{
+    for (const TSlotKindInfo &info : SlotKinds) {
+        if (bool(info.Extension) != info.TakesPath)
+            return false;
+        if (bool(info.Picture) != (info.Kind != skNothing))
+            return false;
+    }
+    return true;
+}
+static_assert(ColumnsFollowKinds(), "a kind's extension and picture do not follow the kind");
 } // namespace SlotKindCheck
 
 // Whether a byte of a menu file is the code of a kind.

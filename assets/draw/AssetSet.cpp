@@ -6,6 +6,8 @@
 #include "IcoEncoder.h"
 #include "KindIconArt.h"
 #include "MainIconArt.h"
+#include "PictureNames.h"
+#include "SlotKind.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -24,12 +26,36 @@ QByteArray png(const QImage &image)
     return bytes;
 }
 
+// A kind's icon, encoded in the form in which it is stored.
+QByteArray kindIcon(TSlotKind kind, int scale)
+{
+    switch (kind) {
+    case skNothing:
+        break;
+    case skFxe:
+        return TBmpEncoder::encode24(TKindIconArt::fxe(scale));
+    case skBin:
+        return TBmpEncoder::encode24(TKindIconArt::bin(scale));
+    case skMenu:
+        return TBmpEncoder::encodeIndexed(TKindIconArt::menu(scale), 8);
+    case skEuroFw:
+        return TBmpEncoder::encodeIndexed(TKindIconArt::euroFw(scale), 8);
+    case skPacrom:
+        return TBmpEncoder::encodeIndexed(TKindIconArt::pacrom(scale), 8);
+    case skYafl:
+        return TBmpEncoder::encodeIndexed(TKindIconArt::yafl(scale), 1);
+    case skExplorer:
+        return TBmpEncoder::encodeIndexed(TKindIconArt::explorer(scale), 8);
+    }
+    return {};
+}
+
 } // namespace
 
 QList<TAssetSet::TFile> TAssetSet::desktopIcons()
 {
     QList<TFile> files;
-    for (int size : TDesktopIconArt::sizes()) {
+    for (int size : TPictureNames::DesktopIconSizes()) {
         files.append({programIconName(size), png(TDesktopIconArt::program(size))});
         files.append({menuFileIconName(size), png(TDesktopIconArt::menuFile(size))});
     }
@@ -46,22 +72,17 @@ QString TAssetSet::menuFileIconName(int size)
     return QStringLiteral("icons/application-x-zir-eruvu-menu-%1.png").arg(size);
 }
 
-// The tile and kind pictures at one scale; the names of scale 2 end in "@2x", as Qt names the
-// pictures of screens with twice the pixel density.
+// The tile and kind pictures at one scale, under the names that the program reads them by.
 QList<TAssetSet::TFile> TAssetSet::windowPictures(int scale)
 {
-    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
-    auto name = [&suffix](const char *base) { return base + suffix + ".bmp"; };
-    return {
-        {name("BlankTile"), TBmpEncoder::encode24(TBlankTileArt::draw(scale))},
-        {name("KindFxe"), TBmpEncoder::encode24(TKindIconArt::fxe(scale))},
-        {name("KindBin"), TBmpEncoder::encode24(TKindIconArt::bin(scale))},
-        {name("KindMenu"), TBmpEncoder::encodeIndexed(TKindIconArt::menu(scale), 8)},
-        {name("KindEuroFw"), TBmpEncoder::encodeIndexed(TKindIconArt::euroFw(scale), 8)},
-        {name("KindPacrom"), TBmpEncoder::encodeIndexed(TKindIconArt::pacrom(scale), 8)},
-        {name("KindYafl"), TBmpEncoder::encodeIndexed(TKindIconArt::yafl(scale), 1)},
-        {name("KindExplorer"), TBmpEncoder::encodeIndexed(TKindIconArt::explorer(scale), 8)},
-    };
+    QList<TFile> files{{TPictureNames::File(TPictureNames::BlankTile(), scale),
+                        TBmpEncoder::encode24(TBlankTileArt::draw(scale))}};
+    for (const TSlotKindInfo &info : SlotKinds) {
+        if (info.Picture)
+            files.append({TPictureNames::File(QLatin1String(info.Picture), scale),
+                          kindIcon(info.Kind, scale)});
+    }
+    return files;
 }
 
 QList<TAssetSet::TFile> TAssetSet::drawAll()

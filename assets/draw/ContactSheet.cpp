@@ -1,5 +1,7 @@
 #include "ContactSheet.h"
 
+#include "PictureNames.h"
+
 #include <QDir>
 #include <QPainter>
 #include <QStringList>
@@ -13,13 +15,22 @@ const int Enlarge = 6;
 const int Cell = 400;
 const int CellHeight = 380;
 
-const QList<int> IconSizes{16, 24, 32, 48, 64, 128, 256};
 const QStringList DesktopIcons{"zir-eruvu", "application-x-zir-eruvu-menu"};
-const int IconRowHeight = 270;
 
-const QStringList Names{"BlankTile.bmp", "KindFxe.bmp",      "KindBin.bmp",
-                        "KindMenu.bmp",  "KindEuroFw.bmp",   "KindPacrom.bmp",
-                        "KindYafl.bmp",  "KindExplorer.bmp", "MainIcon.ico"};
+// The largest icon with a margin below it.
+int iconRowHeight()
+{
+    return TPictureNames::DesktopIconSizes().constLast() + 14;
+}
+
+// The window's pictures at their own scale, then the main icon.
+QStringList names()
+{
+    QStringList files;
+    for (const QString &base : TPictureNames::WindowPictures())
+        files << TPictureNames::File(base, 1);
+    return files << QStringLiteral("MainIcon.ico");
+}
 
 } // namespace
 
@@ -59,17 +70,19 @@ QImage TContactSheet::seeThrough(const QImage &tile, QRgb background)
 bool TContactSheet::drawDesktopIcons(QPainter &p, const QString &folder, int top, int width)
 {
     const QRgb backgrounds[] = {WindowGrey, qRgb(40, 40, 48)};
+    const QList<int> sizes = TPictureNames::DesktopIconSizes();
+    const int rowHeight = iconRowHeight();
     for (int band = 0; band < 2; ++band) {
-        const int bandTop = top + band * DesktopIcons.size() * IconRowHeight;
-        p.fillRect(0, bandTop, width, DesktopIcons.size() * IconRowHeight, backgrounds[band]);
+        const int bandTop = top + band * DesktopIcons.size() * rowHeight;
+        p.fillRect(0, bandTop, width, DesktopIcons.size() * rowHeight, backgrounds[band]);
         for (int row = 0; row < DesktopIcons.size(); ++row) {
             int left = 12;
-            for (int size : IconSizes) {
+            for (int size : sizes) {
                 const QImage icon(QDir(folder).filePath(
                     QStringLiteral("icons/%1-%2.png").arg(DesktopIcons[row]).arg(size)));
                 if (icon.isNull())
                     return false;
-                p.drawImage(left, bandTop + row * IconRowHeight + 8 + (256 - size), icon);
+                p.drawImage(left, bandTop + row * rowHeight + 8 + (sizes.constLast() - size), icon);
                 left += size + 12;
             }
         }
@@ -79,8 +92,9 @@ bool TContactSheet::drawDesktopIcons(QPainter &p, const QString &folder, int top
 
 QImage TContactSheet::build(const QString &folder)
 {
+    const QStringList files = names();
     QList<QImage> pictures;
-    for (const QString &name : Names) {
+    for (const QString &name : files) {
         QImage picture(QDir(folder).filePath(name));
         if (picture.isNull())
             return {};
@@ -89,7 +103,7 @@ QImage TContactSheet::build(const QString &folder)
 
     const int tilesTop = 3 * CellHeight;
     const int iconsTop = tilesTop + 3 * 200;
-    QImage sheet(3 * Cell, iconsTop + 2 * int(DesktopIcons.size()) * IconRowHeight,
+    QImage sheet(3 * Cell, iconsTop + 2 * int(DesktopIcons.size()) * iconRowHeight(),
                  QImage::Format_RGB32);
     sheet.fill(SheetGrey);
     QPainter p(&sheet);
@@ -99,12 +113,13 @@ QImage TContactSheet::build(const QString &folder)
         const int top = (i / 3) * CellHeight + 12;
         p.drawImage(left, top, enlarged(pictures[i], Enlarge));
         p.drawImage(left + pictures[i].width() * Enlarge + 8, top, pictures[i]);
-        p.drawText(left, top + pictures[i].height() * Enlarge + 18, Names[i]);
+        p.drawText(left, top + pictures[i].height() * Enlarge + 18, files[i]);
     }
 
     // The tiles as the window shows them: opaque when selected, see-through otherwise.
     p.fillRect(0, tilesTop, sheet.width(), 600, WindowGrey);
-    for (int i = 0; i < 8; ++i) {
+    const int tiles = int(TPictureNames::WindowPictures().size());
+    for (int i = 0; i < tiles; ++i) {
         const QImage tile = i == 0 ? pictures[0] : compose(pictures[0], pictures[i]);
         const int left = 12 + i * 132;
         p.drawImage(left, tilesTop + 12, enlarged(seeThrough(tile, WindowGrey), 2));

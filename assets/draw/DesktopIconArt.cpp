@@ -51,11 +51,6 @@ void ring(QPainter &p, QPointF centre, double distance, double outer, double inn
 
 } // namespace
 
-QList<int> TDesktopIconArt::sizes()
-{
-    return {16, 24, 32, 48, 64, 128, 256};
-}
-
 QImage TDesktopIconArt::program(int size)
 {
     QImage image = blank(size);

@@ -10,9 +10,6 @@
 class TDesktopIconArt
 {
 public:
-    // The sizes of the freedesktop icon theme's fixed-size folders that we fill.
-    static QList<int> sizes();
-
     static QImage program(int size);
     static QImage menuFile(int size);
 };

@@ -2,6 +2,10 @@
 // the white rules that the tile composition and the see-through look rely on,
 // and that the compiled-in resources hold the same pictures.
 
+#include "PictureNames.h"
+#include "SlotKind.h"
+
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QList>
@@ -106,17 +110,24 @@ QList<QRgb> storedColourTable(const QByteArray &bmp, int entries)
     return table;
 }
 
-const QStringList AllNames{"BlankTile.bmp",    "KindFxe.bmp",        "KindBin.bmp",
-                           "KindMenu.bmp",     "KindEuroFw.bmp",     "KindPacrom.bmp",
-                           "KindYafl.bmp",     "KindExplorer.bmp",   "MainIcon.ico",
-                           "BlankTile@2x.bmp", "KindFxe@2x.bmp",     "KindBin@2x.bmp",
-                           "KindMenu@2x.bmp",  "KindEuroFw@2x.bmp",  "KindPacrom@2x.bmp",
-                           "KindYafl@2x.bmp",  "KindExplorer@2x.bmp"};
-
 // The file of a window picture at scale 1 or 2.
 QString atScale(const QString &base, int scale)
 {
-    return scale == 1 ? base + ".bmp" : QStringLiteral("%1@%2x.bmp").arg(base).arg(scale);
+    return TPictureNames::File(base, scale);
+}
+
+// The files compiled into the program: the window's pictures, the main icon, and the window's
+// pictures again at twice the resolution.
+QStringList allNames()
+{
+    QStringList names;
+    for (int scale : TPictureNames::Scales) {
+        for (const QString &base : TPictureNames::WindowPictures())
+            names << atScale(base, scale);
+        if (scale == 1)
+            names << QStringLiteral("MainIcon.ico");
+    }
+    return names;
 }
 
 // One row per scale, for the tests that hold at both.
@@ -139,6 +150,7 @@ private slots:
     void bmpHeaders();
     void resourcesHoldTheFiles_data();
     void resourcesHoldTheFiles();
+    void resourcesAreTheNamedPictures();
 
     void blankTileShape_data();
     void blankTileShape();
@@ -229,7 +241,7 @@ void TestAssetPictures::bmpHeaders()
 void TestAssetPictures::resourcesHoldTheFiles_data()
 {
     QTest::addColumn<QString>("name");
-    for (const QString &name : AllNames)
+    for (const QString &name : allNames())
         QTest::newRow(qPrintable(name)) << name;
 }
 
@@ -247,6 +259,18 @@ void TestAssetPictures::resourcesHoldTheFiles()
     for (int y = 0; y < fromFile.height(); ++y)
         for (int x = 0; x < fromFile.width(); ++x)
             QCOMPARE(rgbAt(fromResource, x, y), rgbAt(fromFile, x, y));
+}
+
+// The build compiles in what the drawing program wrote: each picture that the program reads
+// by name is there, at both scales, and nothing else is.
+void TestAssetPictures::resourcesAreTheNamedPictures()
+{
+    QStringList compiled = QDir(QStringLiteral(":/pictures")).entryList(QDir::Files);
+    compiled.sort();
+    QStringList named = allNames();
+    named.sort();
+    QCOMPARE(compiled, named);
+    QCOMPARE(named.size(), 2 * SlotKindCount + 1);
 }
 
 void TestAssetPictures::blankTileShape_data()
@@ -512,9 +536,8 @@ void TestAssetPictures::yaflIsBlackOnWhite()
 void TestAssetPictures::doubleScaleIsDrawnAnew_data()
 {
     QTest::addColumn<QString>("base");
-    for (const char *base : {"BlankTile", "KindFxe", "KindBin", "KindMenu", "KindEuroFw",
-                             "KindPacrom", "KindYafl", "KindExplorer"})
-        QTest::newRow(base) << QString(base);
+    for (const QString &base : TPictureNames::WindowPictures())
+        QTest::newRow(qPrintable(base)) << base;
 }
 
 // The picture at scale 2 is drawn at that resolution: a pixel enlargement of the one at scale 1
@@ -603,7 +626,7 @@ void TestAssetPictures::mainIconBytes()
 
 namespace {
 
-const QList<int> IconSizes{16, 24, 32, 48, 64, 128, 256};
+const QList<int> IconSizes = TPictureNames::DesktopIconSizes();
 const QStringList DesktopIcons{"zir-eruvu", "application-x-zir-eruvu-menu"};
 
 QImage desktopIcon(const QString &icon, int size)

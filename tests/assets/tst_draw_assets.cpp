@@ -3,6 +3,7 @@
 // and fills with gradients, within what the processor's drawing paths may round differently.
 
 #include "PictureDifference.h"
+#include "PictureNames.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -15,19 +16,24 @@
 
 namespace {
 
-const QStringList WindowPictures{"BlankTile.bmp",    "KindFxe.bmp",        "KindBin.bmp",
-                                 "KindMenu.bmp",     "KindEuroFw.bmp",     "KindPacrom.bmp",
-                                 "KindYafl.bmp",     "KindExplorer.bmp",   "MainIcon.ico",
-                                 "BlankTile@2x.bmp", "KindFxe@2x.bmp",     "KindBin@2x.bmp",
-                                 "KindMenu@2x.bmp",  "KindEuroFw@2x.bmp",  "KindPacrom@2x.bmp",
-                                 "KindYafl@2x.bmp",  "KindExplorer@2x.bmp"};
+// The window's pictures: the tile and kinds at both scales, the main icon after the first.
+QStringList windowPictures()
+{
+    QStringList names;
+    for (int scale : TPictureNames::Scales) {
+        for (const QString &base : TPictureNames::WindowPictures())
+            names << TPictureNames::File(base, scale);
+        if (scale == 1)
+            names << QStringLiteral("MainIcon.ico");
+    }
+    return names;
+}
 
-// The window's pictures (the tile and kinds at both scales), then the desktop icons of the program
-// and of its menu files.
+// The window's pictures, then the desktop icons of the program and of its menu files.
 QStringList allNames()
 {
-    QStringList names = WindowPictures;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    QStringList names = windowPictures();
+    for (int size : TPictureNames::DesktopIconSizes()) {
         names << QStringLiteral("icons/zir-eruvu-%1.png").arg(size)
               << QStringLiteral("icons/application-x-zir-eruvu-menu-%1.png").arg(size);
     }
@@ -259,7 +265,7 @@ void TestDrawAssets::contactSheet()
 
     // The window's pictures at their own scale, three to a row, in cells of 400 x 380 with a
     // margin of 12.
-    QStringList onSheet = WindowPictures;
+    QStringList onSheet = windowPictures();
     onSheet.removeIf([](const QString &name) { return name.contains(QLatin1String("@2x")); });
     QCOMPARE(onSheet.size(), 9);
     for (int i = 0; i < onSheet.size(); ++i) {
@@ -281,7 +287,7 @@ void TestDrawAssets::contactSheet()
                                           {"application-x-zir-eruvu-menu", 2010}};
     for (const auto &[icon, top] : rows) {
         int left = 12;
-        for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        for (int size : TPictureNames::DesktopIconSizes()) {
             const QImage committed =
                 QImage(ZIR_ASSETS_DIR + QStringLiteral("/icons/%1-%2.png").arg(icon).arg(size))
                     .convertToFormat(QImage::Format_ARGB32);

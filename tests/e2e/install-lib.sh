@@ -1,12 +1,18 @@
 # shellcheck shell=bash
 # Shared by the installation and package tests: the checks of an installed tree under a root
-# folder, whether `cmake --install` or a Debian package put it there.
+# folder, whether `cmake --install` or a Debian package put it there. The build states the
+# release's version and the desktop icons' sizes once and hands them over in the environment.
 
 fail()
 {
     echo "FAIL: $*" >&2
     exit 1
 }
+
+[[ "${ZIR_RELEASE_VERSION:-}" =~ ^[0-9]+\.[0-9]+\.[0-9]+$ ]] ||
+    fail "ZIR_RELEASE_VERSION is \"${ZIR_RELEASE_VERSION:-}\", not the release's version"
+read -r -a icon_sizes <<<"${ZIR_ICON_SIZES:-}"
+[[ ${#icon_sizes[@]} -gt 0 ]] || fail "ZIR_ICON_SIZES names no icon size"
 
 # Every file that an installation under /usr holds, relative to the root.
 installed_files()
@@ -19,7 +25,7 @@ installed_files()
         usr/share/man/man1/zir-eruvu.1 usr/share/man/man1/rbmtool.1 \
         usr/share/bash-completion/completions/rbmtool \
         usr/share/doc/zir-eruvu/LICENSE
-    for size in 16 24 32 48 64 128 256; do
+    for size in "${icon_sizes[@]}"; do
         echo "usr/share/icons/hicolor/${size}x$size/apps/zir-eruvu.png"
         echo "usr/share/icons/hicolor/${size}x$size/mimetypes/application-x-zir-eruvu-menu.png"
     done
@@ -79,7 +85,8 @@ check_metainfo()
         fail "appstreamcli validate: $validation"
     # The fields that software centres show and that the release and licence depend on.
     for field in 'id=org.example.zir_eruvu' 'launchable=zir-eruvu.desktop' \
-        'project_license=MIT' 'metadata_license=MIT' 'releases/release/@version=1.0.0' \
+        'project_license=MIT' 'metadata_license=MIT' \
+        "releases/release/@version=$ZIR_RELEASE_VERSION" \
         'content_rating/@type=oars-1.1' 'screenshots/screenshot/image/@width=651' \
         'provides/mediatype=application/x-zir-eruvu-menu'; do
         local path=${field%%=*} want=${field#*=} got
@@ -93,7 +100,7 @@ check_metainfo()
 check_icons()
 {
     local hicolor=$1 drawn=$2 size kind name file
-    for size in 16 24 32 48 64 128 256; do
+    for size in "${icon_sizes[@]}"; do
         for kind in apps/zir-eruvu mimetypes/application-x-zir-eruvu-menu; do
             file=$hicolor/${size}x$size/$kind.png
             name=${kind#*/}-$size.png

@@ -19,14 +19,14 @@ debs=("$work"/out/*.deb)
 [[ ${#debs[@]} -eq 1 && -f "${debs[0]}" ]] || fail "cpack made no single .deb: ${debs[*]}"
 deb=${debs[0]}
 arch=$(dpkg --print-architecture)
-[[ "$(basename "$deb")" == "zir-eruvu_1.0.0_$arch.deb" ]] ||
+[[ "$(basename "$deb")" == "zir-eruvu_${ZIR_RELEASE_VERSION}_$arch.deb" ]] ||
     fail "the package is named $(basename "$deb")"
 
 field()
 {
     dpkg-deb --field "$deb" "$1"
 }
-for pair in "Package=zir-eruvu" "Version=1.0.0" "Architecture=$arch" "Section=utils" \
+for pair in "Package=zir-eruvu" "Version=$ZIR_RELEASE_VERSION" "Architecture=$arch" "Section=utils" \
     "Priority=optional" "Maintainer=ZIR team <zir@example.org>" \
     "Homepage=https://www.example.org/"; do
     actual=$(field "${pair%%=*}")

@@ -27,6 +27,14 @@ quint16 WordAt(const QByteArray &bytes, qsizetype offset)
     return qFromLittleEndian<quint16>(bytes.constData() + offset);
 }
 
+// The four numbers of the version that project() states, two to a double word as
+// VS_FIXEDFILEINFO holds them: major and minor, then patch and tweak.
+quint32 VersionWord(int first)
+{
+    const QStringList numbers = QStringLiteral(ZIR_PROJECT_VERSION).split(QLatin1Char('.'));
+    return numbers.value(first).toUInt() << 16 | numbers.value(first + 1).toUInt();
+}
+
 QByteArray ReadFile(const QString &path)
 {
     QFile file(path);
@@ -41,6 +49,7 @@ class TestVersionResource : public QObject
 
 private slots:
     void initTestCase();
+    void versionIsTheFirstRelease();
     void hasOneVersionResource();
     void fixedPart_data();
     void fixedPart();
@@ -92,6 +101,15 @@ void TestVersionResource::initTestCase()
     StringTable = &strings->Children.first();
 }
 
+// The program file carries 1.0.0.0; the resource itself is checked against project()'s version
+// below, so that a later release changes the version in one place.
+void TestVersionResource::versionIsTheFirstRelease()
+{
+    QCOMPARE(QStringLiteral(ZIR_PROJECT_VERSION), QStringLiteral("1.0.0.0"));
+    QCOMPARE(VersionWord(0), quint32(0x00010000));
+    QCOMPARE(VersionWord(2), quint32(0));
+}
+
 void TestVersionResource::hasOneVersionResource()
 {
     const QList<ResourceFile::Entry> versions = Resources.OfType(RtVersion);
@@ -110,10 +128,10 @@ void TestVersionResource::fixedPart_data()
     QTest::addColumn<quint32>("expected");
     QTest::newRow("signature") << 0 << quint32(0xFEEF04BD);
     QTest::newRow("structure version 1.0") << 4 << quint32(0x00010000);
-    QTest::newRow("file version 1.0") << 8 << quint32(0x00010000);
-    QTest::newRow("file version .0.0") << 12 << quint32(0);
-    QTest::newRow("product version 1.0") << 16 << quint32(0x00010000);
-    QTest::newRow("product version .0.0") << 20 << quint32(0);
+    QTest::newRow("file version major.minor") << 8 << VersionWord(0);
+    QTest::newRow("file version patch.tweak") << 12 << VersionWord(2);
+    QTest::newRow("product version major.minor") << 16 << VersionWord(0);
+    QTest::newRow("product version patch.tweak") << 20 << VersionWord(2);
     QTest::newRow("flags mask") << 24 << quint32(0x3F);
     QTest::newRow("flags: none") << 28 << quint32(0);
     QTest::newRow("os: 32-bit Windows") << 32 << quint32(4);
@@ -139,10 +157,8 @@ void TestVersionResource::strings_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("FileVersion") << "FileVersion"
-                                 << "1.0.0.0";
-    QTest::newRow("ProductVersion") << "ProductVersion"
-                                    << "1.0.0.0";
+    QTest::newRow("FileVersion") << "FileVersion" << ZIR_PROJECT_VERSION;
+    QTest::newRow("ProductVersion") << "ProductVersion" << ZIR_PROJECT_VERSION;
     QTest::newRow("ProductName") << "ProductName"
                                  << "ZIR eruvu";
     QTest::newRow("LegalCopyright") << "LegalCopyright"

@@ -3,6 +3,7 @@
 #include "FileName.h"
 #include "RbmCommands.h"
 #include "RbmContext.h"
+#include "ZirVersion.h"
 
 #include <QCommandLineParser>
 
@@ -92,7 +93,7 @@ int RunRbmTool(const QStringList &arguments, QIODevice &in, QIODevice &out, QIOD
         return context.UsageError(
             QStringLiteral("Unknown command \"%1\".").arg(PrintableFileName(name)));
     if (program.isSet(QStringLiteral("version"))) {
-        context.Print(QStringLiteral("rbmtool " RBMTOOL_VERSION "\n"));
+        context.Print(QStringLiteral("rbmtool " ZIR_VERSION "\n"));
         return RbmExit::Ok;
     }
     if (!command) {

@@ -131,9 +131,9 @@ QStringList CardFileTypes(TSlotKind kind)
 {
     // Names on a FAT card are often in capitals, and Qt's dialog matches types by case.
     const QString caption = KindCaption(kind);
-    const QString lower = caption.toLower();
+    const QString extension = QLatin1String(SlotKindInfo(kind).Extension);
     const QString types =
         kind == skMenu ? TCardPicker::tr("Menu files") : TCardPicker::tr("%1 files").arg(caption);
-    return {QStringLiteral("%1 (*.%2 *.%3)").arg(types, lower, caption.toUpper()),
+    return {QStringLiteral("%1 (*.%2 *.%3)").arg(types, extension, extension.toUpper()),
             TCardPicker::tr("All files (*)")};
 }
