@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FixtureFiles.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -21,7 +23,6 @@ TRun RunTool(const QStringList &arguments, const QString &workDir = QString(),
 QList<QByteArray> Lines(const QByteArray &text);
 
 QByteArray ReadFile(const QString &fileName);
-bool WriteFile(const QString &fileName, const QByteArray &content);
 
 // Everything in the folder, hidden files included, sorted by name.
 QStringList EntriesOf(const QString &folder);

@@ -4,6 +4,7 @@
 // into its edit boxes, and saving through the real file dialog without waiting on it modally.
 
 #include "CardSession.h"
+#include "FixtureFiles.h"
 #include "TImage.h"
 #include "TileMenu.h"
 #include "Unit1.h"
@@ -33,9 +34,7 @@ namespace WindowTest {
 // A one-byte file on a card, with the folders that lead to it.
 inline bool MakeFile(const QString &fileName)
 {
-    QFile file(fileName);
-    return QDir().mkpath(QFileInfo(fileName).path()) && file.open(QIODevice::WriteOnly) &&
-           file.write("x") == 1;
+    return WriteFileAndFolders(fileName, "x");
 }
 
 // The window as the start-up makes it: the one Form1, shown and active.

@@ -8,6 +8,7 @@
 // 6 Yafl.
 
 #include "Commands.h"
+#include "FixtureFiles.h"
 #include "MenuEditor.h"
 #include "MenuFile.h"
 #include "MenuFiles.h"
@@ -36,12 +37,6 @@ using namespace WindowTest;
 namespace {
 
 QTemporaryDir *ConfigHome = nullptr;
-
-bool WriteBytes(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QByteArray ReadBytes(const QString &fileName)
 {
@@ -192,8 +187,8 @@ void TestMenuFiles::init()
     QVERIFY(Dir->isValid());
     Current = Dir->filePath(QStringLiteral("current.rbm"));
     Other = Dir->filePath(QStringLiteral("other.rbm"));
-    QVERIFY(WriteBytes(Current, CurrentBytes()));
-    QVERIFY(WriteBytes(Other, OtherBytes()));
+    QVERIFY(WriteFile(Current, CurrentBytes()));
+    QVERIFY(WriteFile(Other, OtherBytes()));
     Form = ShowForm();
     Form->FatRootOf = [](const QString &) { return QString(); };
 }
@@ -368,8 +363,8 @@ void TestMenuFiles::undoAfterOpeningASubMenuKeepsTheSaveTarget()
     topBytes[3] = 5;
     topBytes[5] = 3; // slot 3: RBM gp:\sub.rbm
     topBytes.replace(12 + 64, 11, "gp:\\sub.rbm");
-    QVERIFY(WriteBytes(top, topBytes));
-    QVERIFY(WriteBytes(sub, OtherBytes()));
+    QVERIFY(WriteFile(top, topBytes));
+    QVERIFY(WriteFile(sub, OtherBytes()));
     Form->SetCard(TCard(Dir->path()));
     Form->OpenMenu(top);
     // A step in top.rbm, saved: the history holds something from before the sub-menu.
@@ -429,7 +424,7 @@ void TestMenuFiles::outsideChangeIsNotOverwrittenUnasked()
     QFETCH(bool, modifiedAfter);
     QFETCH(bool, savedElsewhere);
     Form->OpenMenu(Current);
-    QVERIFY(WriteBytes(Current, OtherBytes()));
+    QVERIFY(WriteFile(Current, OtherBytes()));
     ChangeSlot5ToYafl();
     const QString elsewhere = Dir->filePath(QStringLiteral("elsewhere.rbm"));
     Form->ExecuteSaveDialog = [&](QFileDialog *d) { return AcceptDialogWith(d, elsewhere); };
@@ -664,7 +659,7 @@ void TestMenuFiles::recentFilesAreKeptAndGoneOnesRemovable()
     QStringList written;
     for (int i = 0; i < 12; ++i) {
         const QString file = Dir->filePath(QStringLiteral("menu%1 & co.rbm").arg(i));
-        QVERIFY(WriteBytes(file, OtherBytes()));
+        QVERIFY(WriteFile(file, OtherBytes()));
         Form->OpenMenu(file);
         written.prepend(file);
     }
@@ -726,8 +721,8 @@ QStringList TestMenuFiles::ListedNames(QFileDialog *dialog, const QString &filte
 // A file named without a dot is listed under "All files (*.*)" in both dialogs.
 void TestMenuFiles::allFilesListsNamesWithoutADot()
 {
-    QVERIFY(WriteBytes(Dir->filePath(QStringLiteral("menu")), OtherBytes()));
-    QVERIFY(WriteBytes(Dir->filePath(QStringLiteral("notes.txt")), "notes"));
+    QVERIFY(WriteFile(Dir->filePath(QStringLiteral("menu")), OtherBytes()));
+    QVERIFY(WriteFile(Dir->filePath(QStringLiteral("notes.txt")), "notes"));
     const QStringList all = {"current.rbm", "menu", "notes.txt", "other.rbm"};
     const QStringList rbm = {"current.rbm", "other.rbm"};
     QStringList openAll, openRbm, saveAll, saveRbm;
