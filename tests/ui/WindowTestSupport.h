@@ -18,10 +18,12 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
@@ -282,6 +284,8 @@ struct TSeenBox
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons Buttons;
     int ButtonCount = 0;
+    QStringList ButtonTexts; // the buttons' captions without their '&', in the box's order
+    QMap<QMessageBox::StandardButton, QString> StandardButtonTexts; // the same by kind
     QWidget *Parent = nullptr;
     bool Modal = false;
 };
@@ -301,11 +305,20 @@ inline QString ShownText(const QLabel *label)
     return document.toPlainText().replace(QChar::Nbsp, u' ');
 }
 
+// A button's caption as the user reads it: without the '&' that marks its access key.
+inline QString Caption(const QAbstractButton *button)
+{
+    return button->text().remove(u'&');
+}
+
+// Picks the button that answers a message box, given the box and how many came before it; none
+// picked means the box's first button.
+using TBoxAnswer = std::function<QAbstractButton *(const QMessageBox *box, int index)>;
+
 // Runs an action that may open modal message boxes. Each box that appears is recorded and then
-// closed by a click on the answer's button (its first button when it has none of that kind), so
-// the action can never hang on one.
-inline QList<TSeenBox> WatchMessageBoxes(const std::function<void()> &action,
-                                         QMessageBox::StandardButton answer = QMessageBox::Ok)
+// closed by a click on the button that `answer` picks, so the action can never hang on one.
+inline QList<TSeenBox> AnswerMessageBoxes(const std::function<void()> &action,
+                                          const TBoxAnswer &answer)
 {
     QList<TSeenBox> seen;
     QTimer poll;
@@ -323,14 +336,20 @@ inline QList<TSeenBox> WatchMessageBoxes(const std::function<void()> &action,
         record.Icon = box->icon();
         record.Buttons = box->standardButtons();
         record.ButtonCount = int(box->buttons().size());
+        for (QAbstractButton *button : box->buttons()) {
+            record.ButtonTexts << Caption(button);
+            const QMessageBox::StandardButton kind = box->standardButton(button);
+            if (kind != QMessageBox::NoButton)
+                record.StandardButtonTexts.insert(kind, Caption(button));
+        }
         record.Parent = box->parentWidget();
         record.Modal = box->isModal();
+        QAbstractButton *chosen = answer(box, int(seen.size()));
         seen.append(record);
-        QAbstractButton *ok = box->button(answer);
-        if (!ok && !box->buttons().isEmpty())
-            ok = box->buttons().first();
-        if (ok)
-            QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
+        if (!chosen && !box->buttons().isEmpty())
+            chosen = box->buttons().first();
+        if (chosen)
+            QTest::mouseClick(chosen, Qt::LeftButton, Qt::NoModifier, chosen->rect().center());
         else
             box->done(0);
     });
@@ -338,6 +357,32 @@ inline QList<TSeenBox> WatchMessageBoxes(const std::function<void()> &action,
     action();
     poll.stop();
     return seen;
+}
+
+// Answers every box with the button of that kind, or with its first button when it has none.
+inline QList<TSeenBox> WatchMessageBoxes(const std::function<void()> &action,
+                                         QMessageBox::StandardButton answer = QMessageBox::Ok)
+{
+    return AnswerMessageBoxes(
+        action, [answer](const QMessageBox *box, int) { return box->button(answer); });
+}
+
+// Answers the boxes in turn by caption, as a user reads them ("Overwrite", "Save as…"): the first
+// box with the first caption, and so on. A box without a button of its caption, or one past the
+// list, is answered with its first button.
+inline QList<TSeenBox> WatchMessageBoxes(const std::function<void()> &action,
+                                         const QStringList &answers)
+{
+    return AnswerMessageBoxes(action,
+                              [&answers](const QMessageBox *box, int index) -> QAbstractButton * {
+                                  if (index >= answers.size())
+                                      return nullptr;
+                                  for (QAbstractButton *button : box->buttons()) {
+                                      if (Caption(button) == answers[index])
+                                          return button;
+                                  }
+                                  return nullptr;
+                              });
 }
 
 // Closes the window; changes that a test leaves behind are discarded when the window asks.

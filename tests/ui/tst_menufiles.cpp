@@ -70,42 +70,6 @@ QByteArray OtherBytes()
     return file;
 }
 
-// What a message box showed, and a click on the button with the given text.
-struct TAnswered
-{
-    QString Text;
-    QStringList Buttons;
-    QMessageBox::Icon Icon = QMessageBox::NoIcon;
-};
-
-QList<TAnswered> AnswerBoxes(const std::function<void()> &action, const QStringList &answers)
-{
-    QList<TAnswered> seen;
-    QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || box->property("zirSeen").toBool())
-            return;
-        box->setProperty("zirSeen", true);
-        TAnswered record{box->text(), {}, box->icon()};
-        QAbstractButton *chosen = nullptr;
-        for (QAbstractButton *button : box->buttons()) {
-            record.Buttons << button->text().remove(u'&');
-            if (seen.size() < answers.size() && record.Buttons.last() == answers[seen.size()])
-                chosen = button;
-        }
-        seen << record;
-        if (!chosen)
-            chosen = box->buttons().first();
-        QTest::mouseClick(chosen, Qt::LeftButton, Qt::NoModifier, chosen->rect().center());
-    });
-    poll.start();
-    action();
-    poll.stop();
-    return seen;
-}
-
 QStringList ItemTexts(const QMenu *menu)
 {
     QStringList texts;
@@ -302,7 +266,7 @@ void TestMenuFiles::routes()
     const QString answer = state == TState::Discard  ? QStringLiteral("Discard")
                            : state == TState::Cancel ? QStringLiteral("Cancel")
                                                      : QStringLiteral("Save");
-    const QList<TAnswered> boxes = AnswerBoxes(act, {answer, QStringLiteral("OK")});
+    const QList<TSeenBox> boxes = WatchMessageBoxes(act, {answer, QStringLiteral("OK")});
 
     const QString leaving = route == TRoute::New      ? QStringLiteral("starting a new menu")
                             : route == TRoute::Close  ? QStringLiteral("closing")
@@ -314,7 +278,7 @@ void TestMenuFiles::routes()
         QCOMPARE(boxes.size(), state == TState::FailingSave ? 2 : 1);
         QCOMPARE(boxes[0].Text,
                  QStringLiteral("Save changes to current.rbm before %1?").arg(leaving));
-        QCOMPARE(boxes[0].Buttons.size(), 3);
+        QCOMPARE(boxes[0].ButtonCount, 3);
         if (state == TState::FailingSave)
             QCOMPARE(boxes[1].Icon, QMessageBox::Critical);
     }
@@ -429,12 +393,12 @@ void TestMenuFiles::outsideChangeIsNotOverwrittenUnasked()
     const QString elsewhere = Dir->filePath(QStringLiteral("elsewhere.rbm"));
     Form->ExecuteSaveDialog = [&](QFileDialog *d) { return AcceptDialogWith(d, elsewhere); };
 
-    const QList<TAnswered> boxes =
-        AnswerBoxes([&] { Press(Qt::Key_S, Qt::ControlModifier); }, {answer});
+    const QList<TSeenBox> boxes =
+        WatchMessageBoxes([&] { Press(Qt::Key_S, Qt::ControlModifier); }, {answer});
     QCOMPARE(boxes.size(), 1);
     QVERIFY(boxes[0].Text.startsWith(
         QStringLiteral("current.rbm has been changed by another program")));
-    QStringList buttons = boxes[0].Buttons;
+    QStringList buttons = boxes[0].ButtonTexts;
     buttons.sort();
     QCOMPARE(buttons, (QStringList{QStringLiteral("Cancel"), QStringLiteral("Overwrite"),
                                    QStringLiteral("Reload"), QStringLiteral("Save as…")}));
@@ -452,7 +416,7 @@ void TestMenuFiles::outsideChangeIsNotOverwrittenUnasked()
         Click(Form->Image5);
         Click(Form->Image11);
         Click(Form->Button1);
-        QVERIFY(AnswerBoxes([&] { Press(Qt::Key_S, Qt::ControlModifier); }, {}).isEmpty());
+        QVERIFY(WatchMessageBoxes([&] { Press(Qt::Key_S, Qt::ControlModifier); }).isEmpty());
         QCOMPARE(ReadBytes(Current).at(7), '\x05');
     }
 }
@@ -607,8 +571,8 @@ void TestMenuFiles::commandMenuOpensFromButtonF10AndBackground()
 
     // Quit from the menu closes the window, asking as closing does.
     ChangeSlot5ToYafl();
-    const QList<TAnswered> boxes =
-        AnswerBoxes([&] { Form->Commands->Action(TCommandId::Quit)->trigger(); }, {"Cancel"});
+    const QList<TSeenBox> boxes =
+        WatchMessageBoxes([&] { Form->Commands->Action(TCommandId::Quit)->trigger(); }, {"Cancel"});
     QCOMPARE(boxes.size(), 1);
     QVERIFY(Form->isVisible());
 }
@@ -643,8 +607,8 @@ void TestMenuFiles::newMenuTitleIsUntitledOnceChanged()
     QCOMPARE(Form->windowHandle()->title(), QStringLiteral("ZIR eruvu"));
     ChangeSlot5ToYafl();
     QCOMPARE(Form->windowHandle()->title(), QStringLiteral("Untitled*"));
-    const QList<TAnswered> boxes =
-        AnswerBoxes([&] { Press(Qt::Key_N, Qt::ControlModifier); }, {"Discard"});
+    const QList<TSeenBox> boxes =
+        WatchMessageBoxes([&] { Press(Qt::Key_N, Qt::ControlModifier); }, {"Discard"});
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].Text, QStringLiteral("Save changes to Untitled before starting a new menu?"));
     QCOMPARE(Form->windowHandle()->title(), QStringLiteral("ZIR eruvu"));
