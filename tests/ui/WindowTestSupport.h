@@ -70,7 +70,7 @@ inline TImage *Tile(const TForm1 &form, int slot)
 }
 
 // A tile's tooltip: what the slot holds, then the keys and moves that act on the tile (their
-// list is made from the command table and checked against it in tst_menufiles).
+// list is made from the command table and checked against it in tst_commandmenu).
 inline QString TileTip(int n, const QString &holds)
 {
     return holds + u'\n' + TileKeysText(n);

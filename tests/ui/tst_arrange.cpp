@@ -687,7 +687,7 @@ void TestArrange::onlyChangedTilesAreRedrawn()
 
 void TestArrange::tooltipsListTheKeys()
 {
-    // The keys come from the command table; tst_menufiles checks them against it.
+    // The keys come from the command table; tst_commandmenu checks them against it.
     QCOMPARE(Tile(*Form, 4)->toolTip(), TileTip(4, QStringLiteral("Slot 4, left: Nothing")));
     QVERIFY(Tile(*Form, 4)->toolTip().contains(
         QStringLiteral("Double click: pick up. Drag onto another tile: swap, with Ctrl: copy.")));
