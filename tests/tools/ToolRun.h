@@ -19,6 +19,10 @@ struct TRun
 TRun RunTool(const QStringList &arguments, const QString &workDir = QString(),
              const QByteArray &input = QByteArray());
 
+// Runs rbmtool with arguments given as bytes, as a shell passes them: names need not be UTF-8,
+// which QProcess cannot pass on. Standard input is empty.
+TRun RunToolRaw(const QList<QByteArray> &arguments, const QString &workDir);
+
 // The lines of a text, without the empty one after its last line break.
 QList<QByteArray> Lines(const QByteArray &text);
 
