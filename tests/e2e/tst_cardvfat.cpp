@@ -4,6 +4,7 @@
 
 #include "Card.h"
 #include "CardMount.h"
+#include "FixtureFiles.h"
 #include "MenuFile.h"
 
 #include <QDir>
@@ -88,10 +89,7 @@ void TestCardVfat::initTestCase()
 
     QVERIFY(QDir(Mount).mkpath(QStringLiteral("GPMM")));
     QVERIFY(QDir(Mount).mkpath(QStringLiteral("Menus")));
-    QFile program(OnCard(QStringLiteral("GPMM/Game.FXE")));
-    QVERIFY(program.open(QIODevice::WriteOnly));
-    QVERIFY(program.write("program") == 7);
-    program.close();
+    QVERIFY(WriteFile(OnCard(QStringLiteral("GPMM/Game.FXE")), "program"));
     TBootMenu top;
     top.Slots[1] = {skFxe, "gp:\\gpmm\\game.fxe", "Game"};
     top.Slots[2] = {skMenu, "gp:\\MENUS\\SUB.RBM", "Sub"};

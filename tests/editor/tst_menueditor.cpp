@@ -1,3 +1,4 @@
+#include "FixtureFiles.h"
 #include "MenuEditor.h"
 #include "MenuFile.h"
 
@@ -13,12 +14,6 @@ QByteArray ReadAll(const QString &fileName)
 {
     QFile file(fileName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // A menu file with slot 4 holding BIN "gp:\a.bin" named "A", slot 9 Pacrom, and the SMC and
@@ -310,7 +305,7 @@ void TestMenuEditor::failedSaveChangesNothing()
 void TestMenuEditor::openStartsANewHistoryAndMakesCurrent()
 {
     const QString fileName = Dir.filePath(QStringLiteral("sample.rbm"));
-    QVERIFY(WriteAll(fileName, SampleFile()));
+    QVERIFY(WriteFile(fileName, SampleFile()));
 
     TMenuEditor editor;
     editor.SelectSlot(6);
@@ -343,7 +338,7 @@ void TestMenuEditor::openStartsANewHistoryAndMakesCurrent()
 void TestMenuEditor::newStartsEmptyWithoutFile()
 {
     const QString fileName = Dir.filePath(QStringLiteral("fornew.rbm"));
-    QVERIFY(WriteAll(fileName, SampleFile()));
+    QVERIFY(WriteFile(fileName, SampleFile()));
     TMenuEditor editor;
     editor.Open(fileName);
     editor.SelectSlot(2);
@@ -415,7 +410,7 @@ void TestMenuEditor::operationsNameTheirSteps()
 void TestMenuEditor::changedOnDiskComparesWithLastReadOrWritten()
 {
     const QString fileName = Dir.filePath(QStringLiteral("outside.rbm"));
-    QVERIFY(WriteAll(fileName, SampleFile()));
+    QVERIFY(WriteFile(fileName, SampleFile()));
     TMenuEditor editor;
     QVERIFY(!editor.ChangedOnDisk());
     editor.Open(fileName);
@@ -423,11 +418,11 @@ void TestMenuEditor::changedOnDiskComparesWithLastReadOrWritten()
 
     QByteArray other = SampleFile();
     other[3 + 1] = 4; // slot 2: Euro Fw
-    QVERIFY(WriteAll(fileName, other));
+    QVERIFY(WriteFile(fileName, other));
     QVERIFY(editor.ChangedOnDisk());
-    QVERIFY(WriteAll(fileName, SampleFile())); // back as read: nothing is lost by saving
+    QVERIFY(WriteFile(fileName, SampleFile())); // back as read: nothing is lost by saving
     QVERIFY(!editor.ChangedOnDisk());
-    QVERIFY(WriteAll(fileName, SampleFile() + "x"));
+    QVERIFY(WriteFile(fileName, SampleFile() + "x"));
     QVERIFY(editor.ChangedOnDisk());
 
     editor.SelectSlot(1);
@@ -441,7 +436,7 @@ void TestMenuEditor::changedOnDiskComparesWithLastReadOrWritten()
 void TestMenuEditor::failedOpenChangesNothing()
 {
     const QString shortFile = Dir.filePath(QStringLiteral("short.rbm"));
-    QVERIFY(WriteAll(shortFile, QByteArray(371, '\0')));
+    QVERIFY(WriteFile(shortFile, QByteArray(371, '\0')));
     const QStringList bad = {shortFile, Dir.filePath(QStringLiteral("missing.rbm"))};
     for (const QString &fileName : bad) {
         TMenuEditor editor;

@@ -29,13 +29,6 @@ QByteArray ReadFile(const QString &fileName)
     return file.readAll();
 }
 
-bool WriteFile(const QString &fileName, const QByteArray &content)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(content) == content.size();
-}
-
 bool MakeTree(const QString &root, const QStringList &entries)
 {
     for (const QString &entry : entries) {

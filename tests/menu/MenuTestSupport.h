@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BootMenu.h"
+#include "FixtureFiles.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,7 +26,6 @@ constexpr int FolderClosed = 243; // the folder is not writable for the child, s
 QStringList EntriesOf(const QString &folder);
 
 QByteArray ReadFile(const QString &fileName);
-bool WriteFile(const QString &fileName, const QByteArray &content);
 
 // Makes each entry under root with the folders it lies in: a name ending in '/' as a folder, any
 // other as a small file.

@@ -1,4 +1,5 @@
 #include "BoundedRead.h"
+#include "FixtureFiles.h"
 #include "InOutError.h"
 #include "MenuFormatError.h"
 
@@ -45,9 +46,7 @@ void TestBoundedRead::readsOneByteBeyondTheLimit()
     QByteArray content(size, 'x');
     for (int i = 0; i < size; ++i)
         content[i] = char('a' + i % 26);
-    QFile file(dir.filePath("f"));
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(content) == size);
-    file.close();
+    QVERIFY(WriteFile(dir.filePath("f"), content));
 
     const TBoundedContent got = ReadRegularFile(dir.filePath("f"), 10, TMenuSource::Description);
 
@@ -79,9 +78,7 @@ void TestBoundedRead::refusesWhatIsNoRegularFile()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
-    QFile file(dir.filePath("file"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
+    QVERIFY(WriteFile(dir.filePath("file"), QByteArray()));
     const QString path = name.isEmpty() || name.startsWith(u'/') ? name : dir.filePath(name);
 
     try {

@@ -1,5 +1,6 @@
 #include "Card.h"
 #include "CardMount.h"
+#include "FixtureFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -306,10 +307,7 @@ void TestCardMount::seesARealFuseFatMount()
     QTRY_VERIFY_WITH_TIMEOUT(OwnMountTable().contains(" " + QFile::encodeName(mount) + " "), 20000);
 
     QVERIFY(QDir(mount).mkpath(QStringLiteral("GPMM")));
-    QFile game(mount + QStringLiteral("/GPMM/Game.FXE"));
-    QVERIFY(game.open(QIODevice::WriteOnly));
-    QCOMPARE(game.write("program"), qint64(7));
-    game.close();
+    QVERIFY(WriteFile(mount + QStringLiteral("/GPMM/Game.FXE"), "program"));
 
     QCOMPARE(FatMountRootOf(mount + QStringLiteral("/GPMM/Game.FXE")), mount);
     QCOMPARE(FatMountRootOf(mount), mount);

@@ -3,6 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 TRun RunTool(const QStringList &arguments, const QString &workDir, const QByteArray &input)
 {
@@ -27,6 +33,43 @@ TRun RunTool(const QStringList &arguments, const QString &workDir, const QByteAr
     return run;
 }
 
+TRun RunToolRaw(const QList<QByteArray> &arguments, const QString &workDir)
+{
+    QTemporaryDir streams;
+    if (!streams.isValid())
+        return {};
+    const QByteArray outName = QFile::encodeName(streams.filePath("out"));
+    const QByteArray errName = QFile::encodeName(streams.filePath("err"));
+    const QByteArray folder = QFile::encodeName(workDir);
+    QList<QByteArray> all{QByteArray(RBMTOOL_PATH)};
+    all << arguments;
+    std::vector<char *> argv;
+    for (QByteArray &argument : all)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int out = ::open(outName.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = ::open(errName.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int in = ::open("/dev/null", O_RDONLY);
+        if (out < 0 || err < 0 || in < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0 ||
+            ::dup2(in, 0) < 0 || ::chdir(folder.constData()) != 0)
+            ::_exit(127);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid)
+        return {};
+    TRun run;
+    if (WIFEXITED(status))
+        run.Code = WEXITSTATUS(status);
+    run.Out = ReadFile(streams.filePath("out"));
+    run.Err = ReadFile(streams.filePath("err"));
+    return run;
+}
+
 QList<QByteArray> Lines(const QByteArray &text)
 {
     QList<QByteArray> lines = text.split('\n');
@@ -39,12 +82,6 @@ QByteArray ReadFile(const QString &fileName)
 {
     QFile file(fileName);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteFile(const QString &fileName, const QByteArray &content)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
 QStringList EntriesOf(const QString &folder)

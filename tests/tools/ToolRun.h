@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FixtureFiles.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -17,11 +19,14 @@ struct TRun
 TRun RunTool(const QStringList &arguments, const QString &workDir = QString(),
              const QByteArray &input = QByteArray());
 
+// Runs rbmtool with arguments given as bytes, as a shell passes them: names need not be UTF-8,
+// which QProcess cannot pass on. Standard input is empty.
+TRun RunToolRaw(const QList<QByteArray> &arguments, const QString &workDir);
+
 // The lines of a text, without the empty one after its last line break.
 QList<QByteArray> Lines(const QByteArray &text);
 
 QByteArray ReadFile(const QString &fileName);
-bool WriteFile(const QString &fileName, const QByteArray &content);
 
 // Everything in the folder, hidden files included, sorted by name.
 QStringList EntriesOf(const QString &folder);

@@ -4,6 +4,7 @@
 // into its edit boxes, and saving through the real file dialog without waiting on it modally.
 
 #include "CardSession.h"
+#include "FixtureFiles.h"
 #include "MenuFiles.h"
 #include "SlotTiles.h"
 #include "TImage.h"
@@ -18,10 +19,12 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStringList>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
@@ -34,9 +37,7 @@ namespace WindowTest {
 // A one-byte file on a card, with the folders that lead to it.
 inline bool MakeFile(const QString &fileName)
 {
-    QFile file(fileName);
-    return QDir().mkpath(QFileInfo(fileName).path()) && file.open(QIODevice::WriteOnly) &&
-           file.write("x") == 1;
+    return WriteFileAndFolders(fileName, "x");
 }
 
 // The window as the start-up makes it: the one Form1, shown and active.
@@ -70,7 +71,7 @@ inline TImage *Tile(const TForm1 &form, int slot)
 }
 
 // A tile's tooltip: what the slot holds, then the keys and moves that act on the tile (their
-// list is made from the command table and checked against it in tst_menufiles).
+// list is made from the command table and checked against it in tst_commandmenu).
 inline QString TileTip(int n, const QString &holds)
 {
     return holds + u'\n' + TileKeysText(n);
@@ -284,6 +285,8 @@ struct TSeenBox
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons Buttons;
     int ButtonCount = 0;
+    QStringList ButtonTexts; // the buttons' captions without their '&', in the box's order
+    QMap<QMessageBox::StandardButton, QString> StandardButtonTexts; // the same by kind
     QWidget *Parent = nullptr;
     bool Modal = false;
 };
@@ -303,11 +306,20 @@ inline QString ShownText(const QLabel *label)
     return document.toPlainText().replace(QChar::Nbsp, u' ');
 }
 
+// A button's caption as the user reads it: without the '&' that marks its access key.
+inline QString Caption(const QAbstractButton *button)
+{
+    return button->text().remove(u'&');
+}
+
+// Picks the button that answers a message box, given the box and how many came before it; none
+// picked means the box's first button.
+using TBoxAnswer = std::function<QAbstractButton *(const QMessageBox *box, int index)>;
+
 // Runs an action that may open modal message boxes. Each box that appears is recorded and then
-// closed by a click on the answer's button (its first button when it has none of that kind), so
-// the action can never hang on one.
-inline QList<TSeenBox> WatchMessageBoxes(const std::function<void()> &action,
-                                         QMessageBox::StandardButton answer = QMessageBox::Ok)
+// closed by a click on the button that `answer` picks, so the action can never hang on one.
+inline QList<TSeenBox> AnswerMessageBoxes(const std::function<void()> &action,
+                                          const TBoxAnswer &answer)
 {
     QList<TSeenBox> seen;
     QTimer poll;
@@ -325,14 +337,20 @@ inline QList<TSeenBox> WatchMessageBoxes(const std::function<void()> &action,
         record.Icon = box->icon();
         record.Buttons = box->standardButtons();
         record.ButtonCount = int(box->buttons().size());
+        for (QAbstractButton *button : box->buttons()) {
+            record.ButtonTexts << Caption(button);
+            const QMessageBox::StandardButton kind = box->standardButton(button);
+            if (kind != QMessageBox::NoButton)
+                record.StandardButtonTexts.insert(kind, Caption(button));
+        }
         record.Parent = box->parentWidget();
         record.Modal = box->isModal();
+        QAbstractButton *chosen = answer(box, int(seen.size()));
         seen.append(record);
-        QAbstractButton *ok = box->button(answer);
-        if (!ok && !box->buttons().isEmpty())
-            ok = box->buttons().first();
-        if (ok)
-            QTest::mouseClick(ok, Qt::LeftButton, Qt::NoModifier, ok->rect().center());
+        if (!chosen && !box->buttons().isEmpty())
+            chosen = box->buttons().first();
+        if (chosen)
+            QTest::mouseClick(chosen, Qt::LeftButton, Qt::NoModifier, chosen->rect().center());
         else
             box->done(0);
     });
@@ -340,6 +358,32 @@ inline QList<TSeenBox> WatchMessageBoxes(const std::function<void()> &action,
     action();
     poll.stop();
     return seen;
+}
+
+// Answers every box with the button of that kind, or with its first button when it has none.
+inline QList<TSeenBox> WatchMessageBoxes(const std::function<void()> &action,
+                                         QMessageBox::StandardButton answer = QMessageBox::Ok)
+{
+    return AnswerMessageBoxes(
+        action, [answer](const QMessageBox *box, int) { return box->button(answer); });
+}
+
+// Answers the boxes in turn by caption, as a user reads them ("Overwrite", "Save as…"): the first
+// box with the first caption, and so on. A box without a button of its caption, or one past the
+// list, is answered with its first button.
+inline QList<TSeenBox> WatchMessageBoxes(const std::function<void()> &action,
+                                         const QStringList &answers)
+{
+    return AnswerMessageBoxes(action,
+                              [&answers](const QMessageBox *box, int index) -> QAbstractButton * {
+                                  if (index >= answers.size())
+                                      return nullptr;
+                                  for (QAbstractButton *button : box->buttons()) {
+                                      if (Caption(button) == answers[index])
+                                          return button;
+                                  }
+                                  return nullptr;
+                              });
 }
 
 // Closes the window; changes that a test leaves behind are discarded when the window asks.

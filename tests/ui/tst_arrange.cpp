@@ -9,6 +9,7 @@
 
 // Mouse events take the window system's way, which turns a right click into a context menu event.
 #define QTEST_QPA_MOUSE_HANDLING
+#include "FixtureFiles.h"
 #include "MenuEditor.h"
 #include "WindowTestSupport.h"
 
@@ -73,12 +74,6 @@ QByteArray Patched(QByteArray file, const TPatches &patches)
     for (const TPatch &patch : patches)
         file.replace(patch.Offset, patch.Bytes.size(), patch.Bytes);
     return file;
-}
-
-bool WriteBytes(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // The slot whose tile is drawn selected, or 0 when not exactly one is.
@@ -190,7 +185,7 @@ QByteArray TestArrange::Save()
 void TestArrange::OpenFixture()
 {
     const QString fixture = Dir->filePath(QStringLiteral("fixture.rbm"));
-    QVERIFY(WriteBytes(fixture, FixtureBytes()));
+    QVERIFY(WriteFile(fixture, FixtureBytes()));
     Form->Files->Open(fixture);
     QCOMPARE(Save(), FixtureBytes());
 }
@@ -371,7 +366,7 @@ void TestArrange::moveWithinTheDragDistanceIsAClick()
 void TestArrange::fileNoSlotTakesDroppedOnATileOpens()
 {
     const QString fixture = Dir->filePath(QStringLiteral("fixture.menu"));
-    QVERIFY(WriteBytes(fixture, FixtureBytes()));
+    QVERIFY(WriteFile(fixture, FixtureBytes()));
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(fixture)});
     TImage *tile = Tile(*Form, 3);
@@ -692,7 +687,7 @@ void TestArrange::onlyChangedTilesAreRedrawn()
 
 void TestArrange::tooltipsListTheKeys()
 {
-    // The keys come from the command table; tst_menufiles checks them against it.
+    // The keys come from the command table; tst_commandmenu checks them against it.
     QCOMPARE(Tile(*Form, 4)->toolTip(), TileTip(4, QStringLiteral("Slot 4, left: Nothing")));
     QVERIFY(Tile(*Form, 4)->toolTip().contains(
         QStringLiteral("Double click: pick up. Drag onto another tile: swap, with Ctrl: copy.")));

@@ -4,6 +4,7 @@
 // Where slot n sits in the menu file: kind byte at 2 + n, path at 12 + 32 (n - 1), name at
 // 300 + 8 (n - 1); the three option bytes are 0, 1 and 2.
 
+#include "FixtureFiles.h"
 #include "MenuEditor.h"
 #include "TApplication.h"
 #include "WindowTestSupport.h"
@@ -16,12 +17,6 @@
 using namespace WindowTest;
 
 namespace {
-
-bool WriteBytes(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QByteArray ReadBytes(const QString &fileName)
 {
@@ -110,7 +105,7 @@ void TestClosing::cleanup()
 
 void TestClosing::Open(const QByteArray &bytes)
 {
-    QVERIFY(WriteBytes(Opened, bytes));
+    QVERIFY(WriteFile(Opened, bytes));
     // Changes left from before are discarded when the window asks.
     WatchMessageBoxes([&] { Form->Files->Open(Opened); }, QMessageBox::Discard);
     QVERIFY(!Form->Editor->IsModified());

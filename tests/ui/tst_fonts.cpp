@@ -2,6 +2,7 @@
 // caption fits the control that shows it at the window's fixed sizes. The window's font must be
 // the one we chose, really found on the system, so that a fallback font cannot pass by accident.
 
+#include "CaptionTestSupport.h"
 #include "MenuFiles.h"
 #include "ProgramTranslation.h"
 #include "TApplication.h"
@@ -73,28 +74,6 @@ qreal TextExtent(const QFont &font, const QString &text)
 {
     const QFontMetricsF metrics(font);
     return metrics.horizontalAdvance(text) - qMax<qreal>(0, metrics.rightBearing(text.back()));
-}
-
-// Renders the control 40 pixels wider than it is: if it then draws anything past its own width,
-// that part of its caption is cut off at its real size.
-int DrawnPastWidth(QWidget *control)
-{
-    const QSize own = control->size();
-    control->resize(own.width() + 40, own.height());
-    QImage wide(control->size(), QImage::Format_RGB32);
-    wide.fill(Qt::magenta);
-    control->render(&wide);
-    control->resize(own);
-    int columns = 0;
-    for (int x = own.width(); x < wide.width() - 1; ++x) {
-        for (int y = 0; y < wide.height(); ++y) {
-            if (wide.pixel(x, y) != wide.pixel(wide.width() - 1, y)) {
-                ++columns;
-                break;
-            }
-        }
-    }
-    return columns;
 }
 
 // The languages that the window speaks: English as written, and every translation.

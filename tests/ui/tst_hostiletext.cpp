@@ -6,6 +6,7 @@
 // sees a reader on it ends the wait, so the test fails instead of hanging. A dropped name that
 // is not UTF-8 opens that very file.
 
+#include "FixtureFiles.h"
 #include "TApplication.h"
 #include "WindowTestSupport.h"
 
@@ -92,12 +93,6 @@ QByteArray MenuWith(const QByteArray &path, const QByteArray &name)
     return bytes;
 }
 
-bool WriteBytes(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
 } // namespace
 
 class TestHostileText : public QObject
@@ -167,7 +162,7 @@ void TestHostileText::menuTextsShowAsTheyAre()
     QFETCH(QByteArray, path);
     QFETCH(QByteArray, name);
     const QString file = Dir->filePath(QStringLiteral("hostile.rbm"));
-    QVERIFY(WriteBytes(file, MenuWith(path, name)));
+    QVERIFY(WriteFile(file, MenuWith(path, name)));
 
     TFifoWatch watch;
     Form->Files->Open(file);
@@ -196,7 +191,7 @@ void TestHostileText::fileNamesShowAsTheyAre()
 {
     QFETCH(QString, fileName);
     const QString file = Dir->filePath(fileName);
-    QVERIFY(WriteBytes(file, {}));
+    QVERIFY(WriteFile(file, {}));
 
     TFifoWatch watch;
     QList<TSeenBox> boxes = WatchMessageBoxes([&] { Guarded([&] { Form->Files->Open(file); })(); });
@@ -204,7 +199,7 @@ void TestHostileText::fileNamesShowAsTheyAre()
     QVERIFY2(boxes.first().Shown.contains(QStringLiteral("\"%1\"").arg(file)),
              qPrintable(boxes.first().Shown));
 
-    QVERIFY(WriteBytes(file, MenuWith("gp:\\a.fxe", "A")));
+    QVERIFY(WriteFile(file, MenuWith("gp:\\a.fxe", "A")));
     Form->Files->Open(file);
     Click(Form->Image2);
     Click(Form->Image11);

@@ -4,6 +4,7 @@
 // The fixture file is written byte by byte: slot n's kind byte at 2 + n, its path at
 // 12 + 32 (n - 1), its name at 300 + 8 (n - 1); the option bytes are 0, 1 and 2.
 
+#include "FixtureFiles.h"
 #include "MenuEditor.h"
 #include "SaveDialog.h"
 #include "TApplication.h"
@@ -38,12 +39,6 @@ QByteArray FixtureBytes()
     file.replace(300 + 16, 8, "SUBMENU1");
     file.replace(12 + 256, 9, "gp:\\old\\x");
     return file;
-}
-
-bool WriteBytes(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // What a screen reader is told about a control.
@@ -105,7 +100,7 @@ void TestOpen::init()
     Dir = std::make_unique<QTemporaryDir>();
     QVERIFY(Dir->isValid());
     Fixture = Dir->filePath(QStringLiteral("fixture.rbm"));
-    QVERIFY(WriteBytes(Fixture, FixtureBytes()));
+    QVERIFY(WriteFile(Fixture, FixtureBytes()));
     Form = ShowForm();
 }
 
@@ -245,7 +240,7 @@ void TestOpen::subOptionsFollowTheOpenedSmcTick()
     ClickIndicator(Form->CheckBox2); // ticked before, so that the file must untick it
     QByteArray bytes = FixtureBytes();
     bytes.replace(0, 3, options);
-    QVERIFY(WriteBytes(Fixture, bytes));
+    QVERIFY(WriteFile(Fixture, bytes));
     WatchMessageBoxes([&] { Form->Files->Open(Fixture); }, QMessageBox::Discard);
     QVERIFY((Ticks(*Form) == ticks));
 }
@@ -277,7 +272,7 @@ void TestOpen::badFileShowsErrorAndChangesNothing()
     DesignSomething();
     const QString bad = Dir->filePath(QStringLiteral("bad.rbm"));
     if (!content.isEmpty())
-        QVERIFY(WriteBytes(bad, content));
+        QVERIFY(WriteFile(bad, content));
     const TBootMenu before = Form->Menu();
     const TControlState controls = ControlState(*Form);
     const QList<QImage> pictures = TilePictures(*Form);

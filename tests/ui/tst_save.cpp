@@ -4,6 +4,7 @@
 // Where slot n sits in the menu file: kind byte at 2 + n, path at 12 + 32 (n - 1) (32 bytes),
 // name at 300 + 8 (n - 1) (8 bytes); the three option bytes are 0, 1 and 2.
 
+#include "FixtureFiles.h"
 #include "TApplication.h"
 #include "WindowTestSupport.h"
 
@@ -32,12 +33,6 @@ QByteArray ReadFile(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
-}
-
-bool WriteFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // The name box of the widget-based dialog, where the user types.

@@ -3,6 +3,7 @@
 // it polishes the application. The window's fixed sizes have room for its captions in the
 // program's font only, so the program's font must hold, and no caption may be cut.
 
+#include "CaptionTestSupport.h"
 #include "TApplication.h"
 #include "Unit1.h"
 
@@ -35,28 +36,6 @@ public:
     }
     using QProxyStyle::polish;
 };
-
-// How many columns a control draws beyond its own width when it is given 40 more: that part of
-// its caption is cut off at its real size.
-int DrawnPastWidth(QWidget *control)
-{
-    const QSize own = control->size();
-    control->resize(own.width() + 40, own.height());
-    QImage wide(control->size(), QImage::Format_RGB32);
-    wide.fill(Qt::magenta);
-    control->render(&wide);
-    control->resize(own);
-    int columns = 0;
-    for (int x = own.width(); x < wide.width() - 1; ++x) {
-        for (int y = 0; y < wide.height(); ++y) {
-            if (wide.pixel(x, y) != wide.pixel(wide.width() - 1, y)) {
-                ++columns;
-                break;
-            }
-        }
-    }
-    return columns;
-}
 
 bool IsProgramFont(const QFont &font)
 {

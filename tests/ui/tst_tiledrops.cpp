@@ -6,6 +6,7 @@
 // its name (8 bytes) at 300 + 8 (n - 1).
 
 #include "Card.h"
+#include "FixtureFiles.h"
 #include "MenuEditor.h"
 #include "TApplication.h"
 #include "WindowTestSupport.h"
@@ -131,10 +132,7 @@ QString TestTileDrops::Local(const QString &name) const
 
 bool TestTileDrops::MakeFile(const QString &name, const QByteArray &content)
 {
-    const QString path = Local(name);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+    return WriteFileAndFolders(Local(name), content);
 }
 
 void TestTileDrops::init()

@@ -28,22 +28,13 @@ struct TQuestionSeen
 
 TQuestionSeen AskToCloseAndCancel(TForm1 *form)
 {
-    TQuestionSeen seen;
-    bool answered = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || answered)
-            return;
-        answered = true;
-        seen.Text = box->text();
-        for (QMessageBox::StandardButton button :
-             {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel})
-            seen.Buttons << (box->button(button) ? box->button(button)->text() : QString());
-        box->button(QMessageBox::Cancel)->click();
-    });
-    poll.start(10);
-    form->close();
+    const QList<TSeenBox> boxes = WatchMessageBoxes([form] { form->close(); }, QMessageBox::Cancel);
+    if (boxes.isEmpty())
+        return {};
+    TQuestionSeen seen{boxes.first().Text, {}};
+    for (QMessageBox::StandardButton button :
+         {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel})
+        seen.Buttons << boxes.first().StandardButtonTexts.value(button);
     return seen;
 }
 

@@ -4,6 +4,7 @@
 // Where slot n sits in the menu file: kind byte at 2 + n, path at 12 + 32 (n - 1), name at
 // 300 + 8 (n - 1); the three option bytes are 0, 1 and 2.
 
+#include "FixtureFiles.h"
 #include "MenuEditor.h"
 #include "WindowTestSupport.h"
 
@@ -13,12 +14,6 @@
 using namespace WindowTest;
 
 namespace {
-
-bool WriteBytes(const QString &fileName, const QByteArray &bytes)
-{
-    QFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Slot 2 BIN "gp:\b.bin" named "B", slot 5 Yafl, the SMC and icons options set.
 QByteArray OpenedBytes()
@@ -149,7 +144,7 @@ void TestUndo::ChangeSlot(int slot, QWidget *chooser, const QString &path, const
 void TestUndo::undoAndRedoAfterOpen()
 {
     const QString opened = Dir->filePath(QStringLiteral("opened.rbm"));
-    QVERIFY(WriteBytes(opened, OpenedBytes()));
+    QVERIFY(WriteFile(opened, OpenedBytes()));
 
     Form->Files->Open(opened);
     QList<TShown> states{Shown(*Form)};

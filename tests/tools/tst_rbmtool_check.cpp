@@ -1,0 +1,301 @@
+// rbmtool check, run as a user runs it: good files print nothing, each bad one its reason, and
+// with --card every menu reached from the given ones is held against what the card holds.
+
+#include "BootMenu.h"
+#include "MenuFile.h"
+#include "RbmToolFixture.h"
+#include "ToolRun.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScopeGuard>
+#include <QTest>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+class TestRbmToolCheck : public QObject, public TRbmToolFolder
+{
+    Q_OBJECT
+
+private slots:
+    void init() { MakeFolder(); }
+
+    void checkIsSilentForMenuFiles();
+    void checkReportsABadFile_data();
+    void checkReportsABadFile();
+    void checkReportsEveryBadFileOnItsOwnLine();
+    void checkWithCardReportsEachCase_data();
+    void checkWithCardReportsEachCase();
+    void checkWithCardFollowsTheTreeThroughCycles();
+    void checkWithCardAsJson();
+    void theCardFolderIsTakenByItsBytes();
+};
+
+void TestRbmToolCheck::checkIsSilentForMenuFiles()
+{
+    QByteArray highest(372, '\0');
+    highest.replace(0, 12, QByteArray("\1\1\1\7\7\7\7\7\7\7\7\7", 12));
+    highest.replace(12, 360, QByteArray(360, '\xFF'));
+    QVERIFY(WriteFile(Path("highest.rbm"), highest));
+
+    const TRun run = RunTool({"check", "menu.rbm", "zero.rbm", "highest.rbm"}, Dir->path());
+
+    QCOMPARE(run.Code, 0);
+    QCOMPARE(run.Out, QByteArray());
+    QCOMPARE(run.Err, QByteArray());
+}
+
+void TestRbmToolCheck::checkReportsABadFile_data()
+{
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<QByteArray>("reason");
+
+    QTest::newRow("371 bytes") << QByteArray(371, '\0')
+                               << QByteArray("it has 371 bytes, a menu file has 372");
+    QTest::newRow("373 bytes") << QByteArray(373, '\0')
+                               << QByteArray("it has 373 bytes, a menu file has 372");
+    QTest::newRow("empty") << QByteArray() << QByteArray("it has 0 bytes, a menu file has 372");
+    for (int offset = 3; offset <= 11; ++offset) {
+        QByteArray image(372, '\0');
+        image[offset] = 8;
+        QTest::addRow("kind 8 at offset %d", offset)
+            << image
+            << QStringLiteral("slot %1: unknown kind 8 at offset %2")
+                   .arg(offset - 2)
+                   .arg(offset)
+                   .toUtf8();
+    }
+    const char *const options[] = {"SMC option", "FXE icons option", "background option"};
+    for (int offset = 0; offset <= 2; ++offset) {
+        QByteArray image(372, '\0');
+        image[offset] = 2;
+        QTest::addRow("option byte 2 at offset %d", offset)
+            << image
+            << QByteArray(options[offset]) + ": value 2 at offset " + QByteArray::number(offset) +
+                   ", not 0 or 1";
+    }
+}
+
+void TestRbmToolCheck::checkReportsABadFile()
+{
+    QFETCH(QByteArray, image);
+    QFETCH(QByteArray, reason);
+    QVERIFY(WriteFile(Path("bad.rbm"), image));
+
+    const TRun run = RunTool({"check", "menu.rbm", "bad.rbm", "zero.rbm"}, Dir->path());
+
+    QCOMPARE(run.Code, 1);
+    QCOMPARE(run.Out, QByteArray());
+    QCOMPARE(run.Err, "rbmtool: \"bad.rbm\" is not a menu file: " + reason + ".\n");
+}
+
+void TestRbmToolCheck::checkReportsEveryBadFileOnItsOwnLine()
+{
+    QByteArray badKind(372, '\0');
+    badKind[7] = 8;
+    QByteArray badOption(372, '\0');
+    badOption[2] = 2;
+    QVERIFY(WriteFile(Path("short.rbm"), QByteArray(371, '\0')));
+    QVERIFY(WriteFile(Path("kind.rbm"), badKind));
+    QVERIFY(WriteFile(Path("option.rbm"), badOption));
+
+    const TRun run = RunTool(
+        {"check", "short.rbm", "menu.rbm", "kind.rbm", "zero.rbm", "option.rbm"}, Dir->path());
+
+    QCOMPARE(run.Code, 1);
+    QCOMPARE(run.Out, QByteArray());
+    const QList<QByteArray> lines = Lines(run.Err);
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0), "rbmtool: \"short.rbm\" is not a menu file: it has 371 bytes, a menu "
+                          "file has 372.");
+    QCOMPARE(lines.at(1), "rbmtool: \"kind.rbm\" is not a menu file: slot 5: unknown kind 8 at "
+                          "offset 7.");
+    QCOMPARE(lines.at(2), "rbmtool: \"option.rbm\" is not a menu file: background option: value "
+                          "2 at offset 2, not 0 or 1.");
+}
+
+void TestRbmToolCheck::checkWithCardReportsEachCase_data()
+{
+    QTest::addColumn<int>("kind"); // of slot 2 of card/top.rbm
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<bool>("background");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("report"); // <card> stands for the card's folder
+
+    QTest::newRow("present in other case")
+        << int(skFxe) << QByteArray("gp:\\GPMM\\GAME.FXE") << false << 0 << QByteArray();
+    QTest::newRow("missing") << int(skBin) << QByteArray("gp:\\gpmm\\gone.bin") << false << 1
+                             << QByteArray("card/top.rbm\n"
+                                           "  slot 2, top: gp:\\gpmm\\gone.bin is missing on the "
+                                           "card\n");
+    QTest::newRow("folder")
+        << int(skFxe) << QByteArray("gp:\\games") << false << 1
+        << QByteArray("card/top.rbm\n"
+                      "  slot 2, top: gp:\\games is a folder on the card, not a file\n");
+    QTest::newRow("not on the card")
+        << int(skFxe) << QByteArray("c:\\game.fxe") << false << 1
+        << QByteArray("card/top.rbm\n"
+                      "  slot 2, top: c:\\game.fxe is not on the card: it does not begin with "
+                      "gp:\\\n");
+    QTest::newRow("empty path") << int(skMenu) << QByteArray() << false << 1
+                                << QByteArray("card/top.rbm\n"
+                                              "  slot 2, top: the empty path is not on the card: "
+                                              "it does not begin with gp:\\\n");
+    QTest::newRow("control code in a path")
+        << int(skFxe) << QByteArray("gp:\\a\x07.fxe") << false << 1
+        << QByteArray("card/top.rbm\n"
+                      "  slot 2, top: gp:\\a\xEF\xBF\xBD.fxe is missing on the card\n");
+    QTest::newRow("fixed kind with a stale path")
+        << int(skPacrom) << QByteArray("gp:\\gone") << false << 0 << QByteArray();
+    QTest::newRow("empty slot with a stale path")
+        << int(skNothing) << QByteArray("gp:\\gone") << false << 0 << QByteArray();
+    QTest::newRow("a sub-menu leading back is told, not a fault")
+        << int(skMenu) << QByteArray("gp:\\menus\\sub.rbm") << false << 0
+        << QByteArray("gp:\\menus\\sub.rbm, from slot 2 of card/top.rbm\n"
+                      "  slot 1, centre: gp:\\TOP.RBM leads back to card/top.rbm, not followed "
+                      "again\n");
+    QTest::newRow("a sub-menu that is no menu")
+        << int(skMenu) << QByteArray("gp:\\menus\\BROKEN.rbm") << false << 1
+        << QByteArray("gp:\\menus\\BROKEN.rbm, from slot 2 of card/top.rbm\n"
+                      "  \"<card>/Menus/broken.rbm\" is not a menu file: it has 9 bytes, a "
+                      "menu file has 372.\n");
+    QTest::newRow("a missing sub-menu")
+        << int(skMenu) << QByteArray("gp:\\menus\\none.rbm") << false << 1
+        << QByteArray("card/top.rbm\n"
+                      "  slot 2, top: gp:\\menus\\none.rbm is missing on the card\n");
+    QTest::newRow("background picture missing")
+        << int(skNothing) << QByteArray() << true << 1
+        << QByteArray("card/top.rbm\n"
+                      "  background: gp:\\gpetc\\boot.gif is missing on the card\n");
+}
+
+void TestRbmToolCheck::checkWithCardReportsEachCase()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, path);
+    QFETCH(bool, background);
+    QFETCH(int, code);
+    QFETCH(QByteArray, report);
+    QVERIFY(MakeCard(Path("card")));
+    WriteBootMenu(MenuOf({{2, {TSlotKind(kind), path, "Two"}}}, background), Path("card/top.rbm"));
+    WriteBootMenu(MenuOf({{1, {skMenu, "gp:\\TOP.RBM", "Back"}}}), Path("card/Menus/Sub.rbm"));
+
+    const TRun run = RunTool({"check", "--card", "card", "card/top.rbm"}, Dir->path());
+
+    QCOMPARE(run.Code, code);
+    QCOMPARE(run.Out, report.replace("<card>", CardRoot().toUtf8()));
+    QCOMPARE(run.Err, QByteArray());
+}
+
+// top -> a -> b -> a again; b also leads back to top, and top reaches b a second way.
+void TestRbmToolCheck::checkWithCardFollowsTheTreeThroughCycles()
+{
+    QVERIFY(MakeCard(Path("card")));
+    WriteBootMenu(MenuOf({{1, {skMenu, "gp:\\a.rbm", "A"}}, {2, {skMenu, "gp:\\B.RBM", "B"}}}),
+                  Path("card/top.rbm"));
+    WriteBootMenu(MenuOf({{1, {skMenu, "gp:\\b.rbm", "B"}}}), Path("card/a.rbm"));
+    WriteBootMenu(MenuOf({{1, {skMenu, "gp:\\A.RBM", "A"}},
+                          {2, {skFxe, "gp:\\b.fxe", "Gone"}},
+                          {3, {skMenu, "gp:\\top.rbm", "Top"}}}),
+                  Path("card/b.rbm"));
+
+    const TRun run = RunTool({"check", "card/top.rbm", "--card", "card", "zero.rbm"}, Dir->path());
+
+    QCOMPARE(run.Code, 1);
+    const QByteArray card = CardRoot().toUtf8();
+    QCOMPARE(run.Out,
+             "gp:\\b.rbm, from slot 1 of " + card +
+                 "/a.rbm\n"
+                 "  slot 1, centre: gp:\\A.RBM leads back to " +
+                 card +
+                 "/a.rbm, not followed "
+                 "again\n"
+                 "  slot 2, top: gp:\\b.fxe is missing on the card\n"
+                 "  slot 3, upper left: gp:\\top.rbm leads back to card/top.rbm, not followed "
+                 "again\n");
+    QCOMPARE(run.Err, QByteArray());
+}
+
+void TestRbmToolCheck::checkWithCardAsJson()
+{
+    QVERIFY(MakeCard(Path("card")));
+    WriteBootMenu(MenuOf({{1, {skMenu, "gp:\\sub.rbm", "Sub"}}}), Path("card/top.rbm"));
+    WriteBootMenu(
+        MenuOf({{1, {skMenu, "gp:\\top.rbm", "Top"}}, {4, {skBin, "gp:\\GAMES", "G"}}}, true),
+        Path("card/SUB.rbm"));
+
+    const TRun run =
+        RunTool({"check", "--json", "--card", "card", "card/top.rbm", "missing.rbm"}, Dir->path());
+
+    QCOMPARE(run.Code, 1);
+    VerifyOneErrorLine(run, "Cannot open \"missing.rbm\"");
+    QJsonParseError error;
+    const QJsonObject report = QJsonDocument::fromJson(run.Out, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(report.value("card").toString(), CardRoot());
+    const QJsonArray menus = report.value("menus").toArray();
+    QCOMPARE(menus.size(), 3);
+
+    const QJsonObject top = menus.at(0).toObject();
+    QCOMPARE(top.value("file").toString(), "card/top.rbm");
+    QCOMPARE(top.value("ok").toBool(false), true);
+    QCOMPARE(top.value("findings").toArray(), QJsonArray());
+    QVERIFY(!top.contains("cardPath"));
+
+    const QJsonObject sub = menus.at(1).toObject();
+    QCOMPARE(sub.value("file").toString(), CardRoot() + "/SUB.rbm");
+    QCOMPARE(sub.value("cardPath").toString(), "gp:\\sub.rbm");
+    QCOMPARE(sub.value("reachedFrom").toString(), "card/top.rbm");
+    QCOMPARE(sub.value("reachedBySlot").toInt(), 1);
+    QCOMPARE(sub.value("ok").toBool(true), false);
+    const QJsonArray findings = sub.value("findings").toArray();
+    QCOMPARE(findings.size(), 3);
+    QCOMPARE(findings.at(0).toObject(), QJsonObject({{"slot", 1},
+                                                     {"place", "centre"},
+                                                     {"path", "gp:\\top.rbm"},
+                                                     {"state", "leadsBack"},
+                                                     {"leadsBackTo", "card/top.rbm"}}));
+    QCOMPARE(
+        findings.at(1).toObject(),
+        QJsonObject({{"slot", 4}, {"place", "left"}, {"path", "gp:\\GAMES"}, {"state", "folder"}}));
+    QCOMPARE(findings.at(2).toObject(), QJsonObject({{"option", "loadBootGif"},
+                                                     {"path", "gp:\\gpetc\\boot.gif"},
+                                                     {"state", "missing"}}));
+
+    const QJsonObject missing = menus.at(2).toObject();
+    QCOMPARE(missing.value("file").toString(), "missing.rbm");
+    QCOMPARE(missing.value("ok").toBool(true), false);
+    QVERIFY(missing.value("error").toString().contains("No such file or directory"));
+}
+
+// Beside the card k\xff lies k\uFFFD, the name that Qt's own conversion makes of it; only that
+// one holds the game, so finding it would mean looking in the wrong folder.
+void TestRbmToolCheck::theCardFolderIsTakenByItsBytes()
+{
+    const QByteArray base = QFile::encodeName(Dir->path());
+    const QByteArray card = base + "/k\xff";
+    QVERIFY(::mkdir(card.constData(), 0755) == 0);
+    const auto removeCard = qScopeGuard([&card] {
+        ::unlink((card + "/top.rbm").constData());
+        ::rmdir(card.constData());
+    });
+    QVERIFY(MakeCard(Path(QString::fromUtf8("k\uFFFD"))));
+    QVERIFY(QFile::exists(Path(QString::fromUtf8("k\uFFFD/GPMM/Game.FXE"))));
+    const QByteArray menu = EncodeBootMenu(MenuOf({{1, {skFxe, "gp:\\gpmm\\game.fxe", "Game"}}}));
+    const int fd = ::open((card + "/top.rbm").constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, menu.constData(), size_t(menu.size())), ssize_t(menu.size()));
+    ::close(fd);
+
+    const TRun run = RunToolRaw({"check", "--card", "k\xff", "k\xff/top.rbm"}, Dir->path());
+    QCOMPARE(run.Err, QByteArray());
+    QCOMPARE(run.Out, QByteArray("k\\xff/top.rbm\n"
+                                 "  slot 1, centre: gp:\\gpmm\\game.fxe is missing on the card\n"));
+    QCOMPARE(run.Code, 1);
+}
+
+QTEST_GUILESS_MAIN(TestRbmToolCheck)
+#include "tst_rbmtool_check.moc"
