@@ -39,13 +39,39 @@ sanitized: deps
 		$(if $(WERROR),-DZIR_WERROR=$(WERROR)) >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target unit-tests
 
-# The unit and window tests under the sanitizers first, then every test on the release build,
-# ending with its summary. A warning, a sanitizer's finding or a fired assertion fails it.
+# Both builds, and every test: the unit and window tests under the sanitizers, then every test on
+# the release build, ending with its summary. A warning, a sanitizer's finding or a fired assertion
+# fails it. The builds share one pool of JOBS jobs, the release build first: its tests, mostly
+# waiting on X servers and child processes, run while the sanitizer build compiles, their output
+# kept until the end so that their summary is what `make test` prints last.
 test: DEPS = test
 test: WERROR = ON
-test: build sanitized
+test: deps
+	@rm -f $(BUILD)/test-release.status $(BUILD)/test-release.log
+	@$(MAKE) --no-print-directory -k -j $(JOBS) test-release test-sanitized WERROR=$(WERROR); \
+	steps=$$?; \
+	if [ -f $(BUILD)/test-release.log ]; then cat $(BUILD)/test-release.log; fi; \
+	[ $$steps -eq 0 ] && [ "$$(cat $(BUILD)/test-release.status 2>/dev/null)" = 0 ]
+
+# The steps of `make test`, for its parallel make only.
+.PHONY: test-configure test-configure-sanitized test-build test-build-sanitized test-release \
+	test-sanitized
+test-configure:
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZIR_WERROR=$(WERROR) >/dev/null
+test-configure-sanitized:
+	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZIR_SANITIZE=ON \
+		-DZIR_WERROR=$(WERROR) >/dev/null
+# The generated makefiles take their jobs from this make's pool.
+test-build: test-configure
+	+@$(MAKE) --no-print-directory -C $(BUILD) all
+test-build-sanitized: test-configure-sanitized test-build
+	+@$(MAKE) --no-print-directory -C $(SANITIZE_BUILD) unit-tests
+test-release: test-build
+	@echo "Running the release build's tests; their output follows the sanitizer build's tests."
+	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) \
+		>test-release.log 2>&1; echo $$? >test-release.status
+test-sanitized: test-build-sanitized
 	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen ctest -L unit --output-on-failure -j $(JOBS)
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # Installs under PREFIX (DESTDIR=... stages it elsewhere, as packaging does); `make uninstall`
 # with the same PREFIX and DESTDIR removes it again.

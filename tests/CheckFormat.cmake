@@ -1,6 +1,6 @@
 # Fails, naming the files, when a C++ source of the project is not formatted as .clang-format
 # says. cmake -DCLANG_FORMAT=... -DSOURCE_DIR=... -P CheckFormat.cmake
-set(folders app assets bench editor fuzz menu tests tiles tools ui)
+set(folders app assets bench editor fuzz menu pch tests tiles tools ui)
 set(sources)
 foreach(folder IN LISTS folders)
     file(GLOB_RECURSE found "${SOURCE_DIR}/${folder}/*.cpp" "${SOURCE_DIR}/${folder}/*.h")
