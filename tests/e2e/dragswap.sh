@@ -80,6 +80,9 @@ compare_menu "$menu" "$expected"
 
 # The swap was one step: Ctrl+Z puts both tiles back.
 shot=$WORK/now.png
+# The key goes to the active window: the main window again once the dialog has gone, which a
+# busy machine may take a moment to give back.
+wait_for 10 "the main window to be active again" e2e_is_active "$WIN"
 key ctrl+z
 # Tile 2 is unselected as before the drags, so it looks exactly as it did then.
 tile2_is_back()
