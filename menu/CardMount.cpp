@@ -14,94 +14,10 @@
 #include <optional>
 #include <string>
 
-namespace {
-
-struct TMount
-{
-    QString MountPoint;
-    QByteArray Root; // the folder of the file system that is mounted there
-    QByteArray Type;
-    QByteArray Device; // major:minor
-    QByteArray Source;
-};
-
-// The kernel writes a space, tab, newline or backslash in a path as a backslash and three octal
-// digits.
-QByteArray Unescape(const QByteArray &field)
-{
-    const auto isOctal = [](char c) { return c >= '0' && c <= '7'; };
-    QByteArray plain;
-    plain.reserve(field.size());
-    for (qsizetype i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size() && isOctal(field[i + 1]) &&
-            isOctal(field[i + 2]) && isOctal(field[i + 3])) {
-            plain.append(
-                char((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 + (field[i + 3] - '0')));
-            i += 3;
-            continue;
-        }
-        plain.append(field[i]);
-    }
-    return plain;
-}
-
-// One line: ID, parent ID, device, root, mount point, options, optional fields, "-", type,
-// source, super-block options.
-std::optional<TMount> ParseLine(const QByteArray &line)
-{
-    const QList<QByteArray> fields = line.split(' ');
-    const qsizetype separator = fields.indexOf(QByteArray("-"));
-    if (separator < 6 || separator + 1 >= fields.size())
-        return std::nullopt;
-    return TMount{FileNameFromNative(Unescape(fields[4])), Unescape(fields[3]),
-                  fields[separator + 1], fields[2], Unescape(fields.value(separator + 2))};
-}
-
-bool IsFatType(const QByteArray &type)
-{
-    return type == "vfat" || type == "exfat" || type == "msdos";
-}
-
-// The kernel's FAT and exFAT, and the same through FUSE: a FUSE file system names itself by its
-// subtype ("fuse.fusefat"); one on a block device that gives none is plain "fuseblk", and only
-// the device tells what it holds.
-bool IsFatFamily(const TMount &mount, const TDeviceProbe &probe)
-{
-    const QByteArray &type = mount.Type;
-    if (IsFatType(type))
-        return true;
-    for (const char *fuse : {"fuse.", "fuseblk."}) {
-        if (type.startsWith(fuse)) {
-            const QByteArray subtype = type.mid(qsizetype(qstrlen(fuse)));
-            return subtype == "fusefat" || subtype == "exfat" || subtype == "exfat-fuse" ||
-                   IsFatType(subtype);
-        }
-    }
-    return type == "fuseblk" && probe && IsFatType(probe(mount.Device, mount.Source));
-}
-
-bool Holds(const QString &mountPoint, const QString &path)
-{
-    if (mountPoint == QLatin1String("/") || path == mountPoint)
-        return true;
-    return path.startsWith(mountPoint + QLatin1Char('/'));
-}
-
-} // namespace
-
 QString FatMountRoot(const QString &canonicalPath, const QByteArray &mountInfo,
                      const TDeviceProbe &probe)
 {
-    // The mount that holds a path is the one with the longest mount point; of two at the same
-    // point, the later one covers the earlier.
-    std::optional<TMount> holder;
-    for (const QByteArray &line : mountInfo.split('\n')) {
-        const std::optional<TMount> mount = ParseLine(line);
-        if (!mount || !Holds(mount->MountPoint, canonicalPath))
-            continue;
-        if (!holder || mount->MountPoint.size() >= holder->MountPoint.size())
-            holder = mount;
-    }
+    const std::optional<TMount> holder = MountHolding(canonicalPath, ParseMountTable(mountInfo));
     if (!holder || holder->Root != "/" || !IsFatFamily(*holder, probe))
         return {};
     return holder->MountPoint;
@@ -114,10 +30,7 @@ QString FatMountRootOf(const QString &fileName)
     if (!native || !realpath(native->constData(), resolved))
         return {};
     const QString canonical = FileNameFromNative(resolved);
-    QFile table(QStringLiteral("/proc/self/mountinfo"));
-    if (!table.open(QIODevice::ReadOnly))
-        return {};
-    return FatMountRoot(canonical, table.readAll(), FileSystemOnDevice);
+    return FatMountRoot(canonical, ReadMountTable(), FileSystemOnDevice);
 }
 
 namespace {
@@ -223,13 +136,7 @@ QByteArray LabelOnDevice(const QByteArray &device, const QByteArray &source)
 QString FatVolumeLabel(const QString &root, const QByteArray &mountInfo,
                        const TDeviceProbe &labelProbe)
 {
-    // Of two mounts at the same point, the later one covers the earlier.
-    std::optional<TMount> mounted;
-    for (const QByteArray &line : mountInfo.split('\n')) {
-        const std::optional<TMount> mount = ParseLine(line);
-        if (mount && mount->MountPoint == root)
-            mounted = mount;
-    }
+    const std::optional<TMount> mounted = MountAt(root, ParseMountTable(mountInfo));
     if (!mounted || mounted->Root != "/" || !labelProbe ||
         !IsFatFamily(*mounted, FileSystemOnDevice))
         return {};
@@ -238,8 +145,7 @@ QString FatVolumeLabel(const QString &root, const QByteArray &mountInfo,
 
 QString FatVolumeLabelOf(const QString &root)
 {
-    QFile table(QStringLiteral("/proc/self/mountinfo"));
-    if (root.isEmpty() || !table.open(QIODevice::ReadOnly))
+    if (root.isEmpty())
         return {};
-    return FatVolumeLabel(root, table.readAll(), LabelOnDevice);
+    return FatVolumeLabel(root, ReadMountTable(), LabelOnDevice);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MountTable.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -7,10 +9,6 @@
 // Finding the card a menu file lies on. The card carries a FAT-family file system (vfat, exfat,
 // msdos, or one of those through FUSE); a menu file opened or saved on one has the root of that
 // file system as its card.
-
-// What a block device holds ("vfat", "exfat", ...), given its major:minor number and the source
-// named in the mount table; empty when that cannot be told.
-using TDeviceProbe = std::function<QByteArray(const QByteArray &device, const QByteArray &source)>;
 
 // The mount point of the FAT-family file system that holds the absolute, canonical path, looked
 // up in a mount table written as /proc/self/mountinfo writes it; empty when the path lies on
