@@ -201,3 +201,8 @@ QString DescribeTargetState(TTargetState state, TTargetWording wording)
     }
     return {};
 }
+
+bool IsOnCard(const QByteArray &path)
+{
+    return path.size() >= 4 && qstrnicmp(path.constData(), "gp:\\", 4) == 0;
+}

@@ -59,6 +59,10 @@ private:
     QString Root;      // the same for showing and for Qt's file classes
 };
 
+// Whether a slot's path (Windows-1252) names something on the card: it begins with gp:\ in any
+// case.
+bool IsOnCard(const QByteArray &path);
+
 // Whether the name is that of a folder, taken by its exact bytes: a name that is not UTF-8 is
 // not confused with the one that Qt's conversion would make of it.
 bool IsFolder(const QString &name);

@@ -199,7 +199,7 @@ std::shared_ptr<const TCardLookup::TListing> Read(int folder)
 
 } // namespace
 
-const TCardLookup::TListing &TCardLookup::ListingOf(const QByteArray &folder)
+const TCardLookup::TListing &TCardLookup::ListingOf(const QByteArray &folder, bool readAgain)
 {
     const auto known = Listings.constFind(folder);
     if (known != Listings.constEnd())
@@ -212,31 +212,30 @@ const TCardLookup::TListing &TCardLookup::ListingOf(const QByteArray &folder)
         listing = std::make_shared<TListing>();
         return *listing;
     }
-    listing = KeptListingOf(status);
+    if (!readAgain)
+        listing = KeptListingOf(status);
     if (!listing) {
         timespec readAt;
         clock_gettime(CLOCK_REALTIME, &readAt);
         TDescriptor fd(openat(path.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         listing = Read(fd.Get());
         Keep(status, readAt, listing);
+        ReadNow.insert(folder);
     }
     return *listing;
 }
 
-std::optional<QByteArray> TCardLookup::EntryFor(const QByteArray &folder, const QByteArray &name)
+namespace {
+
+// The entry of the listing that FAT would take for name: the exact spelling where the folder
+// holds it, else the smallest that differs only in case.
+std::optional<QByteArray> Match(const TCardLookup::TListing &listing, const QByteArray &name)
 {
-    TDescriptor exact(OpenBeneath(Join(folder, name), O_PATH | O_NOFOLLOW));
-    if (exact.Get() < 0 && errno != ENOENT)
-        return std::nullopt; // no folder
-    if (exact.Get() >= 0 && !FoldsCase)
-        return name;
-    const TListing &listing = ListingOf(folder);
     QByteArray key;
     Fold(name.constData(), name.size(), key);
     const size_t hash = qHash(key);
     auto at = std::lower_bound(listing.Index.begin(), listing.Index.end(),
                                std::pair<size_t, qsizetype>(hash, 0));
-    // The exact spelling wins where the folder holds it; else the smallest that differs in case.
     std::optional<QByteArray> best;
     QByteArray candidateKey;
     for (; at != listing.Index.end() && at->first == hash; ++at) {
@@ -249,9 +248,41 @@ std::optional<QByteArray> TCardLookup::EntryFor(const QByteArray &folder, const 
         if (!best || candidate < *best)
             best = candidate;
     }
-    if (!best && exact.Get() >= 0)
-        return name;
     return best;
+}
+
+} // namespace
+
+std::optional<QByteArray> TCardLookup::EntryFor(const QByteArray &folder, const QByteArray &name)
+{
+    if (!LookedIn.contains(folder))
+        LookedIn.append(folder);
+    TDescriptor exact(OpenBeneath(Join(folder, name), O_PATH | O_NOFOLLOW));
+    if (exact.Get() < 0 && errno != ENOENT)
+        return std::nullopt; // no folder
+    if (exact.Get() >= 0 && !FoldsCase)
+        return name;
+    std::optional<QByteArray> entry = Match(ListingOf(folder), name);
+    // The kernel may still find a name for a moment after its file has gone (FUSE keeps the
+    // names it has looked up, in every case they were asked in), and a listing kept from an
+    // earlier check may predate a new name: where the two disagree, the folder as it is now
+    // decides.
+    if (!entry && exact.Get() >= 0 && !ReadNow.contains(folder)) {
+        Listings.remove(folder);
+        entry = Match(ListingOf(folder, true), name);
+    }
+    return entry;
+}
+
+QStringList TCardLookup::FoldersLookedIn() const
+{
+    const QByteArray root = MemoryCard.NativeRootFolder();
+    QStringList folders;
+    for (const QByteArray &relative : LookedIn) {
+        folders.append(FileNameFromNative(
+            relative == "." ? root : (root.endsWith('/') ? root : root + '/') + relative));
+    }
+    return folders;
 }
 
 TCardTarget TCardLookup::Resolve(const QByteArray &path)

@@ -4,7 +4,9 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -30,6 +32,10 @@ public:
     // path is a slot's path as the menu holds it (Windows-1252).
     TCardTarget Resolve(const QByteArray &path);
 
+    // The local folders that the check has looked in so far, the card's root first: where a
+    // name that appears or goes would change what it found.
+    QStringList FoldersLookedIn() const;
+
     // A folder's names as read once.
     struct TListing
     {
@@ -41,7 +47,9 @@ private:
     // The entry of the folder (relative to the card's root, "." for the root) that FAT would take
     // for name.
     std::optional<QByteArray> EntryFor(const QByteArray &folder, const QByteArray &name);
-    const TListing &ListingOf(const QByteArray &folder);
+    // The folder's listing, read once for the check, or kept from an earlier one unless
+    // readAgain.
+    const TListing &ListingOf(const QByteArray &folder, bool readAgain = false);
     int OpenBeneath(const QByteArray &relative, int flags) const;
 
     TCard MemoryCard;
@@ -50,4 +58,6 @@ private:
     // By folder, relative to the root. A folder that has not changed since an earlier check read
     // it is not read again.
     QHash<QByteArray, std::shared_ptr<const TListing>> Listings;
+    QList<QByteArray> LookedIn; // relative to the root, in the order first looked in
+    QSet<QByteArray> ReadNow;   // the folders read by this check rather than kept from another
 };

@@ -9,10 +9,12 @@
 #include <blkid/blkid.h>
 #include <climits>
 #include <cstdlib>
+#include <dirent.h>
 #include <dlfcn.h>
 #include <map>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 
 QString FatMountRoot(const QString &canonicalPath, const QByteArray &mountInfo,
                      const TDeviceProbe &probe)
@@ -115,7 +117,7 @@ QByteArray SuperblockValue(const QByteArray &source, const char *name, const cha
     QByteArray found;
     const char *value = nullptr;
     blkid->EnableSuperblocks(probe, 1);
-    blkid->SetSuperblocksFlags(probe, BLKID_SUBLKS_TYPE | BLKID_SUBLKS_LABEL);
+    blkid->SetSuperblocksFlags(probe, BLKID_SUBLKS_TYPE | BLKID_SUBLKS_LABEL | BLKID_SUBLKS_UUID);
     if (blkid->DoSafeProbe(probe) == 0 && blkid->LookupValue(probe, name, &value, nullptr) == 0 &&
         value)
         found = value;
@@ -131,6 +133,79 @@ QByteArray FileSystemOnDevice(const QByteArray &device, const QByteArray &source
 QByteArray LabelOnDevice(const QByteArray &device, const QByteArray &source)
 {
     return ProbeDevice(device, source, "ID_FS_LABEL", "LABEL");
+}
+
+QByteArray VolumeIdOnDevice(const QByteArray &device, const QByteArray &source)
+{
+    return ProbeDevice(device, source, "ID_FS_UUID", "UUID");
+}
+
+bool NamesDevice(const TMount &mount)
+{
+    return !mount.Device.startsWith("0:") || mount.Source.startsWith('/');
+}
+
+TCardVolume CardVolume(const QString &root, const QList<TMount> &mounts,
+                       const TDeviceProbe &labelProbe, const TDeviceProbe &idProbe)
+{
+    const std::optional<TMount> mounted = MountAt(root, mounts);
+    if (!mounted || mounted->Root != "/" || !IsFatFamily(*mounted, FileSystemOnDevice) ||
+        !NamesDevice(*mounted))
+        return {};
+    TCardVolume volume;
+    if (labelProbe)
+        volume.Label = QString::fromUtf8(labelProbe(mounted->Device, mounted->Source)).trimmed();
+    if (idProbe)
+        volume.VolumeId = idProbe(mounted->Device, mounted->Source);
+    return volume;
+}
+
+TCardVolume CardVolumeOf(const QString &root)
+{
+    if (root.isEmpty())
+        return {};
+    return CardVolume(root, ParseMountTable(ReadMountTable()), LabelOnDevice, VolumeIdOnDevice);
+}
+
+bool IsFatMountRoot(const QString &root, const QList<TMount> &mounts, const TDeviceProbe &probe)
+{
+    const std::optional<TMount> mounted = MountAt(root, mounts);
+    return mounted && mounted->Root == "/" && IsFatFamily(*mounted, probe);
+}
+
+bool HoldsConsoleFolders(const QString &root)
+{
+    const std::optional<QByteArray> native = NativeFileName(root);
+    DIR *folder = native ? opendir(native->constData()) : nullptr;
+    if (!folder)
+        return false;
+    bool found = false;
+    while (const dirent *entry = readdir(folder)) {
+        const QByteArray name(entry->d_name);
+        if (name.compare("gpmm", Qt::CaseInsensitive) != 0 &&
+            name.compare("gpetc", Qt::CaseInsensitive) != 0)
+            continue;
+        struct stat status;
+        if (fstatat(dirfd(folder), entry->d_name, &status, 0) == 0 && S_ISDIR(status.st_mode)) {
+            found = true;
+            break;
+        }
+    }
+    closedir(folder);
+    return found;
+}
+
+QStringList ConsoleCardRoots(const QList<TMount> &mounts, const TDeviceProbe &probe,
+                             const std::function<bool(const QString &)> &hasConsoleFolders)
+{
+    QStringList roots;
+    for (const TMount &mount : mounts) {
+        if (roots.contains(mount.MountPoint) || !IsFatMountRoot(mount.MountPoint, mounts, probe))
+            continue;
+        if (hasConsoleFolders(mount.MountPoint))
+            roots.append(mount.MountPoint);
+    }
+    return roots;
 }
 
 QString FatVolumeLabel(const QString &root, const QByteArray &mountInfo,

@@ -217,7 +217,11 @@ void TestCardSession::theLineShowsTheCardInUse()
     QVERIFY(lines[1].endsWith(QStringLiteral("/end")));
     QVERIFY(lines[1].startsWith(deep.left(4)));
     QVERIFY(line->fontMetrics().horizontalAdvance(lines[1]) <= line->width());
-    QCOMPARE(line->toolTip(), QStringLiteral("gp:\\ stands for ") + deep);
+    // The tooltip names the whole folder, and the card's room once the marks have it.
+    QVERIFY(WaitForCardMarks(*Form));
+    const QStringList tip = line->toolTip().split(u'\n');
+    QCOMPARE(tip.value(0), QStringLiteral("gp:\\ stands for ") + deep);
+    QVERIFY2(tip.value(1).contains(QStringLiteral(" free of ")), qPrintable(line->toolTip()));
 
     Form->Cards->SetCard(TCard(Card));
     QVERIFY(WaitForCardMarks(*Form));
@@ -248,13 +252,15 @@ void TestCardSession::cardCommandsFollowTheCard()
         texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
     const qsizetype at = texts.indexOf(QStringLiteral("Set &card folder…"));
     QVERIFY2(at > 0, qPrintable(texts.join(u'|')));
-    QCOMPARE(texts.mid(at - 1, 5),
-             (QStringList{"-", "Set &card folder…", "&Forget card", "Chec&k card…", "-"}));
+    QCOMPARE(texts.mid(at - 1, 6), (QStringList{"-", "Set &card folder…", "&Use card found",
+                                                "&Forget card", "Chec&k card…", "-"}));
 
     QAction *forget = Form->Commands->Action(TCommandId::ForgetCard);
     QAction *check = Form->Commands->Action(TCommandId::CheckCard);
     QVERIFY(!forget->isEnabled());
     QVERIFY(!check->isEnabled());
+    // Cards found to choose from are offered only when there are some.
+    QVERIFY(!Form->Commands->FoundCardsMenu()->menuAction()->isEnabled());
     Form->Cards->SetCard(TCard(Card));
     QVERIFY(forget->isEnabled());
     QVERIFY(check->isEnabled());

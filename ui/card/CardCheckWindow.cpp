@@ -68,8 +68,21 @@ void TCardCheckWindow::Check(const TCard &card, const QString &menuFile)
         QtConcurrent::run([card, menuFile] { return CheckMenuTree(card, QStringList{menuFile}); }));
 }
 
+void TCardCheckWindow::ShowNotMounted(const TCard &card)
+{
+    // An older check still running is dropped: its report must not follow.
+    Watcher.setFuture(QFuture<std::vector<TMenuCheck>>());
+    unsetCursor();
+    Report->clear();
+    Summary->setText(tr("The card is not mounted, so nothing on it can be checked. %1.")
+                         .arg(DescribeCardFolder(card)));
+    emit Checked();
+}
+
 void TCardCheckWindow::ShowReport()
 {
+    if (Watcher.future().resultCount() == 0)
+        return; // dropped
     unsetCursor();
     const std::vector<TMenuCheck> checks = Watcher.result();
     int told = 0;

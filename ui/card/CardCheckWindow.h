@@ -25,6 +25,9 @@ public:
     // Starts the check of the menu file and the menus below it; an older check still running is
     // dropped.
     void Check(const TCard &card, const QString &menuFile);
+    // A card that is not mounted holds nothing to check: the report says so, rather than call
+    // every target missing.
+    void ShowNotMounted(const TCard &card);
     bool IsChecking() const { return Watcher.isRunning(); }
 
     QTreeWidget *Report;

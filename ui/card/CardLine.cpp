@@ -4,18 +4,54 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QLocale>
 
-QString CardLineText(const TCard &card, const QString &label, const QFontMetrics &metrics,
-                     int width)
+namespace {
+
+QString Translated(const char *text)
 {
-    if (!card.IsKnown())
-        return QCoreApplication::translate("TCardLine", "No card");
-    const QString heading =
-        label.isEmpty()
-            ? QCoreApplication::translate("TCardLine", "Card without a label:")
-            : QCoreApplication::translate("TCardLine", "Card %1:").arg(PrintableFileName(label));
-    return metrics.elidedText(heading, Qt::ElideMiddle, width) + u'\n' +
-           metrics.elidedText(PrintableFileName(card.RootFolder()), Qt::ElideMiddle, width);
+    return QCoreApplication::translate("TCardLine", text);
+}
+
+// The label is told only where it is known: a mount that names no device cannot be asked.
+QString Heading(const TCardStatus &status)
+{
+    const QString label = status.Label ? PrintableFileName(*status.Label) : QString();
+    if (!status.Mounted) {
+        return label.isEmpty() ? Translated("Card not mounted:")
+                               : Translated("Card %1 not mounted:").arg(label);
+    }
+    if (!status.Label)
+        return Translated("Card, label unknown:");
+    return label.isEmpty() ? Translated("Card without a label:")
+                           : Translated("Card %1:").arg(label);
+}
+
+} // namespace
+
+QString CardLineText(const TCardStatus &status, const QFontMetrics &metrics, int width)
+{
+    if (!status.Card.IsKnown())
+        return Translated("No card");
+    return metrics.elidedText(Heading(status), Qt::ElideMiddle, width) + u'\n' +
+           metrics.elidedText(PrintableFileName(status.Card.RootFolder()), Qt::ElideMiddle, width);
+}
+
+QString CardLineTip(const TCardStatus &status)
+{
+    if (!status.Card.IsKnown())
+        return Translated("No folder stands for the card (gp:\\) yet.");
+    QString tip =
+        Translated("gp:\\ stands for %1").arg(PrintableFileName(status.Card.RootFolder()));
+    if (!status.Mounted)
+        return tip + u'\n' + Translated("The card is not mounted.");
+    if (status.FreeBytes >= 0 && status.TotalBytes > 0) {
+        const QLocale locale;
+        tip += u'\n' + Translated("%1 free of %2")
+                           .arg(locale.formattedDataSize(status.FreeBytes),
+                                locale.formattedDataSize(status.TotalBytes));
+    }
+    return tip;
 }
 
 TCardLine::TCardLine(QWidget *parent) : QLabel(parent)
@@ -24,16 +60,13 @@ TCardLine::TCardLine(QWidget *parent) : QLabel(parent)
     setTextFormat(Qt::PlainText);
     setFocusPolicy(Qt::NoFocus);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setAccessibleName(QCoreApplication::translate("TCardLine", "Card in use"));
-    ShowCard(TCard(), {});
+    setAccessibleName(Translated("Card in use"));
+    ShowCard({});
 }
 
-void TCardLine::ShowCard(const TCard &card, const QString &label)
+void TCardLine::ShowCard(const TCardStatus &status)
 {
-    setText(CardLineText(card, label, fontMetrics(), width()));
-    setToolTip(card.IsKnown() ? QCoreApplication::translate("TCardLine", "gp:\\ stands for %1")
-                                    .arg(PrintableFileName(card.RootFolder()))
-                              : QCoreApplication::translate(
-                                    "TCardLine", "No folder stands for the card (gp:\\) yet."));
+    setText(CardLineText(status, fontMetrics(), width()));
+    setToolTip(CardLineTip(status));
     setAccessibleDescription(text());
 }

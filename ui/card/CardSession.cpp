@@ -11,18 +11,21 @@
 #include "MenuEditor.h"
 #include "MenuFiles.h"
 #include "ModalDialog.h"
+#include "MountWatcher.h"
 #include "ProgramMessage.h"
 #include "RecentFiles.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QMenu>
 #include <QSettings>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
+#include <sys/statvfs.h>
 
-TCardMarks FindCardMarks(const TCard &card, const TBootMenu &menu,
-                         const std::function<QString(const QString &)> &labelOf)
+TCardMarks FindCardMarks(const TCard &card, const TBootMenu &menu, const TLabelFinder &labelOf)
 {
     TCardMarks marks;
     TCardLookup lookup(card);
@@ -32,8 +35,19 @@ TCardMarks FindCardMarks(const TCard &card, const TBootMenu &menu,
     }
     if (menu.LoadBootGif)
         marks.BootGif = lookup.Resolve(BootGifPath);
-    if (card.IsKnown() && labelOf)
+    if (!card.IsKnown())
+        return marks;
+    if (labelOf)
         marks.Label = labelOf(card.RootFolder());
+    marks.Folders = lookup.FoldersLookedIn();
+    if (!marks.Folders.contains(card.RootFolder()))
+        marks.Folders.prepend(card.RootFolder());
+    struct statvfs room;
+    const std::optional<QByteArray> native = NativeFileName(card.RootFolder());
+    if (native && statvfs(native->constData(), &room) == 0) {
+        marks.FreeBytes = qint64(room.f_bavail) * qint64(room.f_frsize);
+        marks.TotalBytes = qint64(room.f_blocks) * qint64(room.f_frsize);
+    }
     return marks;
 }
 
@@ -42,9 +56,31 @@ QString TCardSession::SettingsKey()
     return QStringLiteral("Card/Folder");
 }
 
+namespace {
+
+QString VolumeIdKey()
+{
+    return QStringLiteral("Card/VolumeId");
+}
+
+QString RemovableKey()
+{
+    return QStringLiteral("Card/Removable");
+}
+
+QList<TMount> ThisMountTable()
+{
+    return ParseMountTable(ReadMountTable());
+}
+
+} // namespace
+
 TCardSession::TCardSession(QWidget *window, TMenuEditor *editor, TMenuFiles *files)
     : QObject(window), ExecuteCardDialog(RunModal), FatRootOf(FatMountRootOf),
-      LabelOf(FatVolumeLabelOf), Window(window), Editor(editor), Files(files)
+      MountTable(ThisMountTable),
+      VolumeIdOf([](const QString &root) { return CardVolumeOf(root).VolumeId; }),
+      LabelOf([](const QString &root) { return CardVolumeOf(root).Label; }), Window(window),
+      Editor(editor), Files(files)
 {
     // One lookup at a time: a newer one makes the older one's result stale anyway.
     Lookups.setMaxThreadCount(1);
@@ -61,15 +97,102 @@ TCardSession::~TCardSession()
 
 void TCardSession::SetCard(const TCard &card)
 {
+    const QList<TMount> mounts = card.IsKnown() ? MountTable() : QList<TMount>();
+    CardRemovable = card.IsKnown() && IsFatMountRoot(card.RootFolder(), mounts, FileSystemOnDevice);
+    CardVolumeId = CardRemovable ? VolumeIdOf(card.RootFolder()) : QByteArray();
+    TakeCard(card, true);
+}
+
+// The card comes into use as it is now: there, or a removable card that is away.
+void TCardSession::TakeCard(const TCard &card, bool announce)
+{
     MemoryCard = card;
-    Marks.Label.clear();
+    CardLabel.reset();
+    Marks.Label.reset();
+    CardMounted = card.IsKnown() && IsCardThere(MountTable());
+    if (!Found.isEmpty() && CardMounted) {
+        Found.clear();
+        emit FoundCardsChanged();
+    }
     Invalidate(0);
     for (int i = 0; i < PickerCount; ++i)
         Pickers[i]->ShowCard(card);
     Files->SetInitialDir(card.IsKnown() ? card.RootFolder() : QString());
-    Remember();
+    if (announce)
+        Remember();
     emit CardChanged();
     emit MarksChanged();
+}
+
+bool TCardSession::IsCardThere(const QList<TMount> &mounts) const
+{
+    if (!CardRemovable)
+        return IsFolder(MemoryCard.RootFolder());
+    if (!IsFatMountRoot(MemoryCard.RootFolder(), mounts, FileSystemOnDevice))
+        return false;
+    // Another card at the same folder is not this one, where both volume IDs are known.
+    const QByteArray id =
+        CardVolumeId.isEmpty() ? QByteArray() : VolumeIdOf(MemoryCard.RootFolder());
+    return CardVolumeId.isEmpty() || id.isEmpty() || id == CardVolumeId;
+}
+
+// A mounted FAT file system that holds the console's folders is a card; it is taken when it is
+// the only one, since with several the program cannot know which one the user means.
+bool TCardSession::TakeConsoleCard(const QList<TMount> &mounts)
+{
+    QStringList roots = ConsoleCardRoots(mounts, FileSystemOnDevice, HoldsConsoleFolders);
+    if (roots.size() == 1) {
+        SetCard(TCard(roots.first()));
+        return true;
+    }
+    if (MemoryCard.IsKnown())
+        roots.removeAll(MemoryCard.RootFolder());
+    if (roots != Found) {
+        Found = roots;
+        emit FoundCardsChanged();
+    }
+    return false;
+}
+
+void TCardSession::TakeFoundCard(const QString &root)
+{
+    SetCard(TCard(root));
+}
+
+void TCardSession::FillFoundCardsMenu(QMenu *menu)
+{
+    menu->clear();
+    for (const QString &root : std::as_const(Found)) {
+        const std::optional<QString> label = LabelOf ? LabelOf(root) : std::nullopt;
+        const QString name = PrintableFileName(root);
+        const QString text =
+            label && !label->isEmpty() ? tr("%1 at %2").arg(PrintableFileName(*label), name) : name;
+        QAction *item = menu->addAction(QString(text).replace(u'&', QStringLiteral("&&")));
+        connect(item, &QAction::triggered, this, Guarded([this, root] { TakeFoundCard(root); }));
+    }
+    if (Found.isEmpty())
+        menu->addAction(tr("No other card found"))->setEnabled(false);
+}
+
+void TCardSession::MountsChanged()
+{
+    const QList<TMount> mounts = MountTable();
+    const bool there = MemoryCard.IsKnown() && IsCardThere(mounts);
+    if (!there && TakeConsoleCard(mounts))
+        return;
+    if (!MemoryCard.IsKnown())
+        return;
+    if (there != CardMounted) {
+        CardMounted = there;
+        Invalidate(0);
+        emit CardChanged();
+        emit MarksChanged();
+        return;
+    }
+    // The same card may have been mounted again with other contents: the marks are looked up
+    // anew, and stay shown until the new ones arrive.
+    if (CardMounted)
+        ScheduleLookup();
 }
 
 void TCardSession::ForgetCard()
@@ -81,13 +204,23 @@ void TCardSession::Start(const QString &commandLineCard)
 {
     if (!commandLineCard.isEmpty()) {
         SetCard(TCard(commandLineCard));
-        return;
+    } else {
+        const QSettings settings(TRecentFiles::SettingsFile(), QSettings::IniFormat);
+        const QByteArray folder = settings.value(SettingsKey()).toByteArray();
+        const QString name = FileNameFromNative(folder);
+        if (settings.value(RemovableKey()).toBool() && !folder.isEmpty()) {
+            CardRemovable = true;
+            CardVolumeId = settings.value(VolumeIdKey()).toByteArray();
+            TakeCard(TCard(name), false);
+        } else if (!folder.isEmpty() && IsFolder(name)) {
+            SetCard(TCard(name));
+        }
     }
-    const QSettings settings(TRecentFiles::SettingsFile(), QSettings::IniFormat);
-    const QByteArray folder = settings.value(SettingsKey()).toByteArray();
-    const QString name = FileNameFromNative(folder);
-    if (!folder.isEmpty() && IsFolder(name))
-        SetCard(TCard(name));
+    if (!Mounts) {
+        Mounts = new TMountWatcher(this);
+        connect(Mounts, &TMountWatcher::MountsChanged, this, &TCardSession::MountsChanged);
+    }
+    MountsChanged();
 }
 
 // Kept by the bytes of its name, so that a folder whose name is not UTF-8 comes back as itself.
@@ -95,10 +228,15 @@ void TCardSession::Start(const QString &commandLineCard)
 void TCardSession::Remember() const
 {
     QSettings settings(TRecentFiles::SettingsFile(), QSettings::IniFormat);
-    if (MemoryCard.IsKnown())
+    if (MemoryCard.IsKnown()) {
         settings.setValue(SettingsKey(), MemoryCard.NativeRootFolder());
-    else
+        settings.setValue(RemovableKey(), CardRemovable);
+        settings.setValue(VolumeIdKey(), CardVolumeId);
+    } else {
         settings.remove(SettingsKey());
+        settings.remove(RemovableKey());
+        settings.remove(VolumeIdKey());
+    }
 }
 
 QString TCardSession::StartFolder() const
@@ -166,7 +304,7 @@ void TCardSession::ShowIn(TCardLine *line)
 void TCardSession::ShowOnLine() const
 {
     if (Line)
-        Line->ShowCard(MemoryCard, Marks.Label);
+        Line->ShowCard({MemoryCard, CardLabel, IsMounted(), Marks.FreeBytes, Marks.TotalBytes});
 }
 
 // Asked when the user goes down, so the answer is the card's as it is now.
@@ -202,7 +340,10 @@ void TCardSession::CheckCard()
         connect(CheckReport, &TCardCheckWindow::OpenRequested, this,
                 [this](const QString &file) { Guarded([this, file] { Files->Open(file); })(); });
     }
-    CheckReport->Check(MemoryCard, menuFile);
+    if (CardMounted)
+        CheckReport->Check(MemoryCard, menuFile);
+    else
+        CheckReport->ShowNotMounted(MemoryCard);
     CheckReport->show();
     CheckReport->raise();
     CheckReport->activateWindow();
@@ -214,26 +355,31 @@ QString TCardSession::SlotNote(int n) const
     if (!TakesPath(slot.Kind))
         return {};
     // Without a card nothing is looked up, so the answer is there at once.
-    if (!MemoryCard.IsKnown())
+    if (!MemoryCard.IsKnown() || (!CardMounted && !IsOnCard(slot.Path)))
         return DescribeSlotOnCard(MemoryCard, slot);
+    if (!CardMounted)
+        return tr("The card is not mounted. %1.").arg(DescribeCardFolder(MemoryCard));
     if (!SlotKnown[n] || !Marks.Slots[n])
         return {};
     return DescribeSlotOnCard(MemoryCard, slot, *Marks.Slots[n]);
 }
 
-// A note exists only where the target's state is known.
-bool TCardSession::SlotWarning(int n) const
+// A sign exists only where the target's state is known.
+TTileSign TCardSession::SlotSign(int n) const
 {
     if (SlotNote(n).isEmpty())
-        return false;
-    if (!MemoryCard.IsKnown())
-        return true; // only a path outside gp:\ is told without a card
-    return Marks.Slots[n]->State != TTargetState::Present;
+        return TTileSign::None;
+    const TMenuSlot &slot = Editor->Menu().Slots[n];
+    if (!MemoryCard.IsKnown() || !IsOnCard(slot.Path))
+        return TTileSign::Warning; // only a path outside gp:\ is told without the card
+    if (!CardMounted)
+        return TTileSign::NotMounted;
+    return Marks.Slots[n]->State != TTargetState::Present ? TTileSign::Warning : TTileSign::None;
 }
 
 QString TCardSession::BootGifNote() const
 {
-    if (!MemoryCard.IsKnown() || !BootGifKnown || !Marks.BootGif)
+    if (!IsMounted() || !BootGifKnown || !Marks.BootGif)
         return {};
     const TTargetState state = Marks.BootGif->State;
     if (state == TTargetState::Present)
@@ -257,7 +403,7 @@ void TCardSession::SlotChanged(int n)
 
 void TCardSession::OptionsChanged()
 {
-    BootGifKnown = !MemoryCard.IsKnown();
+    BootGifKnown = !IsMounted();
     ScheduleLookup();
     emit MarksChanged();
 }
@@ -265,8 +411,10 @@ void TCardSession::OptionsChanged()
 // Slot 0 stands for everything: the card itself has changed.
 void TCardSession::Invalidate(int slot)
 {
-    if (!MemoryCard.IsKnown()) {
-        // Nothing to look up; marks of an older card must not linger.
+    if (!IsMounted()) {
+        // Nothing to look up; marks of an older card, or of the card before it went, must not
+        // linger.
+        FollowFolders({});
         ++Generation;
         Marks.Slots = {};
         Marks.BootGif.reset();
@@ -288,7 +436,7 @@ void TCardSession::Invalidate(int slot)
 void TCardSession::ScheduleLookup()
 {
     ++Generation;
-    if (LookupScheduled || !MemoryCard.IsKnown())
+    if (LookupScheduled || !IsMounted())
         return;
     LookupScheduled = true;
     QTimer::singleShot(0, this, &TCardSession::StartLookup);
@@ -297,12 +445,12 @@ void TCardSession::ScheduleLookup()
 void TCardSession::StartLookup()
 {
     LookupScheduled = false;
-    if (!MemoryCard.IsKnown())
+    if (!IsMounted())
         return;
     const quint64 generation = Generation;
     const TCard card = MemoryCard;
     const TBootMenu menu = Editor->Menu();
-    const std::function<QString(const QString &)> labelOf = LabelOf;
+    const TLabelFinder labelOf = LabelOf;
     Watcher.setFuture(QtConcurrent::run(&Lookups, [=] {
         TCardMarks marks = FindCardMarks(card, menu, labelOf);
         marks.Generation = generation;
@@ -320,7 +468,37 @@ void TCardSession::ShowMarks()
         return;
     }
     Marks = found;
+    CardLabel = found.Label;
     SlotKnown.fill(true);
     BootGifKnown = true;
+    FollowFolders(found.Folders);
     emit MarksChanged();
+}
+
+// A file copied onto the card, removed or renamed changes the marks with no input: the folders
+// the marks were found in are watched, and any change there looks the marks up anew.
+void TCardSession::FollowFolders(const QStringList &folders)
+{
+    if (!Folders) {
+        if (folders.isEmpty())
+            return;
+        Folders = new QFileSystemWatcher(this);
+        connect(Folders, &QFileSystemWatcher::directoryChanged, this,
+                &TCardSession::ScheduleLookup);
+    }
+    const QStringList watched = Folders->directories();
+    QStringList gone;
+    for (const QString &folder : watched) {
+        if (!folders.contains(folder))
+            gone.append(folder);
+    }
+    if (!gone.isEmpty())
+        Folders->removePaths(gone);
+    QStringList added;
+    for (const QString &folder : folders) {
+        if (!watched.contains(folder))
+            added.append(folder);
+    }
+    if (!added.isEmpty())
+        Folders->addPaths(added);
 }

@@ -4,16 +4,22 @@
 #include "Card.h"
 #include "SlotKind.h"
 
+#include "MountTable.h"
+#include "TImage.h"
+
 #include <QFutureWatcher>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QThreadPool>
 #include <array>
 #include <functional>
 #include <optional>
 
 class QFileDialog;
+class QFileSystemWatcher;
 class QLineEdit;
+class QMenu;
 class QRadioButton;
 class QWidget;
 class TCardCheckWindow;
@@ -21,6 +27,7 @@ class TCardLine;
 class TCardPicker;
 class TMenuEditor;
 class TMenuFiles;
+class TMountWatcher;
 
 // What the card says about one menu: where each slot's target leads, where the background
 // picture does, and the card's volume label. Found away from the window's thread, for one card
@@ -31,13 +38,19 @@ struct TCardMarks
     // By slot number; none for a kind that boots nothing at a path.
     std::array<std::optional<TCardTarget>, SlotCount + 1> Slots;
     std::optional<TCardTarget> BootGif; // none while the menu does not load the picture
-    QString Label;
+    std::optional<QString> Label;       // none while unknown; empty when the card has none
+    // The card's room, in bytes; negative while unknown.
+    qint64 FreeBytes = -1;
+    qint64 TotalBytes = -1;
+    // The folders the lookup looked in: a name that comes or goes there changes the marks.
+    QStringList Folders;
 };
+
+using TLabelFinder = std::function<std::optional<QString>(const QString &root)>;
 
 // Looks everything up in one check, which reads each folder of the card at most once. Safe to
 // run on any thread; labelOf must be, too.
-TCardMarks FindCardMarks(const TCard &card, const TBootMenu &menu,
-                         const std::function<QString(const QString &)> &labelOf);
+TCardMarks FindCardMarks(const TCard &card, const TBootMenu &menu, const TLabelFinder &labelOf);
 
 // The memory card of one window: which card gp:\ stands for, remembered between runs; the
 // pickers that choose on it; the marks that tell what the menu's targets are on it; the way
@@ -72,11 +85,34 @@ public:
     void ForgetCard();
 
     // At start: the folder given on the command line, else the card remembered from the last
-    // run when its folder is still there.
+    // run: a card's file system even while it is not mounted, a plain folder while it is there.
+    // From then on mounts are watched, and a console card that is mounted is taken when no card
+    // is known or the known one is not mounted.
     void Start(const QString &commandLineCard);
 
-    // The volume label of the card's FAT file system; empty while unknown or when it has none.
-    QString Label() const { return Marks.Label; }
+    // The card's volume label: none while unknown (a mount that names no device), empty when it
+    // has none.
+    std::optional<QString> Label() const { return CardLabel; }
+
+    // Whether the card is there: its file system mounted at its folder (the same card, where its
+    // volume ID tells), or, for a card that is a plain folder, the folder. Without a card, false.
+    bool IsMounted() const { return MemoryCard.IsKnown() && CardMounted; }
+
+    // The console cards that are mounted when none could be taken, as there were several: the
+    // command menu lists them to choose from.
+    QStringList FoundCards() const { return Found; }
+    void TakeFoundCard(const QString &root);
+    // Fills a menu with them, each by its label where known and its folder.
+    void FillFoundCardsMenu(QMenu *menu);
+
+    // Looks at the mount table again: the card may have come or gone. The mount watcher calls it
+    // on every change; tests may call it themselves.
+    void MountsChanged();
+
+    // Where the mount table comes from; tests replace it to show a card's file system mounted.
+    std::function<QList<TMount>()> MountTable;
+    // The volume ID of the card's file system mounted at root, empty while unknown.
+    std::function<QByteArray(const QString &root)> VolumeIdOf;
 
     // "Set card folder…": asks for the folder, starting beside the open menu's file, else at the
     // card's root, else at home. Tells whether a folder was chosen.
@@ -104,10 +140,12 @@ public:
     void OpenSubMenu(int n);
 
     // What the card says about slot n's target for its tile ("Missing on the card. gp:\ stands
-    // for ..."), and whether the tile carries the warning sign. Empty and no sign while the
-    // target is still being looked up; a path outside gp:\ is told at once, card or no card.
+    // for ..."), and the sign the tile carries: the warning, or the sign of a card that is not
+    // mounted. Empty and no sign while the target is still being looked up; a path outside the
+    // card (gp:\) is told at once, card or no card.
     QString SlotNote(int n) const;
-    bool SlotWarning(int n) const;
+    TTileSign SlotSign(int n) const;
+    bool SlotWarning(int n) const { return SlotSign(n) == TTileSign::Warning; }
     // The background picture's note, when the menu loads it and the card lacks it.
     QString BootGifNote() const;
 
@@ -121,13 +159,15 @@ public:
     TCardCheckWindow *CheckWindow() const { return CheckReport; }
 
     // The card's volume label is found through this; tests replace it, as they mount no card.
-    std::function<QString(const QString &)> LabelOf;
+    TLabelFinder LabelOf;
 
     // The settings key that keeps the card's folder, by its bytes.
     static QString SettingsKey();
 
 signals:
     void CardChanged();
+    // The list of console cards found to choose from has changed.
+    void FoundCardsChanged();
     // New marks have arrived, or marks were dropped because the card or the menu changed.
     void MarksChanged();
 
@@ -137,6 +177,10 @@ public slots:
     void OptionsChanged();
 
 private:
+    void TakeCard(const TCard &card, bool announce);
+    bool IsCardThere(const QList<TMount> &mounts) const;
+    bool TakeConsoleCard(const QList<TMount> &mounts);
+    void FollowFolders(const QStringList &folders);
     void Invalidate(int slot);
     void ScheduleLookup();
     void StartLookup();
@@ -151,6 +195,15 @@ private:
     TMenuFiles *Files;
     TCardLine *Line = nullptr;
     TCard MemoryCard;
+    // A card whose folder was the root of a FAT file system when it came into use is a removable
+    // card: it is there only while such a file system, the same one, is mounted at its folder.
+    bool CardRemovable = false;
+    QByteArray CardVolumeId;
+    bool CardMounted = false;
+    std::optional<QString> CardLabel;
+    QStringList Found;
+    TMountWatcher *Mounts = nullptr;       // from the start on
+    QFileSystemWatcher *Folders = nullptr; // made when a card is first looked at
     std::array<TCardPicker *, 3> Pickers{};
     int PickerCount = 0;
 

@@ -83,6 +83,11 @@ const QList<TCommand> &CommandTable()
          {},
          InMenu,
          3},
+        {TCommandId::UseFoundCard,
+         QT_TRANSLATE_NOOP("TCommands", "&Use card found"),
+         {},
+         InMenu,
+         3},
         {TCommandId::ForgetCard, QT_TRANSLATE_NOOP("TCommands", "&Forget card"), {}, InMenu, 3},
         {TCommandId::CheckCard, QT_TRANSLATE_NOOP("TCommands", "Chec&k card…"), {}, InMenu, 3},
         {TCommandId::About, QT_TRANSLATE_NOOP("TCommands", "A&bout ZIR eruvu"), {}, InMenu, 4},
@@ -149,8 +154,9 @@ TCommands::TCommands(QWidget *window, QUndoStack *steps, std::function<int()> se
     for (const TCommand &command : CommandTable()) {
         const bool hasAction =
             (command.Place == InMenu || command.Place == KeysOnly) &&
-            command.Id != TCommandId::OpenRecent && command.Id != TCommandId::SelectSlot &&
-            command.Id != TCommandId::SlotMenu && command.Id != TCommandId::ChooseOnCard;
+            command.Id != TCommandId::OpenRecent && command.Id != TCommandId::UseFoundCard &&
+            command.Id != TCommandId::SelectSlot && command.Id != TCommandId::SlotMenu &&
+            command.Id != TCommandId::ChooseOnCard;
         if (!hasAction) {
             AddKeys(command);
             continue;
@@ -238,6 +244,8 @@ void TCommands::Refresh()
         if (const auto bound = Bindings.find(id); bound != Bindings.end() && bound->second.Enabled)
             action->setEnabled(IsEnabled(id, SelectedSlot()));
     }
+    if (FoundCards)
+        FoundCards->menuAction()->setEnabled(IsEnabled(TCommandId::UseFoundCard, SelectedSlot()));
 }
 
 QMenu *TCommands::Menu()
@@ -258,6 +266,10 @@ QMenu *TCommands::Menu()
             CommandMenu->addMenu(RecentMenu());
             continue;
         }
+        if (command.Id == TCommandId::UseFoundCard) {
+            CommandMenu->addMenu(FoundCardsMenu());
+            continue;
+        }
         CommandMenu->addAction(Action(command.Id));
     }
     return CommandMenu;
@@ -271,6 +283,18 @@ QMenu *TCommands::RecentMenu()
     Recent->setObjectName(QStringLiteral("RecentMenu"));
     connect(Recent, &QMenu::aboutToShow, this, [this] { emit RecentMenuAboutToShow(Recent); });
     return Recent;
+}
+
+QMenu *TCommands::FoundCardsMenu()
+{
+    if (FoundCards)
+        return FoundCards;
+    FoundCards = new QMenu(CommandText(TCommandId::UseFoundCard), Window);
+    FoundCards->setObjectName(QStringLiteral("FoundCardsMenu"));
+    connect(FoundCards, &QMenu::aboutToShow, this,
+            [this] { emit FoundCardsMenuAboutToShow(FoundCards); });
+    FoundCards->menuAction()->setEnabled(IsEnabled(TCommandId::UseFoundCard, SelectedSlot()));
+    return FoundCards;
 }
 
 void TCommands::ShowMenu(const QPoint &at)

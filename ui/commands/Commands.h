@@ -25,6 +25,7 @@ enum class TCommandId
     Undo,
     Redo,
     SetCardFolder,
+    UseFoundCard, // a submenu of the console cards found mounted, when none could be taken
     ForgetCard,
     CheckCard,
     About,
@@ -109,6 +110,7 @@ public:
     // The command menu; Open Recent's submenu is filled by whoever shows the menu.
     QMenu *Menu();
     QMenu *RecentMenu();
+    QMenu *FoundCardsMenu();
 
     // Shows the command menu with its top-left corner at the screen point, without waiting.
     void ShowMenu(const QPoint &at);
@@ -122,6 +124,8 @@ public:
 signals:
     // Just before the Open Recent submenu shows: the time to fill it.
     void RecentMenuAboutToShow(QMenu *menu);
+    // Just before the submenu of cards found shows.
+    void FoundCardsMenuAboutToShow(QMenu *menu);
 
 private:
     struct TBinding
@@ -141,4 +145,5 @@ private:
     std::map<TCommandId, TBinding> Bindings;
     QMenu *CommandMenu = nullptr;
     QMenu *Recent = nullptr;
+    QMenu *FoundCards = nullptr;
 };

@@ -66,11 +66,11 @@ void TImage::SetHighlighted(bool highlighted)
     update();
 }
 
-void TImage::SetWarning(bool warning)
+void TImage::SetSign(TTileSign sign)
 {
-    if (warning == HasWarning)
+    if (sign == Shown)
         return;
-    HasWarning = warning;
+    Shown = sign;
     update(WarningRect());
 }
 
@@ -91,8 +91,10 @@ void TImage::paintEvent(QPaintEvent *)
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(width / 2, width / 2, -width / 2, -width / 2));
     }
-    if (HasWarning)
+    if (Shown == TTileSign::Warning)
         DrawWarning(painter);
+    else if (Shown == TTileSign::NotMounted)
+        DrawNotMounted(painter);
 }
 
 namespace {
@@ -146,6 +148,24 @@ void TImage::DrawWarning(QPainter &painter) const
     const int x = int(r.center().x());
     painter.drawRect(x - 1, int(r.top()) + 5, 2, 4);
     painter.drawRect(x - 1, int(r.bottom()) - 3, 2, 2);
+    painter.restore();
+}
+
+// A slate-grey card, its top-right corner cut as a memory card's is, crossed by a white bar: the
+// card is away. Grey and square, it is not mistaken for the amber warning.
+void TImage::DrawNotMounted(QPainter &painter) const
+{
+    const QRect r = WarningRect().adjusted(2, 0, 0, 0);
+    const QPolygon card{QPoint(r.left(), r.top()), QPoint(r.right() - 4, r.top()),
+                        QPoint(r.right(), r.top() + 4), QPoint(r.right(), r.bottom()),
+                        QPoint(r.left(), r.bottom())};
+    painter.save();
+    painter.setPen(QPen(QColor(0x20, 0x28, 0x30), 1));
+    painter.setBrush(QColor(0x70, 0x80, 0x90));
+    painter.drawPolygon(card);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawRect(r.left() + 3, r.center().y() - 1, r.width() - 6, 3);
     painter.restore();
 }
 

@@ -4,6 +4,16 @@
 #include <QPainter>
 #include <QWidget>
 
+// The small sign a tile may carry over its bottom-right corner: the warning of a target that is
+// not on the card, or the sign of a target on a card that is not mounted, which says nothing of
+// the target itself.
+enum class TTileSign
+{
+    None,
+    Warning,
+    NotMounted
+};
+
 // A picture control: shows its picture unscaled at its top-left corner and reports clicks.
 // Opaque, it draws every pixel; see-through (Transparent), it leaves out the pixels of the
 // picture's bottom-left colour so the window's face shows through them.
@@ -35,10 +45,11 @@ public:
     bool Highlighted() const { return IsHighlighted; }
     void SetHighlighted(bool highlighted);
 
-    // A small warning sign drawn over the bottom-right corner of the picture, never into it: a
-    // tile whose target is not on the card carries it.
-    bool Warning() const { return HasWarning; }
-    void SetWarning(bool warning);
+    // A small sign drawn over the bottom-right corner of the picture, never into it.
+    TTileSign Sign() const { return Shown; }
+    void SetSign(TTileSign sign);
+    bool Warning() const { return Shown == TTileSign::Warning; }
+    void SetWarning(bool warning) { SetSign(warning ? TTileSign::Warning : TTileSign::None); }
     // Where the sign goes, in the control's coordinates.
     QRect WarningRect() const;
 
@@ -73,6 +84,7 @@ protected:
 
 private:
     void DrawWarning(QPainter &painter) const;
+    void DrawNotMounted(QPainter &painter) const;
     void DrawPicture(QPainter &painter);
 
     QImage Bitmap;
@@ -81,7 +93,7 @@ private:
     QImage SeeThrough2x;
     bool IsTransparent = false;
     bool IsHighlighted = false;
-    bool HasWarning = false;
+    TTileSign Shown = TTileSign::None;
     bool Pressed = false;
     TAccessibleKind Kind = TAccessibleKind::Picture;
     QStringList Keys;

@@ -89,7 +89,7 @@ void TSlotTiles::Describe(int n)
     Tile(n)->setToolTip((onCard.isEmpty() ? text : text + u'\n' + onCard) + u'\n' +
                         TileKeysText(n));
     Tile(n)->setAccessibleName(onCard.isEmpty() ? text : text + u' ' + onCard);
-    Tile(n)->SetWarning(Cards->SlotWarning(n));
+    Tile(n)->SetSign(Cards->SlotSign(n));
 }
 
 void TSlotTiles::DescribeAll()

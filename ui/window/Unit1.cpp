@@ -283,6 +283,10 @@ void TForm1::ConnectCommands()
     // Explorer's option is greyed, so its icon has this key for the keyboard.
     Commands->Bind(Id::ChooseExplorer, [this] { Image14Click(); });
     connect(Commands, &TCommands::RecentMenuAboutToShow, Files, &TMenuFiles::FillRecentMenu);
+    connect(Commands, &TCommands::FoundCardsMenuAboutToShow, Cards,
+            &TCardSession::FillFoundCardsMenu);
+    Commands->Bind(
+        Id::UseFoundCard, [] {}, [this] { return !Cards->FoundCards().isEmpty(); });
     ConnectTileCommands();
 }
 
