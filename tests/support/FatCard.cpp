@@ -100,8 +100,11 @@ bool TFatCard::Mount()
 
 bool TFatCard::Unmount()
 {
-    const QString failed =
-        Run(SystemProgram(QStringLiteral("fusermount")), {QStringLiteral("-u"), Point});
+    // fusefat comes with fuse's fusermount or with fuse3's fusermount3, whichever is installed.
+    QString fusermount = SystemProgram(QStringLiteral("fusermount"));
+    if (fusermount.isEmpty())
+        fusermount = SystemProgram(QStringLiteral("fusermount3"));
+    const QString failed = Run(fusermount, {QStringLiteral("-u"), Point});
     if (!failed.isEmpty())
         return Fail(failed);
     Mounted = false;
