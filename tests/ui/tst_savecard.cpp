@@ -1,10 +1,14 @@
 // A menu opened from a card whose card is then pulled out: a save must not land in the bare folder
 // that the card leaves behind. On a real FAT card (an mkfs.vfat image mounted through fusefat),
-// unmounted and mounted again at the same folder as a card is pulled and put back.
+// unmounted and mounted again at the same folder as a card is pulled and put back; and, for the
+// cards that a container cannot mount (a real device with a label), with mount tables written out
+// here.
 
 #include "FatCard.h"
 #include "MenuEditor.h"
 #include "MenuFilesTestSupport.h"
+
+#include <QScopeGuard>
 
 using namespace MenuFilesTest;
 
@@ -23,26 +27,28 @@ class TestSaveCard : public QObject, public TMenuFilesFixture
     Q_OBJECT
 
 private slots:
-    void init();
+    void init() { OpenFixture(); }
     void cleanup();
 
     void saveRefusesWhileTheCardIsOut_data();
     void saveRefusesWhileTheCardIsOut();
     void saveAsFromTheRefusalSavesElsewhere();
+    void refusalNamesTheCard_data();
+    void refusalNamesTheCard();
 
 private:
     QString OnCard() const { return Card->MountPoint() + QStringLiteral("/menu.rbm"); }
+    void OpenOnCard();
     QList<TSeenBox> PressSave(const QStringList &answers);
 
     std::unique_ptr<TFatCard> Card;
 };
 
 // The window with menu.rbm opened from a card, the menu changed (slot 5 Yafl) and not saved.
-void TestSaveCard::init()
+void TestSaveCard::OpenOnCard()
 {
     if (!TFatCard::Unavailable().isEmpty())
         QSKIP(qPrintable(TFatCard::Unavailable()));
-    OpenFixture();
     Card = std::make_unique<TFatCard>(Dir->path());
     QVERIFY2(Card->Make(1024) && Card->Mount(), qPrintable(Card->Error()));
     QVERIFY(WriteFile(OnCard(), CurrentBytes()));
@@ -77,6 +83,7 @@ void TestSaveCard::saveRefusesWhileTheCardIsOut_data()
 void TestSaveCard::saveRefusesWhileTheCardIsOut()
 {
     QFETCH(bool, closing);
+    OpenOnCard();
     QVERIFY2(Card->Unmount(), qPrintable(Card->Error()));
     QCOMPARE(Entries(Card->MountPoint()), QStringList());
 
@@ -124,6 +131,7 @@ void TestSaveCard::saveRefusesWhileTheCardIsOut()
 // Ctrl+S writes to, card or no card.
 void TestSaveCard::saveAsFromTheRefusalSavesElsewhere()
 {
+    OpenOnCard();
     QVERIFY2(Card->Unmount(), qPrintable(Card->Error()));
     const QString elsewhere = Dir->filePath(QStringLiteral("elsewhere.rbm"));
     Form->Files->ExecuteSaveDialog = [&](QFileDialog *d) { return AcceptDialogWith(d, elsewhere); };
@@ -143,6 +151,63 @@ void TestSaveCard::saveAsFromTheRefusalSavesElsewhere()
     QCOMPARE(PressSave({}).size(), 0);
     QCOMPARE(ReadBytes(elsewhere).at(7), '\x05');
     QCOMPARE(Entries(Card->MountPoint()), QStringList());
+}
+
+void TestSaveCard::refusalNamesTheCard_data()
+{
+    QTest::addColumn<QByteArray>("mount"); // what held the card's folder: type and source
+    QTest::addColumn<QByteArray>("label");
+    QTest::addColumn<QString>("says"); // FOLDER stands for the card's folder
+
+    QTest::newRow("a card with a label")
+        << QByteArray("vfat /dev/sdb1") << QByteArray("GPCARD")
+        << "menu.rbm is on the card \"GPCARD\", which is no longer mounted at FOLDER.";
+    QTest::newRow("a label that looks like markup")
+        << QByteArray("vfat /dev/sdb1") << QByteArray("<b>GP</b>")
+        << "menu.rbm is on the card \"<b>GP</b>\", which is no longer mounted at FOLDER.";
+    QTest::newRow("a card without a label") << QByteArray("vfat /dev/sdb1") << QByteArray()
+                                            << "menu.rbm is on the card at FOLDER, which is no "
+                                               "longer mounted there.";
+    QTest::newRow("a disk that is no card")
+        << QByteArray("ext4 /dev/sdc1") << QByteArray("DISK")
+        << "the folder of menu.rbm is no longer on the file system at FOLDER that held it";
+}
+
+// The card of a real device, mounted at a folder of the test's own as the written tables say, then
+// gone from there. The label is shown as it is, never as markup.
+void TestSaveCard::refusalNamesTheCard()
+{
+    QFETCH(QByteArray, mount);
+    QFETCH(QByteArray, label);
+    QFETCH(QString, says);
+    const QString folder = Dir->filePath(QStringLiteral("card"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString canonical = QDir(folder).canonicalPath();
+    const QString file = canonical + QStringLiteral("/menu.rbm");
+    QVERIFY(WriteFile(file, CurrentBytes()));
+    const QByteArray disk = "1 0 8:1 / / rw - ext4 /dev/sda1 rw\n";
+    QByteArray table =
+        disk + "60 1 8:17 / " + QFile::encodeName(canonical) + " rw - " + mount + " rw\n";
+    Form->Editor->FileSystemOf = [&](const QString &f) {
+        return TFileSystemId::OfFolder(
+            f, table, {}, [&](const QByteArray &, const QByteArray &) { return label; });
+    };
+    // The window outlives this function's tables: it goes back to the real one.
+    const auto restore = qScopeGuard([this] {
+        Form->Editor->FileSystemOf = [](const QString &f) { return TFileSystemId::OfFolder(f); };
+    });
+    QVERIFY(Form->Files->Open(file));
+    ChangeSlot5ToYafl();
+    table = disk;
+
+    const QList<TSeenBox> boxes = PressSave({QStringLiteral("Cancel")});
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].Shown.startsWith(QStringLiteral("Nothing was saved: ")),
+             qPrintable(boxes[0].Shown));
+    QVERIFY2(boxes[0].Shown.contains(QString(says).replace(QStringLiteral("FOLDER"), canonical)),
+             qPrintable(boxes[0].Shown));
+    QVERIFY(Form->Editor->IsModified());
+    QCOMPARE(ReadBytes(file), CurrentBytes());
 }
 
 int main(int argc, char *argv[])
