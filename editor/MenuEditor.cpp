@@ -44,7 +44,9 @@ QByteArray ReadImage(const QString &fileName)
 } // namespace
 
 TMenuEditor::TMenuEditor(QObject *parent)
-    : QObject(parent), Steps(new QUndoStack(this)), CleanImage(EncodeBootMenu(Document))
+    : QObject(parent),
+      FileSystemOf([](const QString &folder) { return TFileSystemId::OfFolder(folder); }),
+      Steps(new QUndoStack(this)), CleanImage(EncodeBootMenu(Document))
 {
     connect(Steps, &QUndoStack::indexChanged, this, &TMenuEditor::Stepped);
 }
@@ -143,6 +145,14 @@ bool TMenuEditor::ChangedOnDisk() const
     return !now.isEmpty() && now != DiskImage;
 }
 
+bool TMenuEditor::FolderOnItsFileSystem() const
+{
+    if (FileName.isEmpty() || !FileSystemOfFolder)
+        return true;
+    const std::optional<TFileSystemId> now = FileSystemOf(QFileInfo(FileName).absolutePath());
+    return now && now->IsSameAs(*FileSystemOfFolder);
+}
+
 void TMenuEditor::Show(const TBootMenu &content)
 {
     const TBootMenu before = Document;
@@ -176,6 +186,10 @@ void TMenuEditor::MarkClean(const QString &fileName, const QByteArray &onDisk)
     UpdateModified();
     const QString absolute =
         fileName.isEmpty() ? QString() : QFileInfo(fileName).absoluteFilePath();
+    // Learnt afresh at every open and save: a save to another place, or onto the card mounted
+    // anew, makes that the file system to compare with.
+    FileSystemOfFolder =
+        absolute.isEmpty() ? std::nullopt : FileSystemOf(QFileInfo(absolute).absolutePath());
     if (absolute != FileName) {
         FileName = absolute;
         emit CurrentFileChanged(FileName);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "BootMenu.h"
+#include "FileSystemId.h"
 #include "TileDropPlan.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QUndoStack;
 
@@ -63,6 +65,17 @@ public:
     // as unchanged, as a save then loses nothing that is in it.
     bool ChangedOnDisk() const;
 
+    // Whether the current file's folder still lies on the file system that held it when the menu
+    // was opened or last saved. A card that was pulled out leaves its mount point behind as a bare
+    // folder of the local disk, where a save would seem to succeed and never reach the card. True
+    // while there is no current file, or when nothing could be learnt about its folder then.
+    bool FolderOnItsFileSystem() const;
+    // What held the current file's folder then; nothing before the first file.
+    const std::optional<TFileSystemId> &FolderFileSystem() const { return FileSystemOfFolder; }
+
+    // Finds the file system that holds a folder; tests replace it with a mount table of their own.
+    std::function<std::optional<TFileSystemId>(const QString &folder)> FileSystemOf;
+
     // The absolute name of the file last opened or saved; empty before the first.
     QString CurrentFile() const { return FileName; }
     bool IsModified() const { return Modified; }
@@ -94,5 +107,6 @@ private:
     QString FileName;
     QByteArray CleanImage;
     QByteArray DiskImage; // the current file's bytes as last read or written
+    std::optional<TFileSystemId> FileSystemOfFolder;
     bool Modified = false;
 };

@@ -6,6 +6,7 @@
 
 #ifdef Q_OS_UNIX
 #include "FileAttributes.h"
+#include "FreeSpace.h"
 #include "SignalsHeld.h"
 #endif
 
@@ -218,6 +219,49 @@ void CheckFolderTakesReplacement(const QByteArray &folder, const QString &fileNa
 #endif
 }
 
+// A step of the save that needs room on the medium failed. Whether that was for want of room is
+// weighed only once the new file is gone again (see Told), so that the blocks it took for a
+// moment do not count against the card.
+class EWriteFailed : public EInOutError
+{
+public:
+    EWriteFailed(int code, const QString &fileName) : EInOutError(code, fileName) {}
+};
+
+[[noreturn]] void FailWriting(const QString &fileName, int code = errno)
+{
+    throw EWriteFailed(code, fileName);
+}
+
+// A file system without room says ENOSPC; one whose file would grow past what it may hold says
+// EFBIG, and FAT through FUSE (fusefat) says EPERM when it is full. Those two mean "full" only
+// where statvfs shows less room than the new file needs: they have other causes too (a limit on
+// the size of files, a full root folder on FAT). Where it is full, the message says that the card
+// or the disk is, and how much is free, rather than the system's bare words.
+EInOutError Told(const EInOutError &error, const QByteArray &folder, const QString &fileName)
+{
+    const int code = error.ErrorCode();
+    if (dynamic_cast<const EWriteFailed *>(&error) == nullptr ||
+        (code != ENOSPC && code != EFBIG && code != EPERM))
+        return error;
+    const std::optional<TFreeSpace> space = FreeSpaceIn(folder);
+    if (code != ENOSPC && !(space && LacksRoomFor(*space, MenuFileSize)))
+        return error;
+    return EInOutError(code, fileName, TFileAccess::Save,
+                       FullDescription(SystemText(code), folder, space));
+}
+
+// The new file needs room of its own beside the old one, which is freed only once the new file
+// has taken its name. Where that room is not there, nothing is created: the message says that
+// the card is full at once, instead of a write failing with whatever the file system's driver
+// answers then. A file system that cannot tell its room is written to as before.
+void CheckRoom(const QByteArray &folder, const QString &fileName)
+{
+    const std::optional<TFreeSpace> space = FreeSpaceIn(folder);
+    if (space && LacksRoomFor(*space, MenuFileSize))
+        Refuse(fileName, ENOSPC, FullDescription(SystemText(ENOSPC), folder, space));
+}
+
 // Where it is the folder that refuses a new file, the message says so; the file itself may well
 // be writable.
 [[noreturn]] void FailCreating(const QByteArray &folder, const QString &fileName)
@@ -229,7 +273,7 @@ void CheckFolderTakesReplacement(const QByteArray &folder, const QString &fileNa
                                            "%1: the folder \"%2\" does not let you create files "
                                            "in it")
                    .arg(SystemText(code), Shown(folder)));
-    Fail(fileName, code);
+    FailWriting(fileName, code);
 }
 
 bool WriteAll(int fd, const QByteArray &data)
@@ -452,14 +496,15 @@ public:
     void Write(const QByteArray &data)
     {
         if (!WriteAll(Fd, data))
-            Fail(FileName);
+            FailWriting(FileName);
     }
 
-    // The content and the attributes on the medium before the file takes the target's name.
+    // The content and the attributes on the medium before the file takes the target's name. A
+    // file system that puts the data in place only now reports a lack of room here.
     void Sync()
     {
         if (::fsync(Fd) != 0)
-            Fail(FileName);
+            FailWriting(FileName);
     }
 
     // The new file takes the target's name in one step; from here on the save has happened.
@@ -504,9 +549,9 @@ private:
         const int fd = Fd;
         Fd = -1;
         if (::close(fd) != 0)
-            Fail(FileName);
+            FailWriting(FileName);
         if (::rename(TempName.constData(), Target.constData()) != 0)
-            Fail(FileName);
+            FailWriting(FileName);
         TempName.clear();
     }
 
@@ -520,7 +565,7 @@ private:
         // and permissions were never checked.
         if (!replacing) {
             if (::linkat(AT_FDCWD, self, AT_FDCWD, Target.constData(), AT_SYMLINK_FOLLOW) != 0)
-                Fail(FileName);
+                FailWriting(FileName);
             return;
         }
         Held.emplace();
@@ -531,10 +576,10 @@ private:
                 break;
             }
             if (errno != EEXIST || attempt == 99)
-                Fail(FileName);
+                FailWriting(FileName);
         }
         if (::rename(TempName.constData(), Target.constData()) != 0)
-            Fail(FileName);
+            FailWriting(FileName);
         TempName.clear();
     }
 
@@ -565,6 +610,28 @@ void Replace(TReplacement &replacement, const QByteArray &image, const TOldFile 
     replacement.Commit(old != nullptr);
 }
 
+// Makes the new file and puts it in the target's place; a failure leaves nothing of it, or else
+// names what is left.
+void WriteReplacement(const QByteArray &target, const QString &fileName, const QByteArray &image,
+                      const TOldFile *old)
+{
+    TReplacement replacement(target, fileName);
+    try {
+        Replace(replacement, image, old);
+    } catch (const EInOutError &error) {
+        const auto left = replacement.Discard();
+        const EInOutError told = Told(error, FolderOf(target), fileName);
+        if (!left)
+            throw told;
+        throw EInOutError(
+            told.ErrorCode(), fileName, TFileAccess::Save,
+            QCoreApplication::translate("TMenuFile",
+                                        "%1; the temporary file \"%2\" is left over and could "
+                                        "not be removed (%3)")
+                .arg(told.Description(), Shown(left->first), SystemText(left->second)));
+    }
+}
+
 } // namespace
 
 void WriteBootMenu(const TBootMenu &menu, const QString &fileName)
@@ -583,20 +650,12 @@ void WriteBootMenu(const TBootMenu &menu, const QString &fileName)
         CheckFolderTakesReplacement(FolderOf(target), fileName);
         ReadAttributes(target, old, fileName);
     }
-
-    TReplacement replacement(target, fileName);
+    CheckRoom(FolderOf(target), fileName);
     try {
-        Replace(replacement, image, exists ? &old : nullptr);
-    } catch (const EInOutError &error) {
-        const auto left = replacement.Discard();
-        if (!left)
-            throw;
-        throw EInOutError(
-            error.ErrorCode(), fileName, TFileAccess::Save,
-            QCoreApplication::translate("TMenuFile",
-                                        "%1; the temporary file \"%2\" is left over and could "
-                                        "not be removed (%3)")
-                .arg(error.Description(), Shown(left->first), SystemText(left->second)));
+        WriteReplacement(target, fileName, image, exists ? &old : nullptr);
+    } catch (const EWriteFailed &error) {
+        // The new file could not even be created, so nothing of it is there.
+        throw Told(error, FolderOf(target), fileName);
     }
 }
 

@@ -28,6 +28,9 @@ QByteArray EncodeBootMenu(const TBootMenu &menu);
 // several hard links and a file whose owner, permissions or attributes the new file cannot keep
 // are refused as they are, as is any file in an append-only folder. Signals that would end the
 // process wait, in every thread, while the new file has a temporary name. On Unix the name must
-// stand for exactly one series of bytes (see FileName.h). Raises EInOutError on any failure; when
-// even the temporary file could not be removed, the message names it.
+// stand for exactly one series of bytes (see FileName.h). A folder whose file system has no room
+// for the new file gets none (the old file's room is freed only after the replacement): the
+// message then says that the card (FAT) or the disk is full and how much is free, and so it does
+// when a write fails for want of room. Raises EInOutError on any failure; when even the temporary
+// file could not be removed, the message names it.
 void WriteBootMenu(const TBootMenu &menu, const QString &fileName);

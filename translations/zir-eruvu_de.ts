@@ -542,6 +542,43 @@ www.example.org</translation>
     </message>
 </context>
 <context>
+    <name>TFreeSpace</name>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n Byte</numerusform>
+            <numerusform>%n Bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the card is full</source>
+        <translation>%1: die Karte ist voll</translation>
+    </message>
+    <message>
+        <source>%1: the disk is full</source>
+        <translation>%1: der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>%1: the card is full; %2 free</source>
+        <translation>%1: die Karte ist voll; %2 frei</translation>
+    </message>
+    <message>
+        <source>%1: the disk is full; %2 free</source>
+        <translation>%1: der Datenträger ist voll; %2 frei</translation>
+    </message>
+</context>
+<context>
+    <name>TKindChoice</name>
+    <message>
+        <source>%1 path</source>
+        <translation>%1-Pfad</translation>
+    </message>
+    <message>
+        <source>%1 name</source>
+        <translation>%1-Name</translation>
+    </message>
+</context>
+<context>
     <name>TMenuEditor</name>
     <message>
         <source>Change slot %1</source>
@@ -662,6 +699,30 @@ www.example.org</translation>
     <message>
         <source>No recent files</source>
         <translation>Keine zuletzt geöffneten Dateien</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the folder of %1 is no longer on the file system at %2 that held it when the menu was opened or last saved; a disk taken out leaves an empty folder behind.
+
+Put the disk back and save again, or choose Save as to save the menu elsewhere.</source>
+        <translation>Nichts wurde gespeichert: Der Ordner von %1 liegt nicht mehr auf dem Dateisystem unter %2, auf dem er beim Öffnen oder letzten Speichern des Menüs lag; ein entnommener Datenträger hinterlässt einen leeren Ordner.
+
+Setzen Sie den Datenträger wieder ein und speichern Sie erneut, oder wählen Sie „Speichern unter“, um das Menü anderswo zu speichern.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: %1 is on the card &quot;%2&quot;, which is no longer mounted at %3. A save now would put the menu into the folder left behind, not onto the card.
+
+Put the card back and save again, or choose Save as to save the menu elsewhere.</source>
+        <translation>Nichts wurde gespeichert: %1 liegt auf der Karte „%2“, die nicht mehr unter %3 eingehängt ist. Ein Speichern würde das Menü jetzt in den zurückgebliebenen Ordner legen, nicht auf die Karte.
+
+Setzen Sie die Karte wieder ein und speichern Sie erneut, oder wählen Sie „Speichern unter“, um das Menü anderswo zu speichern.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: %1 is on the card at %2, which is no longer mounted there. A save now would put the menu into the folder left behind, not onto the card.
+
+Put the card back and save again, or choose Save as to save the menu elsewhere.</source>
+        <translation>Nichts wurde gespeichert: %1 liegt auf der Karte unter %2, die dort nicht mehr eingehängt ist. Ein Speichern würde das Menü jetzt in den zurückgebliebenen Ordner legen, nicht auf die Karte.
+
+Setzen Sie die Karte wieder ein und speichern Sie erneut, oder wählen Sie „Speichern unter“, um das Menü anderswo zu speichern.</translation>
     </message>
 </context>
 <context>
@@ -827,6 +888,13 @@ www.example.org</translation>
     </message>
 </context>
 <context>
+    <name>TSlotTiles</name>
+    <message>
+        <source>%1 selects it. Double click: pick up. Drag onto another tile: swap, with Ctrl: copy. Right click, %2: more.</source>
+        <translation>%1 wählt ihn aus. Doppelklick: aufnehmen. Auf eine andere Kachel ziehen: tauschen, mit Strg: kopieren. Rechtsklick, %2: mehr.</translation>
+    </message>
+</context>
+<context>
     <name>TTileDropPlan</name>
     <message>
         <source>&quot;%1&quot; is not a file that a slot boots: only FXE programs (.fxe), BIN images (.bin) and menu files (.rbm) are taken.</source>
@@ -845,24 +913,6 @@ www.example.org</translation>
             <numerusform>%n Datei hatte keinen Platz mehr: Es war kein leerer Platz übrig.</numerusform>
             <numerusform>%n Dateien hatten keinen Platz mehr: Es war kein leerer Platz übrig.</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>TSlotTiles</name>
-    <message>
-        <source>%1 selects it. Double click: pick up. Drag onto another tile: swap, with Ctrl: copy. Right click, %2: more.</source>
-        <translation>%1 wählt ihn aus. Doppelklick: aufnehmen. Auf eine andere Kachel ziehen: tauschen, mit Strg: kopieren. Rechtsklick, %2: mehr.</translation>
-    </message>
-</context>
-<context>
-    <name>TKindChoice</name>
-    <message>
-        <source>%1 path</source>
-        <translation>%1-Pfad</translation>
-    </message>
-    <message>
-        <source>%1 name</source>
-        <translation>%1-Name</translation>
     </message>
 </context>
 </TS>

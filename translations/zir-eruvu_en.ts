@@ -46,6 +46,16 @@
     </message>
 </context>
 <context>
+    <name>TFreeSpace</name>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TMenuEditor</name>
     <message numerus="yes">
         <source>Drop %n file(s) on slot %1</source>

@@ -542,6 +542,43 @@ www.example.org</translation>
     </message>
 </context>
 <context>
+    <name>TFreeSpace</name>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n byte</numerusform>
+            <numerusform>%n bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the card is full</source>
+        <translation>%1: la tarjeta está llena</translation>
+    </message>
+    <message>
+        <source>%1: the disk is full</source>
+        <translation>%1: el disco está lleno</translation>
+    </message>
+    <message>
+        <source>%1: the card is full; %2 free</source>
+        <translation>%1: la tarjeta está llena; %2 libres</translation>
+    </message>
+    <message>
+        <source>%1: the disk is full; %2 free</source>
+        <translation>%1: el disco está lleno; %2 libres</translation>
+    </message>
+</context>
+<context>
+    <name>TKindChoice</name>
+    <message>
+        <source>%1 path</source>
+        <translation>Ruta %1</translation>
+    </message>
+    <message>
+        <source>%1 name</source>
+        <translation>Título %1</translation>
+    </message>
+</context>
+<context>
     <name>TMenuEditor</name>
     <message>
         <source>Change slot %1</source>
@@ -662,6 +699,30 @@ www.example.org</translation>
     <message>
         <source>No recent files</source>
         <translation>No hay archivos recientes</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the folder of %1 is no longer on the file system at %2 that held it when the menu was opened or last saved; a disk taken out leaves an empty folder behind.
+
+Put the disk back and save again, or choose Save as to save the menu elsewhere.</source>
+        <translation>No se ha guardado nada: la carpeta de %1 ya no está en el sistema de archivos montado en %2 que la contenía al abrir o guardar el menú por última vez; un disco retirado deja atrás una carpeta vacía.
+
+Vuelva a insertar el disco y guarde de nuevo, o elija Guardar como para guardar el menú en otro lugar.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: %1 is on the card &quot;%2&quot;, which is no longer mounted at %3. A save now would put the menu into the folder left behind, not onto the card.
+
+Put the card back and save again, or choose Save as to save the menu elsewhere.</source>
+        <translation>No se ha guardado nada: %1 está en la tarjeta «%2», que ya no está montada en %3. Guardar ahora pondría el menú en la carpeta que quedó atrás, no en la tarjeta.
+
+Vuelva a insertar la tarjeta y guarde de nuevo, o elija Guardar como para guardar el menú en otro lugar.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: %1 is on the card at %2, which is no longer mounted there. A save now would put the menu into the folder left behind, not onto the card.
+
+Put the card back and save again, or choose Save as to save the menu elsewhere.</source>
+        <translation>No se ha guardado nada: %1 está en la tarjeta montada en %2, que ya no está montada allí. Guardar ahora pondría el menú en la carpeta que quedó atrás, no en la tarjeta.
+
+Vuelva a insertar la tarjeta y guarde de nuevo, o elija Guardar como para guardar el menú en otro lugar.</translation>
     </message>
 </context>
 <context>
@@ -827,6 +888,13 @@ www.example.org</translation>
     </message>
 </context>
 <context>
+    <name>TSlotTiles</name>
+    <message>
+        <source>%1 selects it. Double click: pick up. Drag onto another tile: swap, with Ctrl: copy. Right click, %2: more.</source>
+        <translation>%1 la selecciona. Doble clic: tomar. Arrastrar a otra casilla: intercambiar, con Ctrl: copiar. Clic derecho, %2: más.</translation>
+    </message>
+</context>
+<context>
     <name>TTileDropPlan</name>
     <message>
         <source>&quot;%1&quot; is not a file that a slot boots: only FXE programs (.fxe), BIN images (.bin) and menu files (.rbm) are taken.</source>
@@ -845,24 +913,6 @@ www.example.org</translation>
             <numerusform>%n archivo no cabía: no quedaba ninguna entrada vacía.</numerusform>
             <numerusform>%n archivos no cabían: no quedaba ninguna entrada vacía.</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>TSlotTiles</name>
-    <message>
-        <source>%1 selects it. Double click: pick up. Drag onto another tile: swap, with Ctrl: copy. Right click, %2: more.</source>
-        <translation>%1 la selecciona. Doble clic: tomar. Arrastrar a otra casilla: intercambiar, con Ctrl: copiar. Clic derecho, %2: más.</translation>
-    </message>
-</context>
-<context>
-    <name>TKindChoice</name>
-    <message>
-        <source>%1 path</source>
-        <translation>Ruta %1</translation>
-    </message>
-    <message>
-        <source>%1 name</source>
-        <translation>Título %1</translation>
     </message>
 </context>
 </TS>

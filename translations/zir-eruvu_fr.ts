@@ -542,6 +542,43 @@ www.example.org</translation>
     </message>
 </context>
 <context>
+    <name>TFreeSpace</name>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n octet</numerusform>
+            <numerusform>%n octets</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: the card is full</source>
+        <translation>%1&#xa0;: la carte est pleine</translation>
+    </message>
+    <message>
+        <source>%1: the disk is full</source>
+        <translation>%1&#xa0;: le disque est plein</translation>
+    </message>
+    <message>
+        <source>%1: the card is full; %2 free</source>
+        <translation>%1&#xa0;: la carte est pleine&#xa0;; %2 libres</translation>
+    </message>
+    <message>
+        <source>%1: the disk is full; %2 free</source>
+        <translation>%1&#xa0;: le disque est plein&#xa0;; %2 libres</translation>
+    </message>
+</context>
+<context>
+    <name>TKindChoice</name>
+    <message>
+        <source>%1 path</source>
+        <translation>Chemin %1</translation>
+    </message>
+    <message>
+        <source>%1 name</source>
+        <translation>Nom %1</translation>
+    </message>
+</context>
+<context>
     <name>TMenuEditor</name>
     <message>
         <source>Change slot %1</source>
@@ -662,6 +699,30 @@ www.example.org</translation>
     <message>
         <source>No recent files</source>
         <translation>Aucun fichier récent</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the folder of %1 is no longer on the file system at %2 that held it when the menu was opened or last saved; a disk taken out leaves an empty folder behind.
+
+Put the disk back and save again, or choose Save as to save the menu elsewhere.</source>
+        <translation>Rien n’a été enregistré&#xa0;: le dossier de %1 ne se trouve plus sur le système de fichiers monté sur %2 qui le contenait à l’ouverture ou au dernier enregistrement du menu&#xa0;; un disque retiré laisse derrière lui un dossier vide.
+
+Remettez le disque et enregistrez à nouveau, ou choisissez Enregistrer sous pour enregistrer le menu ailleurs.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: %1 is on the card &quot;%2&quot;, which is no longer mounted at %3. A save now would put the menu into the folder left behind, not onto the card.
+
+Put the card back and save again, or choose Save as to save the menu elsewhere.</source>
+        <translation>Rien n’a été enregistré&#xa0;: %1 se trouve sur la carte «&#xa0;%2&#xa0;», qui n’est plus montée sur %3. Enregistrer maintenant mettrait le menu dans le dossier resté sur place, et non sur la carte.
+
+Remettez la carte et enregistrez à nouveau, ou choisissez Enregistrer sous pour enregistrer le menu ailleurs.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: %1 is on the card at %2, which is no longer mounted there. A save now would put the menu into the folder left behind, not onto the card.
+
+Put the card back and save again, or choose Save as to save the menu elsewhere.</source>
+        <translation>Rien n’a été enregistré&#xa0;: %1 se trouve sur la carte montée sur %2, qui n’y est plus montée. Enregistrer maintenant mettrait le menu dans le dossier resté sur place, et non sur la carte.
+
+Remettez la carte et enregistrez à nouveau, ou choisissez Enregistrer sous pour enregistrer le menu ailleurs.</translation>
     </message>
 </context>
 <context>
@@ -827,6 +888,13 @@ www.example.org</translation>
     </message>
 </context>
 <context>
+    <name>TSlotTiles</name>
+    <message>
+        <source>%1 selects it. Double click: pick up. Drag onto another tile: swap, with Ctrl: copy. Right click, %2: more.</source>
+        <translation>%1 le sélectionne. Double-clic&#xa0;: prendre. Glisser sur une autre tuile&#xa0;: échanger, avec Ctrl&#xa0;: copier. Clic droit, %2&#xa0;: plus.</translation>
+    </message>
+</context>
+<context>
     <name>TTileDropPlan</name>
     <message>
         <source>&quot;%1&quot; is not a file that a slot boots: only FXE programs (.fxe), BIN images (.bin) and menu files (.rbm) are taken.</source>
@@ -845,24 +913,6 @@ www.example.org</translation>
             <numerusform>%n fichier n’a pas trouvé de place&#xa0;: il ne restait aucun emplacement vide.</numerusform>
             <numerusform>%n fichiers n’ont pas trouvé de place&#xa0;: il ne restait aucun emplacement vide.</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>TSlotTiles</name>
-    <message>
-        <source>%1 selects it. Double click: pick up. Drag onto another tile: swap, with Ctrl: copy. Right click, %2: more.</source>
-        <translation>%1 le sélectionne. Double-clic&#xa0;: prendre. Glisser sur une autre tuile&#xa0;: échanger, avec Ctrl&#xa0;: copier. Clic droit, %2&#xa0;: plus.</translation>
-    </message>
-</context>
-<context>
-    <name>TKindChoice</name>
-    <message>
-        <source>%1 path</source>
-        <translation>Chemin %1</translation>
-    </message>
-    <message>
-        <source>%1 name</source>
-        <translation>Nom %1</translation>
     </message>
 </context>
 </TS>

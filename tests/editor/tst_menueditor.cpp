@@ -2,6 +2,7 @@
 #include "MenuEditor.h"
 #include "MenuFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -61,6 +62,7 @@ private slots:
     void operationsNameTheirSteps();
     void changedOnDiskComparesWithLastReadOrWritten();
     void failedOpenChangesNothing();
+    void remembersTheFileSystemOfTheFilesFolder();
 
 private:
     QTemporaryDir Dir;
@@ -451,6 +453,63 @@ void TestMenuEditor::failedOpenChangesNothing()
         QCOMPARE(fileSpy.count(), 0);
         QVERIFY(editor.IsModified());
     }
+}
+
+// The file system that held the current file's folder is the one found when the file was last
+// opened or saved; a card pulled out or another one in its place no longer holds it, the same card
+// mounted again does. The mount tables are written out here; the folders are real.
+void TestMenuEditor::remembersTheFileSystemOfTheFilesFolder()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("card")));
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("home")));
+    const QString card = QDir(dir.filePath(QStringLiteral("card"))).canonicalPath();
+    const QString onCard = card + QStringLiteral("/menu.rbm");
+    const QString atHome = dir.filePath(QStringLiteral("home/menu.rbm"));
+    QVERIFY(WriteFile(onCard, SampleFile()));
+    const QByteArray disk = "1 0 8:1 / / rw - ext4 /dev/sda1 rw\n";
+    const auto cardAs = [&](const char *device) {
+        return disk + "50 1 " + device + " / " + QFile::encodeName(card) +
+               " rw - fuse.fusefat fusefat rw\n";
+    };
+    QByteArray table = cardAs("0:60");
+    TMenuEditor editor;
+    editor.FileSystemOf = [&](const QString &folder) {
+        return TFileSystemId::OfFolder(folder, table);
+    };
+    QVERIFY(editor.FolderOnItsFileSystem());
+    QVERIFY(!editor.FolderFileSystem());
+
+    editor.Open(onCard);
+    QVERIFY(editor.FolderFileSystem());
+    QCOMPARE(editor.FolderFileSystem()->MountPoint(), card);
+    QVERIFY(editor.FolderOnItsFileSystem());
+    table = disk; // pulled out: the folder is now the disk's
+    QVERIFY(!editor.FolderOnItsFileSystem());
+    table = cardAs("0:61"); // put back
+    QVERIFY(editor.FolderOnItsFileSystem());
+    table = disk + "50 1 8:17 / " + QFile::encodeName(card) + " rw - vfat /dev/sdb1 rw\n";
+    QVERIFY(!editor.FolderOnItsFileSystem());
+
+    // A failed save learns nothing; a save elsewhere makes the disk the one to compare with.
+    table = disk;
+    editor.ChangeSlot(skPacrom);
+    QVERIFY_THROWS_EXCEPTION(std::exception, editor.SaveAs(atHome + QStringLiteral("/x.rbm")));
+    QCOMPARE(editor.FolderFileSystem()->MountPoint(), card);
+    editor.SaveAs(atHome);
+    QCOMPARE(editor.FolderFileSystem()->MountPoint(), QStringLiteral("/"));
+    QVERIFY(editor.FolderOnItsFileSystem());
+
+    // Saved onto the card again: the card's mount, as it is now, is the one to compare with.
+    table = cardAs("0:62");
+    editor.SaveAs(onCard);
+    QCOMPARE(editor.FolderFileSystem()->MountPoint(), card);
+    table = disk;
+    QVERIFY(!editor.FolderOnItsFileSystem());
+    editor.New();
+    QVERIFY(!editor.FolderFileSystem());
+    QVERIFY(editor.FolderOnItsFileSystem());
 }
 
 QTEST_GUILESS_MAIN(TestMenuEditor)

@@ -52,7 +52,7 @@ const char *Name(TCall call)
     static const char *const names[] = {"open",      "close",     "write",  "fsync",  "fchmod",
                                         "fchown",    "fstat",     "stat",   "lstat",  "readlink",
                                         "access",    "linkat",    "rename", "unlink", "flistxattr",
-                                        "fgetxattr", "fsetxattr", "ioctl"};
+                                        "fgetxattr", "fsetxattr", "ioctl",  "statvfs"};
     return names[call];
 }
 
@@ -216,6 +216,16 @@ int fsetxattr(int fd, const char *name, const void *value, size_t size, int flag
     return Fails(Fsetxattr) ? -1
                             : PASS_ON(int (*)(int, const char *, const void *, size_t, int),
                                       "fsetxattr", fd, name, value, size, flags);
+}
+
+int statvfs(const char *path, void *info)
+{
+    return Fails(Statvfs) ? -1 : PASS_ON(int (*)(const char *, void *), "statvfs", path, info);
+}
+
+int statvfs64(const char *path, void *info)
+{
+    return Fails(Statvfs) ? -1 : PASS_ON(int (*)(const char *, void *), "statvfs64", path, info);
 }
 
 // Every request takes at most one argument, a number or a pointer, passed on as it came.

@@ -28,6 +28,7 @@ enum TCall
     Fgetxattr,
     Fsetxattr,
     Ioctl,
+    Statvfs,
 };
 
 // The occurrence-th call (from 1) of a kind, counted since Arm: it fails with error, or, for a

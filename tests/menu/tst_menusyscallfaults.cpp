@@ -1,7 +1,8 @@
 // Every system call of a save fails in turn, with several error numbers, and every write stops
 // short at every offset: the old file must stay byte for byte, no temporary file may stay, and
 // the one message must name the file and the cause. A failure after the new file has taken the
-// old one's place cannot undo the save, so the save must then be complete.
+// old one's place cannot undo the save, so the save must then be complete. Only the look at the
+// free room may fail without harm: a file system that cannot tell it is written to as before.
 
 #include "InOutError.h"
 #include "MenuFile.h"
@@ -210,6 +211,12 @@ void TestMenuSyscallFaults::cleanSaveMakesTheExpectedCalls()
 
     QVERIFY2(calls.contains(Write) && calls.contains(Fsync), qPrintable(seen));
     QVERIFY2(CommitIndex(calls, s) > calls.indexOf(Fsync), qPrintable(seen));
+    // The room is looked at before the new file is created.
+    QVERIFY2(calls.count(Statvfs) == 1, qPrintable(seen));
+    qsizetype create = -1;
+    for (int n = 0; n < TmpfileOpen(s); ++n)
+        create = calls.indexOf(Open, create + 1);
+    QVERIFY2(create >= 0 && calls.indexOf(Statvfs) < create, qPrintable(seen));
     QCOMPARE(calls.contains(Fchown), s.Existing);
     QCOMPARE(calls.contains(Fchmod), s.Existing);
     QCOMPARE(calls.contains(Readlink), s.ViaLink);
@@ -232,9 +239,10 @@ void TestMenuSyscallFaults::eachFailingCallKeepsTheOldFile_data()
             for (const int error : Errors) {
                 QList<TRule> rules = BaseRules(s);
                 rules.append({calls[k], occurrence, error});
+                const bool fails = k <= commit && calls[k] != Statvfs;
                 QTest::addRow("%s: %s #%d fails with %s", s.Name, Name(calls[k]), occurrence,
                               qPrintable(ErrorName(error)))
-                    << i << rules << (k <= commit ? error : 0);
+                    << i << rules << (fails ? error : 0);
             }
         }
     }
@@ -354,7 +362,8 @@ void TestMenuSyscallFaults::failedCleanupNamesTheLeftover_data()
         QHash<TCall, int> counts;
         for (qsizetype k = 0; k <= commit; ++k) {
             const int occurrence = ++counts[calls[k]];
-            if (s.NamedTemp && calls[k] == Open && occurrence == TmpfileOpen(s))
+            if ((s.NamedTemp && calls[k] == Open && occurrence == TmpfileOpen(s)) ||
+                calls[k] == Statvfs)
                 continue;
             QList<TRule> rules = BaseRules(s);
             rules.append({calls[k], occurrence, EIO});

@@ -76,13 +76,15 @@ void TestCardMounts::cleanup()
 
 std::unique_ptr<TFatCard> TestCardMounts::MakeConsoleCard(const QString &name)
 {
-    const QString base = QDir(Dir->path()).canonicalPath() + u'/' + name;
-    auto card = std::make_unique<TFatCard>(base + QStringLiteral(".img"), base);
-    if (!card->Format() || !card->Mount()) {
+    const QString folder = Dir->filePath(name);
+    QDir().mkpath(folder);
+    auto card = std::make_unique<TFatCard>(folder);
+    if (!card->Make(8192) || !card->Mount()) {
         qWarning("%s", qPrintable(card->Error()));
         return nullptr;
     }
-    const bool made = WriteFileAndFolders(base + QStringLiteral("/GPMM/GAME.FXE"), "game");
+    const bool made =
+        WriteFileAndFolders(card->MountPoint() + QStringLiteral("/GPMM/GAME.FXE"), "game");
     if (!card->Unmount() || !made)
         return nullptr;
     return card;
@@ -108,8 +110,8 @@ void TestCardMounts::Start()
 void TestCardMounts::aConsoleCardMountedLaterIsTaken()
 {
     Cards.push_back(MakeConsoleCard(QStringLiteral("card")));
-    TFatCard &card = *Cards.back();
     QVERIFY(Cards.back());
+    TFatCard &card = *Cards.back();
     OpenMenu();
     Start();
     QVERIFY(!Form->Cards->Card().IsKnown());

@@ -1,6 +1,7 @@
 #include "MenuFiles.h"
 
 #include "ErrorReport.h"
+#include "FileName.h"
 #include "MenuEditor.h"
 #include "ModalDialog.h"
 #include "OpenDialog.h"
@@ -17,6 +18,30 @@ namespace {
 QString ItemText(const QString &text)
 {
     return QString(text).replace(u'&', QStringLiteral("&&"));
+}
+
+// Why a save to the current file would not reach it, naming the card by its label where it has
+// one, else by its folder.
+QString OffCardText(const TFileSystemId &held, const QString &name)
+{
+    const QString folder = PrintableFileName(held.MountPoint());
+    if (!held.IsFat())
+        return TMenuFiles::tr("Nothing was saved: the folder of %1 is no longer on the file system "
+                              "at %2 that held it when the menu was opened or last saved; a disk "
+                              "taken out leaves an empty folder behind.\n\nPut the disk back and "
+                              "save again, or choose Save as to save the menu elsewhere.")
+            .arg(name, folder);
+    if (!held.Label().isEmpty())
+        return TMenuFiles::tr("Nothing was saved: %1 is on the card \"%2\", which is no longer "
+                              "mounted at %3. A save now would put the menu into the folder left "
+                              "behind, not onto the card.\n\nPut the card back and save again, or "
+                              "choose Save as to save the menu elsewhere.")
+            .arg(name, held.Label(), folder);
+    return TMenuFiles::tr("Nothing was saved: %1 is on the card at %2, which is no longer mounted "
+                          "there. A save now would put the menu into the folder left behind, not "
+                          "onto the card.\n\nPut the card back and save again, or choose Save as "
+                          "to save the menu elsewhere.")
+        .arg(name, folder);
 }
 
 } // namespace
@@ -83,6 +108,10 @@ bool TMenuFiles::Save()
 {
     if (Editor->CurrentFile().isEmpty())
         return SaveAs();
+    // Before the look at the file: on a card that has gone, the file is gone too and would count
+    // as unchanged.
+    if (!Editor->FolderOnItsFileSystem())
+        return RefuseSaveOffCard();
     if (Editor->ChangedOnDisk())
         return SaveOverChanged();
     Editor->Save();
@@ -128,6 +157,21 @@ bool TMenuFiles::SaveOverChanged()
     if (question->clickedButton() == reload)
         Editor->Open(Editor->CurrentFile());
     return false;
+}
+
+// The menu stays as it is, with its changes unsaved, unless the user saves it elsewhere.
+bool TMenuFiles::RefuseSaveOffCard()
+{
+    const auto refusal =
+        ProgramMessage(Window, QMessageBox::Warning,
+                       OffCardText(*Editor->FolderFileSystem(), MenuName(Editor->CurrentFile())),
+                       QMessageBox::NoButton);
+    QPushButton *saveAs = refusal->addButton(tr("Save &as…"), QMessageBox::AcceptRole);
+    QPushButton *cancel = refusal->addButton(QMessageBox::Cancel);
+    refusal->setDefaultButton(saveAs);
+    refusal->setEscapeButton(cancel);
+    refusal->exec();
+    return refusal->clickedButton() == saveAs && SaveAs();
 }
 
 bool TMenuFiles::MayReplace(const QString &ask)

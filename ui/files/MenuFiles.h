@@ -22,7 +22,8 @@ class TSaveDialog;
 //
 // Save writes to the current file, but not over changes made to it by another program since
 // this window last read or wrote it: it asks first, offering to overwrite, to save under another
-// name, or to reload the file.
+// name, or to reload the file. Nor does it write once the file's folder has left the file system
+// that held it (a card pulled out leaves a bare folder behind): it says so and offers Save as.
 class TMenuFiles : public QObject
 {
     Q_OBJECT
@@ -64,6 +65,7 @@ public:
 private:
     void Load(const QString &fileName);
     bool SaveOverChanged();
+    bool RefuseSaveOffCard();
     void Remember(const QString &fileName);
 
     QWidget *Window;
