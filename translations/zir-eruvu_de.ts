@@ -207,6 +207,10 @@
             <numerusform>%n Menüs geprüft. Aktivieren Sie einen Eintrag, um sein Menü zu öffnen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The card is not mounted, so nothing on it can be checked. %1.</source>
+        <translation>Die Karte ist nicht eingehängt, daher kann nichts auf ihr geprüft werden. %1.</translation>
+    </message>
 </context>
 <context>
     <name>TCardLine</name>
@@ -233,6 +237,26 @@
     <message>
         <source>No folder stands for the card (gp:\) yet.</source>
         <translation>Noch steht kein Ordner für die Karte (gp:\).</translation>
+    </message>
+    <message>
+        <source>Card not mounted:</source>
+        <translation>Karte nicht eingehängt:</translation>
+    </message>
+    <message>
+        <source>Card %1 not mounted:</source>
+        <translation>Karte %1 nicht eingehängt:</translation>
+    </message>
+    <message>
+        <source>Card, label unknown:</source>
+        <translation>Karte, Bezeichnung unbekannt:</translation>
+    </message>
+    <message>
+        <source>The card is not mounted.</source>
+        <translation>Die Karte ist nicht eingehängt.</translation>
+    </message>
+    <message>
+        <source>%1 free of %2</source>
+        <translation>%1 von %2 frei</translation>
     </message>
 </context>
 <context>
@@ -275,6 +299,18 @@
     <message>
         <source>gp:\gpetc\boot.gif is %1. %2.</source>
         <translation>gp:\gpetc\boot.gif: %1. %2.</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 unter %2</translation>
+    </message>
+    <message>
+        <source>No other card found</source>
+        <translation>Keine andere Karte gefunden</translation>
+    </message>
+    <message>
+        <source>The card is not mounted. %1.</source>
+        <translation>Die Karte ist nicht eingehängt. %1.</translation>
     </message>
 </context>
 <context>
@@ -384,6 +420,10 @@
         <source>%1 (%2)</source>
         <comment>a command and its keys</comment>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>&amp;Use card found</source>
+        <translation>Gefundene Karte &amp;verwenden</translation>
     </message>
 </context>
 <context>

@@ -207,6 +207,10 @@
             <numerusform>%n menús comprobados. Active una entrada para abrir su menú.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The card is not mounted, so nothing on it can be checked. %1.</source>
+        <translation>La tarjeta no está montada, así que no se puede comprobar nada en ella. %1.</translation>
+    </message>
 </context>
 <context>
     <name>TCardLine</name>
@@ -233,6 +237,26 @@
     <message>
         <source>No folder stands for the card (gp:\) yet.</source>
         <translation>Todavía ninguna carpeta representa la tarjeta (gp:\).</translation>
+    </message>
+    <message>
+        <source>Card not mounted:</source>
+        <translation>Tarjeta no montada:</translation>
+    </message>
+    <message>
+        <source>Card %1 not mounted:</source>
+        <translation>Tarjeta %1 no montada:</translation>
+    </message>
+    <message>
+        <source>Card, label unknown:</source>
+        <translation>Tarjeta, etiqueta desconocida:</translation>
+    </message>
+    <message>
+        <source>The card is not mounted.</source>
+        <translation>La tarjeta no está montada.</translation>
+    </message>
+    <message>
+        <source>%1 free of %2</source>
+        <translation>%1 libres de %2</translation>
     </message>
 </context>
 <context>
@@ -275,6 +299,18 @@
     <message>
         <source>gp:\gpetc\boot.gif is %1. %2.</source>
         <translation>gp:\gpetc\boot.gif: %1. %2.</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>No other card found</source>
+        <translation>No se encontró otra tarjeta</translation>
+    </message>
+    <message>
+        <source>The card is not mounted. %1.</source>
+        <translation>La tarjeta no está montada. %1.</translation>
     </message>
 </context>
 <context>
@@ -384,6 +420,10 @@
         <source>%1 (%2)</source>
         <comment>a command and its keys</comment>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>&amp;Use card found</source>
+        <translation>&amp;Usar tarjeta encontrada</translation>
     </message>
 </context>
 <context>

@@ -207,6 +207,10 @@
             <numerusform>%n menus vérifiés. Activez une entrée pour ouvrir son menu.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The card is not mounted, so nothing on it can be checked. %1.</source>
+        <translation>La carte n’est pas montée : rien ne peut y être vérifié. %1.</translation>
+    </message>
 </context>
 <context>
     <name>TCardLine</name>
@@ -233,6 +237,26 @@
     <message>
         <source>No folder stands for the card (gp:\) yet.</source>
         <translation>Aucun dossier ne représente encore la carte (gp:\).</translation>
+    </message>
+    <message>
+        <source>Card not mounted:</source>
+        <translation>Carte non montée :</translation>
+    </message>
+    <message>
+        <source>Card %1 not mounted:</source>
+        <translation>Carte %1 non montée :</translation>
+    </message>
+    <message>
+        <source>Card, label unknown:</source>
+        <translation>Carte, nom inconnu :</translation>
+    </message>
+    <message>
+        <source>The card is not mounted.</source>
+        <translation>La carte n’est pas montée.</translation>
+    </message>
+    <message>
+        <source>%1 free of %2</source>
+        <translation>%1 libres sur %2</translation>
     </message>
 </context>
 <context>
@@ -275,6 +299,18 @@
     <message>
         <source>gp:\gpetc\boot.gif is %1. %2.</source>
         <translation>gp:\gpetc\boot.gif&#xa0;: %1. %2.</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>No other card found</source>
+        <translation>Aucune autre carte trouvée</translation>
+    </message>
+    <message>
+        <source>The card is not mounted. %1.</source>
+        <translation>La carte n’est pas montée. %1.</translation>
     </message>
 </context>
 <context>
@@ -384,6 +420,10 @@
         <source>%1 (%2)</source>
         <comment>a command and its keys</comment>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>&amp;Use card found</source>
+        <translation>&amp;Utiliser une carte trouvée</translation>
     </message>
 </context>
 <context>

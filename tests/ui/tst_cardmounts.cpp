@@ -121,7 +121,11 @@ void TestCardMounts::aConsoleCardMountedLaterIsTaken()
     QTRY_COMPARE_WITH_TIMEOUT(Form->Cards->Card().RootFolder(), card.MountPoint(), Timeout);
     QVERIFY(Form->Cards->IsMounted());
     QVERIFY(WaitForCardMarks(*Form));
-    QCOMPARE(Form->CardLine->text(), QStringLiteral("Card, label unknown:\n") + card.MountPoint());
+    QVERIFY2(Form->CardLine->text().startsWith(QStringLiteral("Card, label unknown:\n")),
+             qPrintable(Form->CardLine->text()));
+    QVERIFY2(Form->CardLine->toolTip().startsWith(QStringLiteral("gp:\\ stands for ") +
+                                                  card.MountPoint() + u'\n'),
+             qPrintable(Form->CardLine->toolTip()));
     QVERIFY2(Form->CardLine->toolTip().contains(QStringLiteral(" free of ")),
              qPrintable(Form->CardLine->toolTip()));
     QCOMPARE(Tile(*Form, 1)->Sign(), TTileSign::None);

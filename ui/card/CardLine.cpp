@@ -8,23 +8,18 @@
 
 namespace {
 
-QString Translated(const char *text)
-{
-    return QCoreApplication::translate("TCardLine", text);
-}
-
 // The label is told only where it is known: a mount that names no device cannot be asked.
 QString Heading(const TCardStatus &status)
 {
     const QString label = status.Label ? PrintableFileName(*status.Label) : QString();
     if (!status.Mounted) {
-        return label.isEmpty() ? Translated("Card not mounted:")
-                               : Translated("Card %1 not mounted:").arg(label);
+        return label.isEmpty() ? TCardLine::tr("Card not mounted:")
+                               : TCardLine::tr("Card %1 not mounted:").arg(label);
     }
     if (!status.Label)
-        return Translated("Card, label unknown:");
-    return label.isEmpty() ? Translated("Card without a label:")
-                           : Translated("Card %1:").arg(label);
+        return TCardLine::tr("Card, label unknown:");
+    return label.isEmpty() ? TCardLine::tr("Card without a label:")
+                           : TCardLine::tr("Card %1:").arg(label);
 }
 
 } // namespace
@@ -32,7 +27,7 @@ QString Heading(const TCardStatus &status)
 QString CardLineText(const TCardStatus &status, const QFontMetrics &metrics, int width)
 {
     if (!status.Card.IsKnown())
-        return Translated("No card");
+        return TCardLine::tr("No card");
     return metrics.elidedText(Heading(status), Qt::ElideMiddle, width) + u'\n' +
            metrics.elidedText(PrintableFileName(status.Card.RootFolder()), Qt::ElideMiddle, width);
 }
@@ -40,14 +35,14 @@ QString CardLineText(const TCardStatus &status, const QFontMetrics &metrics, int
 QString CardLineTip(const TCardStatus &status)
 {
     if (!status.Card.IsKnown())
-        return Translated("No folder stands for the card (gp:\\) yet.");
+        return TCardLine::tr("No folder stands for the card (gp:\\) yet.");
     QString tip =
-        Translated("gp:\\ stands for %1").arg(PrintableFileName(status.Card.RootFolder()));
+        TCardLine::tr("gp:\\ stands for %1").arg(PrintableFileName(status.Card.RootFolder()));
     if (!status.Mounted)
-        return tip + u'\n' + Translated("The card is not mounted.");
+        return tip + u'\n' + TCardLine::tr("The card is not mounted.");
     if (status.FreeBytes >= 0 && status.TotalBytes > 0) {
         const QLocale locale;
-        tip += u'\n' + Translated("%1 free of %2")
+        tip += u'\n' + TCardLine::tr("%1 free of %2")
                            .arg(locale.formattedDataSize(status.FreeBytes),
                                 locale.formattedDataSize(status.TotalBytes));
     }
@@ -60,7 +55,7 @@ TCardLine::TCardLine(QWidget *parent) : QLabel(parent)
     setTextFormat(Qt::PlainText);
     setFocusPolicy(Qt::NoFocus);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setAccessibleName(Translated("Card in use"));
+    setAccessibleName(TCardLine::tr("Card in use"));
     ShowCard({});
 }
 
