@@ -8,6 +8,8 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 BENCH_BUILD ?= build-bench
 BENCH_PAIRS ?= 9
+# Runs of the card that comes while the program runs, each with a minute of idling.
+CARD_WATCH_RUNS ?= 2
 PREFIX ?= /usr/local
 # Which group of packages scripts/install-deps makes sure of; the targets below that need more
 # than building and running ask for their group, before CMake looks for the tools.
@@ -108,13 +110,15 @@ fuzz: deps
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
-# Times the start-up against a plain-Qt build of the same window, BENCH_PAIRS pairs of runs.
+# Times the start-up against a plain-Qt build of the same window, BENCH_PAIRS pairs of runs; then
+# how soon a card mounted is shown, and what the window costs idling with a card.
 bench: DEPS = bench
 bench: build
 	@cmake -S bench -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
 	bench/run-bench $(BUILD)/zir-eruvu $(BENCH_BUILD)/plain-window \
 		$(BENCH_BUILD)/paint-marker.so $(BENCH_PAIRS)
+	bench/card-watch $(BUILD)/zir-eruvu $(CARD_WATCH_RUNS)
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)
