@@ -248,8 +248,8 @@ void TestCardSession::cardCommandsFollowTheCard()
         texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
     const qsizetype at = texts.indexOf(QStringLiteral("Set &card folder…"));
     QVERIFY2(at > 0, qPrintable(texts.join(u'|')));
-    QCOMPARE(texts.mid(at - 1, 5),
-             (QStringList{"-", "Set &card folder…", "&Forget card", "Chec&k card…", "-"}));
+    QCOMPARE(texts.mid(at - 1, 6), (QStringList{"-", "Set &card folder…", "&Forget card",
+                                                "Chec&k card…", "&Eject card", "-"}));
 
     QAction *forget = Form->Commands->Action(TCommandId::ForgetCard);
     QAction *check = Form->Commands->Action(TCommandId::CheckCard);

@@ -95,9 +95,10 @@ void TestCommandMenu::commandsHaveTheirStandardKeys()
 void TestCommandMenu::commandMenuOpensFromButtonF10AndBackground()
 {
     QMenu *menu = Form->Commands->Menu();
-    QCOMPARE(ItemTexts(menu), (QStringList{"New", "Open…", "Open Recent", "Save", "Save as…", "-",
-                                           "Undo", "Redo", "-", "Set card folder…", "Forget card",
-                                           "Check card…", "-", "About ZIR eruvu", "Quit"}));
+    QCOMPARE(ItemTexts(menu),
+             (QStringList{"New", "Open…", "Open Recent", "Save", "Save as…", "-", "Undo", "Redo",
+                          "-", "Set card folder…", "Forget card", "Check card…", "Eject card", "-",
+                          "About ZIR eruvu", "Quit"}));
     QVERIFY(menu->actions().at(2)->menu());
 
     const QList<std::pair<const char *, std::function<void()>>> ways = {
