@@ -293,8 +293,8 @@ void TestEjectUdisks::aBusyCardNamesWhoHoldsIt()
 
 void TestEjectUdisks::tellsWhyItDidNotEject_data()
 {
-    QTest::addColumn<QByteArray>("mount"); // the card folder's line: device, type, options
-    QTest::addColumn<QString>("unmountError");
+    QTest::addColumn<QByteArray>("mount");     // the card folder's line: device, type, options
+    QTest::addColumn<QString>("unmountError"); // or "not running": no UDisks2 on the bus
     QTest::addColumn<QString>("told");
     QTest::addColumn<QMessageBox::Icon>("icon");
     QTest::addColumn<bool>("asksUdisks");
@@ -313,6 +313,11 @@ void TestEjectUdisks::tellsWhyItDidNotEject_data()
         << QByteArray("8:99|vfat|rw") << QString()
         << "GAMECARD cannot be ejected here: UDisks2 does not manage its device."
         << QMessageBox::Warning << true;
+    QTest::newRow("UDisks2 does not run")
+        << QByteArray("8:17|vfat|rw") << QStringLiteral("not running")
+        << "GAMECARD cannot be ejected here: UDisks2, which unmounts cards for users, does not "
+           "answer ("
+        << QMessageBox::Warning << true;
     QTest::newRow("UDisks2 refuses")
         << QByteArray("8:17|vfat|rw") << "org.freedesktop.UDisks2.Error.NotAuthorizedCanObtain"
         << "GAMECARD could not be ejected: Not authorized to perform operation"
@@ -326,10 +331,11 @@ void TestEjectUdisks::tellsWhyItDidNotEject()
     QFETCH(QString, told);
     QFETCH(QMessageBox::Icon, icon);
     QFETCH(bool, asksUdisks);
-    QStringList arguments;
-    if (!unmountError.isEmpty())
-        arguments << QStringLiteral("--unmount-error") << unmountError;
-    QVERIFY(Udisks->Start(arguments));
+    const bool running = unmountError != QLatin1String("not running");
+    if (running)
+        QVERIFY(Udisks->Start(unmountError.isEmpty()
+                                  ? QStringList()
+                                  : QStringList{QStringLiteral("--unmount-error"), unmountError}));
     const QList<QByteArray> fields = mount.split('|');
     Mounts = MountLine(Card, fields[0], fields[1], fields[2]);
 
@@ -341,9 +347,13 @@ void TestEjectUdisks::tellsWhyItDidNotEject()
         boxes =
             WatchMessageBoxes([this] { Form->Commands->Action(TCommandId::EjectCard)->trigger(); });
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes[0].Shown, told);
+    // A sentence ending in "(" goes on with D-Bus's own words, which are not ours to fix.
+    if (told.endsWith(u'('))
+        QVERIFY2(boxes[0].Shown.startsWith(told), qPrintable(boxes[0].Shown));
+    else
+        QCOMPARE(boxes[0].Shown, told);
     QCOMPARE(boxes[0].Icon, icon);
-    QCOMPARE(Udisks->Has(QStringLiteral("get-managed-objects")), asksUdisks);
+    QCOMPARE(Udisks->Has(QStringLiteral("get-managed-objects")), asksUdisks && running);
     QVERIFY(!Udisks->Has(QStringLiteral("poweroff")));
     QVERIFY(!Udisks->Has(QStringLiteral("unmount-called"), OtherBlock));
     QVERIFY(!Form->Ejector->IsRunning());

@@ -74,13 +74,17 @@ TCardEject::TCardEject(QWidget *window, TCardSession *cards, TMenuEditor *editor
 {
     connect(&Flush, &QFutureWatcherBase::finished, this, &TCardEject::Flushed);
     connect(Udisks, &TUdisksUnmount::Finished, this, &TCardEject::Unmounted);
-    connect(Fuse, &TFuseUnmount::Finished, this, &TCardEject::Finish);
+    connect(Fuse, &TFuseUnmount::Finished, this, &TCardEject::FuseUnmounted);
+    connect(&DeviceSync, &QFutureWatcherBase::finished, this, [this] {
+        Finish({TUnmountOutcome::TResult::Ejected, {}});
+    });
 }
 
 // A flush still running reads nothing of this object, but its end has nowhere to go.
 TCardEject::~TCardEject()
 {
     Flush.disconnect(this);
+    DeviceSync.disconnect(this);
 }
 
 std::optional<TMount> TCardEject::CardMount() const
@@ -101,6 +105,8 @@ void TCardEject::Eject()
     const std::optional<TMount> mount = CardMount();
     if (Running || !mount)
         return;
+    // Saving first may bring another card into use; the one ejected is the one asked for.
+    Root = Cards->Card().NativeRootFolder();
     const QString label = Cards->Label();
     Name = PrintableFileName(label.isEmpty() ? Cards->Card().RootFolder() : label);
     if (const QString refusal = Refusal(*mount); !refusal.isEmpty()) {
@@ -128,7 +134,7 @@ QString TCardEject::Refusal(const TMount &mount) const
 // Once the card is gone, its menu file can no longer be saved.
 bool TCardEject::MaySave() const
 {
-    if (!Editor->IsModified() || !LiesIn(Editor->CurrentFile(), Cards->Card().NativeRootFolder()))
+    if (!Editor->IsModified() || !LiesIn(Editor->CurrentFile(), Root))
         return true;
     return Files->MayReplace(
         tr("Save changes to %1 before ejecting the card?").arg(Files->CurrentName()));
@@ -138,7 +144,6 @@ void TCardEject::Begin(const TMount &mount)
 {
     Running = true;
     Mount = mount;
-    Root = Cards->Card().NativeRootFolder();
     ShowProgress();
     const QByteArray root = Root;
     Flush.setFuture(QtConcurrent::run([root] { return SyncFileSystem(root); }));
@@ -185,6 +190,17 @@ void TCardEject::Unmounted(const TUnmountOutcome &outcome)
 {
     if (outcome.Result == TUnmountOutcome::TResult::Unmanaged && IsFuseMountOf(Mount, ::getuid()))
         Fuse->Start(FileNameFromNative(Root));
+    else
+        Finish(outcome);
+}
+
+// A FUSE file system writes to its device (or image file) through the kernel's cache of that
+// device, which the syncfs before the unmount did not reach: the writes it holds are written out
+// before the card is called safe.
+void TCardEject::FuseUnmounted(const TUnmountOutcome &outcome)
+{
+    if (outcome.Result == TUnmountOutcome::TResult::Ejected)
+        DeviceSync.setFuture(QtConcurrent::run([] { ::sync(); }));
     else
         Finish(outcome);
 }

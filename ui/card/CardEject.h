@@ -57,6 +57,7 @@ private:
     void Flushed();
     void UnmountWhenIdle();
     void Unmounted(const TUnmountOutcome &outcome);
+    void FuseUnmounted(const TUnmountOutcome &outcome);
     void Finish(const TUnmountOutcome &outcome);
     QString BusyText() const;
 
@@ -68,6 +69,7 @@ private:
     TFuseUnmount *Fuse;
     QDialog *Progress = nullptr;
     QFutureWatcher<int> Flush;
+    QFutureWatcher<void> DeviceSync;
     bool Running = false;
     // The card being ejected, as it was when the eject began.
     TMount Mount;
