@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using namespace WindowTest;
@@ -258,35 +259,43 @@ void TestEjectUdisks::safeOnlyOnceUnmountHasReturned()
 }
 
 // A program reads a file on the card and keeps it open: UDisks2 refuses, and the message names
-// that program and never calls the card safe.
+// that program and never calls the card safe. The program's name is a process's own to choose,
+// and so is the card's label: both are shown as they are, never as markup. Here the label is
+// "<b>GAME</b>" and sleep runs under the name "<b>sl&amp;eep".
 void TestEjectUdisks::aBusyCardNamesWhoHoldsIt()
 {
     QVERIFY(Udisks->Start({QStringLiteral("--unmount-error"),
                            QStringLiteral("org.freedesktop.UDisks2.Error.DeviceBusy")}));
+    Form->Cards->LabelOf = [](const QString &) { return QStringLiteral("<b>GAME</b>"); };
+    Form->Cards->SetCard(TCard(Card));
+    QVERIFY(WaitForCardMarks(*Form));
+    const QString sleep = Dir->filePath(QStringLiteral("<b>sl&amp;eep"));
+    QVERIFY(QFile::copy(QStandardPaths::findExecutable(QStringLiteral("sleep")), sleep));
+    QVERIFY(QFile::setPermissions(sleep, QFile::ReadOwner | QFile::ExeOwner));
     QProcess reader;
     reader.setStandardInputFile(Card + QStringLiteral("/gpmm/game.fxe"));
-    reader.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    reader.start(sleep, {QStringLiteral("60")});
     QVERIFY(reader.waitForStarted());
     const auto stop = qScopeGuard([&reader] {
         reader.kill();
         reader.waitForFinished();
     });
-    const TFileHolder sleeper{reader.processId(), QStringLiteral("sleep")};
+    const TFileHolder sleeper{reader.processId(), QStringLiteral("<b>sl&amp;eep")};
     QTRY_VERIFY(ProcessesUsing(QFile::encodeName(Card)).contains(sleeper));
 
     const QList<TSeenBox> boxes = Eject();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].Icon, QMessageBox::Warning);
     QVERIFY2(
-        boxes[0].Shown.contains(QStringLiteral("GAMECARD is still in use and was not ejected")),
+        boxes[0].Shown.contains(QStringLiteral("<b>GAME</b> is still in use and was not ejected")),
         qPrintable(boxes[0].Shown));
-    QVERIFY2(
-        boxes[0].Shown.contains(QStringLiteral("\nsleep (process %1)\n").arg(reader.processId())),
-        qPrintable(boxes[0].Shown));
+    QVERIFY2(boxes[0].Shown.contains(
+                 QStringLiteral("\n<b>sl&amp;eep (process %1)\n").arg(reader.processId())),
+             qPrintable(boxes[0].Shown));
     QVERIFY(!boxes[0].Shown.contains(QStringLiteral("safe")));
     QVERIFY(!Udisks->Has(QStringLiteral("poweroff")));
     QVERIFY(!Form->Ejector->ProgressWindow()->isVisible());
-    // Once the program has let go, the card can be ejected: the command is offered again.
+    // The card is still mounted, so the command is offered again.
     Form->Commands->Refresh();
     QVERIFY(Form->Commands->Action(TCommandId::EjectCard)->isEnabled());
 }
