@@ -3,6 +3,8 @@
 #include "FileName.h"
 
 #include <QFile>
+#include <sys/sysmacros.h>
+#include <utility>
 
 namespace {
 
@@ -34,9 +36,13 @@ std::optional<TMount> ParseLine(const QByteArray &line)
     const qsizetype separator = fields.indexOf(QByteArray("-"));
     if (separator < 6 || separator + 1 >= fields.size())
         return std::nullopt;
-    return TMount{fields[0].toInt(),   FileNameFromNative(Unescape(fields[4])),
-                  Unescape(fields[3]), fields[separator + 1],
-                  fields[2],           Unescape(fields.value(separator + 2))};
+    return TMount{fields[0].toInt(),
+                  FileNameFromNative(Unescape(fields[4])),
+                  Unescape(fields[3]),
+                  fields[separator + 1],
+                  fields[2],
+                  Unescape(fields.value(separator + 2)),
+                  fields.value(separator + 3).trimmed()};
 }
 
 bool Holds(const QString &mountPoint, const QString &path)
@@ -44,6 +50,21 @@ bool Holds(const QString &mountPoint, const QString &path)
     if (mountPoint == QLatin1String("/") || path == mountPoint)
         return true;
     return path.startsWith(mountPoint + QLatin1Char('/'));
+}
+
+// The major and minor number of "major:minor"; none when the field does not read as such.
+std::optional<std::pair<uint, uint>> MajorMinor(const QByteArray &device)
+{
+    const QList<QByteArray> parts = device.split(':');
+    bool majorRead = false;
+    bool minorRead = false;
+    if (parts.size() != 2)
+        return std::nullopt;
+    const uint high = parts[0].toUInt(&majorRead);
+    const uint low = parts[1].toUInt(&minorRead);
+    if (!majorRead || !minorRead)
+        return std::nullopt;
+    return std::pair{high, low};
 }
 
 bool IsFatType(const QByteArray &type)
@@ -107,4 +128,31 @@ bool IsFatFamily(const TMount &mount, const TDeviceProbe &probe)
         }
     }
     return type == "fuseblk" && probe && IsFatType(probe(mount.Device, mount.Source));
+}
+
+bool HasBlockDevice(const TMount &mount)
+{
+    const auto numbers = MajorMinor(mount.Device);
+    return numbers && numbers->first != 0;
+}
+
+quint64 DeviceNumber(const TMount &mount)
+{
+    const auto numbers = MajorMinor(mount.Device);
+    return numbers ? quint64(makedev(numbers->first, numbers->second)) : 0;
+}
+
+bool IsFuseMount(const TMount &mount)
+{
+    const QByteArray &type = mount.Type;
+    return type == "fuse" || type == "fuseblk" || type.startsWith("fuse.") ||
+           type.startsWith("fuseblk.");
+}
+
+bool IsFuseMountOf(const TMount &mount, uint uid)
+{
+    if (!IsFuseMount(mount))
+        return false;
+    const QByteArray owner = "user_id=" + QByteArray::number(uid);
+    return mount.Options.split(',').contains(owner);
 }

@@ -15,6 +15,7 @@ struct TMount
     QByteArray Type;    // "vfat", "fuse.fusefat", "fuseblk", ...
     QByteArray Device;  // major:minor; a major of 0 is a number the kernel made up (FUSE, tmpfs)
     QByteArray Source;  // the device's path, or whatever a FUSE file system calls itself
+    QByteArray Options; // the file system's own options ("rw,user_id=1000,group_id=1000")
 
     bool operator==(const TMount &) const = default;
 };
@@ -40,3 +41,16 @@ std::optional<TMount> MountAt(const QString &mountPoint, const QList<TMount> &mo
 // The kernel's FAT and exFAT, and the same through FUSE. A plain "fuseblk" mount names no file
 // system, so probe (when given) tells what its device holds.
 bool IsFatFamily(const TMount &mount, const TDeviceProbe &probe = {});
+
+// Whether a real device holds the mount: a major number of 0 is one the kernel made up.
+bool HasBlockDevice(const TMount &mount);
+
+// The mount's device number as the C library's makedev() builds it, as UDisks2 gives it too.
+quint64 DeviceNumber(const TMount &mount);
+
+// A FUSE mount: one of a FUSE file system ("fuse.fusefat"), or of a block device (fuseblk).
+bool IsFuseMount(const TMount &mount);
+
+// A FUSE mount that the user with this uid started, and may end with fusermount -u: the kernel
+// records who started it as user_id= among the file system's options.
+bool IsFuseMountOf(const TMount &mount, uint uid);

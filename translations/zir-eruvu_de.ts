@@ -213,6 +213,61 @@
     </message>
 </context>
 <context>
+    <name>TCardEject</name>
+    <message>
+        <source>Finishing writes…</source>
+        <translation>Schreibvorgänge werden abgeschlossen…</translation>
+    </message>
+    <message>
+        <source>%1 cannot be ejected here: %2.</source>
+        <translation>%1 kann hier nicht ausgeworfen werden: %2.</translation>
+    </message>
+    <message>
+        <source>it is a FUSE mount of another user, which only that user can end</source>
+        <translation>es ist eine FUSE-Einbindung eines anderen Benutzers, die nur dieser beenden kann</translation>
+    </message>
+    <message>
+        <source>its file system (%1) is neither on a device that UDisks2 manages nor a FUSE mount of yours, so only the system&apos;s administrator can unmount it</source>
+        <translation>ihr Dateisystem (%1) liegt weder auf einem Gerät, das UDisks2 verwaltet, noch ist es eine FUSE-Einbindung von Ihnen, daher kann nur der Systemverwalter es aushängen</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before ejecting the card?</source>
+        <translation>Änderungen an %1 vor dem Auswerfen der Karte speichern?</translation>
+    </message>
+    <message>
+        <source>the card did not take every write (%1)</source>
+        <translation>die Karte hat nicht alle Schreibvorgänge angenommen (%1)</translation>
+    </message>
+    <message>
+        <source>%1 can now be removed safely.</source>
+        <translation>%1 kann jetzt sicher entfernt werden.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted, but its drive could not be powered off: %2</source>
+        <translation>%1 wurde ausgehängt, aber ihr Laufwerk konnte nicht ausgeschaltet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be ejected: %2</source>
+        <translation>%1 konnte nicht ausgeworfen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 is still in use and was not ejected, though no program that this user may look at holds a file open on it. Close whatever uses it, then eject the card again.</source>
+        <translation>%1 wird noch verwendet und wurde nicht ausgeworfen, obwohl kein Programm, das dieser Benutzer einsehen darf, eine Datei darauf geöffnet hält. Beenden Sie, was sie verwendet, und werfen Sie die Karte dann erneut aus.</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation>%1 (Prozess %2)</translation>
+    </message>
+    <message>
+        <source>%1 is still in use and was not ejected. These programs hold files open on it:
+%2
+Close the files or the programs, then eject the card again.</source>
+        <translation>%1 wird noch verwendet und wurde nicht ausgeworfen. Diese Programme halten Dateien darauf geöffnet:
+%2
+Schließen Sie die Dateien oder die Programme und werfen Sie die Karte dann erneut aus.</translation>
+    </message>
+</context>
+<context>
     <name>TCardLine</name>
     <message>
         <source>No card</source>
@@ -424,6 +479,8 @@
     <message>
         <source>&amp;Use card found</source>
         <translation>Gefundene Karte &amp;verwenden</translation>
+        <source>&amp;Eject card</source>
+        <translation>Karte &amp;auswerfen</translation>
     </message>
 </context>
 <context>
@@ -605,6 +662,10 @@ www.example.org</translation>
     <message>
         <source>%1: the disk is full; %2 free</source>
         <translation>%1: der Datenträger ist voll; %2 frei</translation>
+    <name>TFuseUnmount</name>
+    <message>
+        <source>neither fusermount3 nor fusermount is installed</source>
+        <translation>weder fusermount3 noch fusermount ist installiert</translation>
     </message>
 </context>
 <context>
@@ -953,6 +1014,25 @@ Setzen Sie die Karte wieder ein und speichern Sie erneut, oder wählen Sie „Sp
             <numerusform>%n Datei hatte keinen Platz mehr: Es war kein leerer Platz übrig.</numerusform>
             <numerusform>%n Dateien hatten keinen Platz mehr: Es war kein leerer Platz übrig.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TUdisksUnmount</name>
+    <message>
+        <source>the system bus, through which UDisks2 unmounts cards, cannot be reached (%1)</source>
+        <translation>der Systembus, über den UDisks2 Karten aushängt, ist nicht erreichbar (%1)</translation>
+    </message>
+    <message>
+        <source>UDisks2, which unmounts cards for users, does not answer (%1)</source>
+        <translation>UDisks2, das Karten für Benutzer aushängt, antwortet nicht (%1)</translation>
+    </message>
+    <message>
+        <source>UDisks2 sees no file system on its device</source>
+        <translation>UDisks2 sieht kein Dateisystem auf ihrem Gerät</translation>
+    </message>
+    <message>
+        <source>UDisks2 does not manage its device</source>
+        <translation>UDisks2 verwaltet ihr Gerät nicht</translation>
     </message>
 </context>
 </TS>

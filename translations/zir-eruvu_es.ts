@@ -213,6 +213,61 @@
     </message>
 </context>
 <context>
+    <name>TCardEject</name>
+    <message>
+        <source>Finishing writes…</source>
+        <translation>Terminando las escrituras…</translation>
+    </message>
+    <message>
+        <source>%1 cannot be ejected here: %2.</source>
+        <translation>%1 no se puede expulsar aquí: %2.</translation>
+    </message>
+    <message>
+        <source>it is a FUSE mount of another user, which only that user can end</source>
+        <translation>es un montaje FUSE de otro usuario, que solo ese usuario puede desmontar</translation>
+    </message>
+    <message>
+        <source>its file system (%1) is neither on a device that UDisks2 manages nor a FUSE mount of yours, so only the system&apos;s administrator can unmount it</source>
+        <translation>su sistema de archivos (%1) no está en un dispositivo que gestione UDisks2 ni es un montaje FUSE suyo, así que solo el administrador del sistema puede desmontarlo</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before ejecting the card?</source>
+        <translation>¿Guardar los cambios de %1 antes de expulsar la tarjeta?</translation>
+    </message>
+    <message>
+        <source>the card did not take every write (%1)</source>
+        <translation>la tarjeta no aceptó todas las escrituras (%1)</translation>
+    </message>
+    <message>
+        <source>%1 can now be removed safely.</source>
+        <translation>%1 ya se puede retirar con seguridad.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted, but its drive could not be powered off: %2</source>
+        <translation>%1 se desmontó, pero su unidad no se pudo apagar: %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be ejected: %2</source>
+        <translation>%1 no se pudo expulsar: %2</translation>
+    </message>
+    <message>
+        <source>%1 is still in use and was not ejected, though no program that this user may look at holds a file open on it. Close whatever uses it, then eject the card again.</source>
+        <translation>%1 aún está en uso y no se expulsó, aunque ningún programa que este usuario pueda ver tiene un archivo abierto en ella. Cierre lo que la use y vuelva a expulsar la tarjeta.</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation>%1 (proceso %2)</translation>
+    </message>
+    <message>
+        <source>%1 is still in use and was not ejected. These programs hold files open on it:
+%2
+Close the files or the programs, then eject the card again.</source>
+        <translation>%1 aún está en uso y no se expulsó. Estos programas tienen archivos abiertos en ella:
+%2
+Cierre los archivos o los programas y vuelva a expulsar la tarjeta.</translation>
+    </message>
+</context>
+<context>
     <name>TCardLine</name>
     <message>
         <source>No card</source>
@@ -424,6 +479,8 @@
     <message>
         <source>&amp;Use card found</source>
         <translation>&amp;Usar tarjeta encontrada</translation>
+        <source>&amp;Eject card</source>
+        <translation>E&amp;xpulsar la tarjeta</translation>
     </message>
 </context>
 <context>
@@ -605,6 +662,10 @@ www.example.org</translation>
     <message>
         <source>%1: the disk is full; %2 free</source>
         <translation>%1: el disco está lleno; %2 libres</translation>
+    <name>TFuseUnmount</name>
+    <message>
+        <source>neither fusermount3 nor fusermount is installed</source>
+        <translation>no está instalado ni fusermount3 ni fusermount</translation>
     </message>
 </context>
 <context>
@@ -953,6 +1014,25 @@ Vuelva a insertar la tarjeta y guarde de nuevo, o elija Guardar como para guarda
             <numerusform>%n archivo no cabía: no quedaba ninguna entrada vacía.</numerusform>
             <numerusform>%n archivos no cabían: no quedaba ninguna entrada vacía.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TUdisksUnmount</name>
+    <message>
+        <source>the system bus, through which UDisks2 unmounts cards, cannot be reached (%1)</source>
+        <translation>no se puede acceder al bus del sistema, a través del cual UDisks2 desmonta las tarjetas (%1)</translation>
+    </message>
+    <message>
+        <source>UDisks2, which unmounts cards for users, does not answer (%1)</source>
+        <translation>UDisks2, que desmonta las tarjetas para los usuarios, no responde (%1)</translation>
+    </message>
+    <message>
+        <source>UDisks2 sees no file system on its device</source>
+        <translation>UDisks2 no ve ningún sistema de archivos en su dispositivo</translation>
+    </message>
+    <message>
+        <source>UDisks2 does not manage its device</source>
+        <translation>UDisks2 no gestiona su dispositivo</translation>
     </message>
 </context>
 </TS>

@@ -213,6 +213,61 @@
     </message>
 </context>
 <context>
+    <name>TCardEject</name>
+    <message>
+        <source>Finishing writes…</source>
+        <translation>Fin des écritures…</translation>
+    </message>
+    <message>
+        <source>%1 cannot be ejected here: %2.</source>
+        <translation>%1 ne peut pas être éjectée ici : %2.</translation>
+    </message>
+    <message>
+        <source>it is a FUSE mount of another user, which only that user can end</source>
+        <translation>c’est un montage FUSE d’un autre utilisateur, que seul celui-ci peut démonter</translation>
+    </message>
+    <message>
+        <source>its file system (%1) is neither on a device that UDisks2 manages nor a FUSE mount of yours, so only the system&apos;s administrator can unmount it</source>
+        <translation>son système de fichiers (%1) n’est ni sur un périphérique géré par UDisks2, ni un montage FUSE à vous ; seul l’administrateur du système peut le démonter</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before ejecting the card?</source>
+        <translation>Enregistrer les modifications de %1 avant d’éjecter la carte ?</translation>
+    </message>
+    <message>
+        <source>the card did not take every write (%1)</source>
+        <translation>la carte n’a pas accepté toutes les écritures (%1)</translation>
+    </message>
+    <message>
+        <source>%1 can now be removed safely.</source>
+        <translation>%1 peut maintenant être retirée en toute sécurité.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted, but its drive could not be powered off: %2</source>
+        <translation>%1 a été démontée, mais son lecteur n’a pas pu être mis hors tension : %2</translation>
+    </message>
+    <message>
+        <source>%1 could not be ejected: %2</source>
+        <translation>%1 n’a pas pu être éjectée : %2</translation>
+    </message>
+    <message>
+        <source>%1 is still in use and was not ejected, though no program that this user may look at holds a file open on it. Close whatever uses it, then eject the card again.</source>
+        <translation>%1 est encore utilisée et n’a pas été éjectée, bien qu’aucun programme visible par cet utilisateur n’y tienne de fichier ouvert. Fermez ce qui l’utilise, puis éjectez de nouveau la carte.</translation>
+    </message>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation>%1 (processus %2)</translation>
+    </message>
+    <message>
+        <source>%1 is still in use and was not ejected. These programs hold files open on it:
+%2
+Close the files or the programs, then eject the card again.</source>
+        <translation>%1 est encore utilisée et n’a pas été éjectée. Ces programmes y tiennent des fichiers ouverts :
+%2
+Fermez les fichiers ou les programmes, puis éjectez de nouveau la carte.</translation>
+    </message>
+</context>
+<context>
     <name>TCardLine</name>
     <message>
         <source>No card</source>
@@ -424,6 +479,8 @@
     <message>
         <source>&amp;Use card found</source>
         <translation>&amp;Utiliser une carte trouvée</translation>
+        <source>&amp;Eject card</source>
+        <translation>É&amp;jecter la carte</translation>
     </message>
 </context>
 <context>
@@ -605,6 +662,10 @@ www.example.org</translation>
     <message>
         <source>%1: the disk is full; %2 free</source>
         <translation>%1&#xa0;: le disque est plein&#xa0;; %2 libres</translation>
+    <name>TFuseUnmount</name>
+    <message>
+        <source>neither fusermount3 nor fusermount is installed</source>
+        <translation>ni fusermount3 ni fusermount n’est installé</translation>
     </message>
 </context>
 <context>
@@ -953,6 +1014,25 @@ Remettez la carte et enregistrez à nouveau, ou choisissez Enregistrer sous pour
             <numerusform>%n fichier n’a pas trouvé de place&#xa0;: il ne restait aucun emplacement vide.</numerusform>
             <numerusform>%n fichiers n’ont pas trouvé de place&#xa0;: il ne restait aucun emplacement vide.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TUdisksUnmount</name>
+    <message>
+        <source>the system bus, through which UDisks2 unmounts cards, cannot be reached (%1)</source>
+        <translation>le bus système, par lequel UDisks2 démonte les cartes, est injoignable (%1)</translation>
+    </message>
+    <message>
+        <source>UDisks2, which unmounts cards for users, does not answer (%1)</source>
+        <translation>UDisks2, qui démonte les cartes pour les utilisateurs, ne répond pas (%1)</translation>
+    </message>
+    <message>
+        <source>UDisks2 sees no file system on its device</source>
+        <translation>UDisks2 ne voit aucun système de fichiers sur son périphérique</translation>
+    </message>
+    <message>
+        <source>UDisks2 does not manage its device</source>
+        <translation>UDisks2 ne gère pas son périphérique</translation>
     </message>
 </context>
 </TS>

@@ -252,8 +252,9 @@ void TestCardSession::cardCommandsFollowTheCard()
         texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
     const qsizetype at = texts.indexOf(QStringLiteral("Set &card folder…"));
     QVERIFY2(at > 0, qPrintable(texts.join(u'|')));
-    QCOMPARE(texts.mid(at - 1, 6), (QStringList{"-", "Set &card folder…", "&Use card found",
-                                                "&Forget card", "Chec&k card…", "-"}));
+    QCOMPARE(texts.mid(at - 1, 7),
+             (QStringList{"-", "Set &card folder…", "&Use card found", "&Forget card",
+                          "Chec&k card…", "&Eject card", "-"}));
 
     QAction *forget = Form->Commands->Action(TCommandId::ForgetCard);
     QAction *check = Form->Commands->Action(TCommandId::CheckCard);

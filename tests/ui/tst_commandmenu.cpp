@@ -98,7 +98,7 @@ void TestCommandMenu::commandMenuOpensFromButtonF10AndBackground()
     QCOMPARE(ItemTexts(menu),
              (QStringList{"New", "Open…", "Open Recent", "Save", "Save as…", "-", "Undo", "Redo",
                           "-", "Set card folder…", "Use card found", "Forget card", "Check card…",
-                          "-", "About ZIR eruvu", "Quit"}));
+                          "Eject card", "-", "About ZIR eruvu", "Quit"}));
     QVERIFY(menu->actions().at(2)->menu());
 
     const QList<std::pair<const char *, std::function<void()>>> ways = {

@@ -6,6 +6,8 @@
 #include "SlotKind.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
 #include <QUndoStack>
@@ -18,6 +20,7 @@ class TestCommands : public QObject
 private slots:
     void commandMenuFollowsTheTable();
     void tileMenuFollowsTheTable();
+    void cardMenuFollowsTheTable();
     void ruleGatesTheCommand();
     void slotKeysRunOnTheirSlot();
     void everyKeyIsOneCommands();
@@ -43,7 +46,7 @@ void TestCommands::commandMenuFollowsTheTable()
     QStringList expected;
     int group = 0;
     for (const TCommand &command : CommandTable()) {
-        if (command.Place != TCommandPlace::CommandMenu)
+        if (command.Place != TCommandPlace::CommandMenu && command.Place != TCommandPlace::CardMenu)
             continue;
         if (group != 0 && group != command.Group)
             expected << QStringLiteral("|");
@@ -87,6 +90,40 @@ void TestCommands::tileMenuFollowsTheTable()
         for (int n = 1; n <= SlotCount; ++n)
             QCOMPARE(places->actions().at(n - 1)->isEnabled(), n != 4);
         menu->close();
+    }
+}
+
+// The card line's menu holds the card's rows, as the same actions as the command menu, so a rule
+// that greys one greys both; a right click on the line shows it.
+void TestCommands::cardMenuFollowsTheTable()
+{
+    QWidget window;
+    QUndoStack steps;
+    TCommands commands(&window, &steps, [] { return 1; });
+    bool mounted = false;
+    commands.Bind(
+        TCommandId::EjectCard, [] {}, [&mounted] { return mounted; });
+    QList<QAction *> expected;
+    for (const TCommand &command : CommandTable()) {
+        if (command.Place == TCommandPlace::CardMenu)
+            expected << commands.Action(command.Id);
+    }
+    QCOMPARE(expected.size(), 4);
+    QVERIFY(expected.contains(commands.Action(TCommandId::EjectCard)));
+    QCOMPARE(commands.CardMenu()->actions(), expected);
+
+    auto *line = new QWidget(&window);
+    commands.AttachCardMenu(line);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (const bool allowed : {false, true}) {
+        mounted = allowed;
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2),
+                                line->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(line, &click);
+        QTRY_VERIFY(commands.CardMenu()->isVisible());
+        QCOMPARE(commands.Action(TCommandId::EjectCard)->isEnabled(), allowed);
+        commands.CardMenu()->close();
     }
 }
 

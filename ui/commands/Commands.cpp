@@ -43,6 +43,12 @@ QList<QKeySequence> SlotKeys()
 constexpr auto InMenu = TCommandPlace::CommandMenu;
 constexpr auto OnTile = TCommandPlace::TileMenu;
 constexpr auto KeysOnly = TCommandPlace::Keys;
+constexpr auto OnCard = TCommandPlace::CardMenu;
+
+bool InCommandMenu(const TCommand &command)
+{
+    return command.Place == InMenu || command.Place == OnCard;
+}
 
 // Three short bars, the usual sign of a menu, drawn in the button's text colour.
 QIcon MenuSign(const QColor &colour)
@@ -81,15 +87,16 @@ const QList<TCommand> &CommandTable()
         {TCommandId::SetCardFolder,
          QT_TRANSLATE_NOOP("TCommands", "Set &card folder…"),
          {},
-         InMenu,
+         OnCard,
          3},
         {TCommandId::UseFoundCard,
          QT_TRANSLATE_NOOP("TCommands", "&Use card found"),
          {},
          InMenu,
          3},
-        {TCommandId::ForgetCard, QT_TRANSLATE_NOOP("TCommands", "&Forget card"), {}, InMenu, 3},
-        {TCommandId::CheckCard, QT_TRANSLATE_NOOP("TCommands", "Chec&k card…"), {}, InMenu, 3},
+        {TCommandId::ForgetCard, QT_TRANSLATE_NOOP("TCommands", "&Forget card"), {}, OnCard, 3},
+        {TCommandId::CheckCard, QT_TRANSLATE_NOOP("TCommands", "Chec&k card…"), {}, OnCard, 3},
+        {TCommandId::EjectCard, QT_TRANSLATE_NOOP("TCommands", "&Eject card"), {}, OnCard, 3},
         {TCommandId::About, QT_TRANSLATE_NOOP("TCommands", "A&bout ZIR eruvu"), {}, InMenu, 4},
         {TCommandId::Quit, QT_TRANSLATE_NOOP("TCommands", "&Quit"),
          Standard(QKeySequence::Quit, {QKeySequence(Qt::CTRL | Qt::Key_Q)}), InMenu, 4},
@@ -153,7 +160,7 @@ TCommands::TCommands(QWidget *window, QUndoStack *steps, std::function<int()> se
 {
     for (const TCommand &command : CommandTable()) {
         const bool hasAction =
-            (command.Place == InMenu || command.Place == KeysOnly) &&
+            (InCommandMenu(command) || command.Place == KeysOnly) &&
             command.Id != TCommandId::OpenRecent && command.Id != TCommandId::UseFoundCard &&
             command.Id != TCommandId::SelectSlot && command.Id != TCommandId::SlotMenu &&
             command.Id != TCommandId::ChooseOnCard;
@@ -257,7 +264,7 @@ QMenu *TCommands::Menu()
     connect(CommandMenu, &QMenu::aboutToShow, this, &TCommands::Refresh);
     int group = 0;
     for (const TCommand &command : CommandTable()) {
-        if (command.Place != InMenu)
+        if (!InCommandMenu(command))
             continue;
         if (group != 0 && command.Group != group)
             CommandMenu->addSeparator();
@@ -273,6 +280,28 @@ QMenu *TCommands::Menu()
         CommandMenu->addAction(Action(command.Id));
     }
     return CommandMenu;
+}
+
+// Its items are the command menu's own actions, so each is enabled by the same rule.
+QMenu *TCommands::CardMenu()
+{
+    if (CardCommands)
+        return CardCommands;
+    CardCommands = new QMenu(Window);
+    CardCommands->setObjectName(QStringLiteral("CardMenu"));
+    connect(CardCommands, &QMenu::aboutToShow, this, &TCommands::Refresh);
+    for (const TCommand &command : CommandTable()) {
+        if (command.Place == OnCard)
+            CardCommands->addAction(Action(command.Id));
+    }
+    return CardCommands;
+}
+
+void TCommands::AttachCardMenu(QWidget *line)
+{
+    line->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(line, &QWidget::customContextMenuRequested, this,
+            [this, line](const QPoint &at) { CardMenu()->popup(line->mapToGlobal(at)); });
 }
 
 QMenu *TCommands::RecentMenu()

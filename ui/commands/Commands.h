@@ -28,6 +28,7 @@ enum class TCommandId
     UseFoundCard, // a submenu of the console cards found mounted, when none could be taken
     ForgetCard,
     CheckCard,
+    EjectCard,
     About,
     Quit,
     CommandMenu,    // shows the command menu
@@ -45,12 +46,13 @@ enum class TCommandId
 };
 
 // Where a command is offered: the command menu (in groups, separated), a tile's menu, or only
-// its keys.
+// its keys. The card's commands are in the command menu and in the card line's own menu.
 enum class TCommandPlace
 {
     Keys,
     CommandMenu,
     TileMenu,
+    CardMenu,
 };
 
 // One row of the command table: its text (untranslated; tr() context "TCommands"), its keys,
@@ -118,6 +120,10 @@ public:
     // The button that shows the command menu below itself, named and explained from the table.
     void AttachButton(QToolButton *button);
 
+    // The card line's menu of the card's commands, shown where the line is right-clicked.
+    void AttachCardMenu(QWidget *line);
+    QMenu *CardMenu();
+
     // Slot n's tile menu, shown with its top-left corner at the screen point, without waiting.
     QMenu *ShowTileMenu(int n, QWidget *tile, const QPoint &at);
 
@@ -146,4 +152,5 @@ private:
     QMenu *CommandMenu = nullptr;
     QMenu *Recent = nullptr;
     QMenu *FoundCards = nullptr;
+    QMenu *CardCommands = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "Ansi.h"
+#include "CardEject.h"
 #include "CardLine.h"
 #include "CardSession.h"
 #include "Commands.h"
@@ -161,6 +162,7 @@ void TForm1::CreateWorkers()
 {
     Files = new TMenuFiles(this, Editor, SaveDialog1);
     Cards = new TCardSession(this, Editor, Files);
+    Ejector = new TCardEject(this, Cards, Editor, Files);
     for (const TKindControls &kind : Kinds->Rows()) {
         if (kind.PathBox)
             Cards->AddPicker(kind.PathBox, kind.Kind, kind.Option, kind.NameBox);
@@ -173,6 +175,7 @@ void TForm1::CreateWorkers()
                            pictures, Editor, Cards, Commands, this);
     CardLine = Place<TCardLine>(this, "CardLine", 432, 318, 211, 30);
     Cards->ShowIn(CardLine);
+    Commands->AttachCardMenu(CardLine);
     CommandButton = Place<QToolButton>(this, "CommandButton", 622, 4, 23, 21);
     Commands->AttachButton(CommandButton);
 }
@@ -278,6 +281,8 @@ void TForm1::ConnectCommands()
         Id::ForgetCard, [this] { Cards->ForgetCard(); }, cardKnown);
     Commands->Bind(
         Id::CheckCard, [this] { Cards->CheckCard(); }, cardKnown);
+    Commands->Bind(
+        Id::EjectCard, [this] { Ejector->Eject(); }, [this] { return Ejector->CanEject(); });
     Commands->Bind(Id::About, [this] { ShowAbout(this); });
     Commands->Bind(Id::Quit, [this] { close(); });
     // Explorer's option is greyed, so its icon has this key for the keyboard.

@@ -11,6 +11,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+class TCardEject;
 class TCardLine;
 class TCardSession;
 class TCommands;
@@ -56,6 +57,7 @@ public:
     TMenuEditor *Editor;
     TMenuFiles *Files;
     TCardSession *Cards;
+    TCardEject *Ejector;
     TSlotTiles *Tiles;
     TCommands *Commands;
     // The two controls beyond the layout, in its free areas and outside the Tab order: the
