@@ -477,10 +477,12 @@ Schließen Sie die Dateien oder die Programme und werfen Sie die Karte dann erne
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>&amp;Use card found</source>
-        <translation>Gefundene Karte &amp;verwenden</translation>
         <source>&amp;Eject card</source>
         <translation>Karte &amp;auswerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Use card found</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -662,6 +664,9 @@ www.example.org</translation>
     <message>
         <source>%1: the disk is full; %2 free</source>
         <translation>%1: der Datenträger ist voll; %2 frei</translation>
+    </message>
+</context>
+<context>
     <name>TFuseUnmount</name>
     <message>
         <source>neither fusermount3 nor fusermount is installed</source>

@@ -477,10 +477,12 @@ Cierre los archivos o los programas y vuelva a expulsar la tarjeta.</translation
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>&amp;Use card found</source>
-        <translation>&amp;Usar tarjeta encontrada</translation>
         <source>&amp;Eject card</source>
         <translation>E&amp;xpulsar la tarjeta</translation>
+    </message>
+    <message>
+        <source>&amp;Use card found</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -662,6 +664,9 @@ www.example.org</translation>
     <message>
         <source>%1: the disk is full; %2 free</source>
         <translation>%1: el disco está lleno; %2 libres</translation>
+    </message>
+</context>
+<context>
     <name>TFuseUnmount</name>
     <message>
         <source>neither fusermount3 nor fusermount is installed</source>

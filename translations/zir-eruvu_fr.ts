@@ -477,10 +477,12 @@ Fermez les fichiers ou les programmes, puis éjectez de nouveau la carte.</trans
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>&amp;Use card found</source>
-        <translation>&amp;Utiliser une carte trouvée</translation>
         <source>&amp;Eject card</source>
         <translation>É&amp;jecter la carte</translation>
+    </message>
+    <message>
+        <source>&amp;Use card found</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -662,6 +664,9 @@ www.example.org</translation>
     <message>
         <source>%1: the disk is full; %2 free</source>
         <translation>%1&#xa0;: le disque est plein&#xa0;; %2 libres</translation>
+    </message>
+</context>
+<context>
     <name>TFuseUnmount</name>
     <message>
         <source>neither fusermount3 nor fusermount is installed</source>
