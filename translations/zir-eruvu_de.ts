@@ -482,7 +482,7 @@ Schließen Sie die Dateien oder die Programme und werfen Sie die Karte dann erne
     </message>
     <message>
         <source>&amp;Use card found</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene Karte &amp;verwenden</translation>
     </message>
 </context>
 <context>

@@ -482,7 +482,7 @@ Cierre los archivos o los programas y vuelva a expulsar la tarjeta.</translation
     </message>
     <message>
         <source>&amp;Use card found</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usar tarjeta encontrada</translation>
     </message>
 </context>
 <context>

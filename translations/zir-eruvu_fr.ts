@@ -482,7 +482,7 @@ Fermez les fichiers ou les programmes, puis éjectez de nouveau la carte.</trans
     </message>
     <message>
         <source>&amp;Use card found</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Utiliser une carte trouvée</translation>
     </message>
 </context>
 <context>

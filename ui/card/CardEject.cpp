@@ -107,7 +107,7 @@ void TCardEject::Eject()
         return;
     // Saving first may bring another card into use; the one ejected is the one asked for.
     Root = Cards->Card().NativeRootFolder();
-    const QString label = Cards->Label();
+    const QString label = Cards->Label().value_or(QString());
     Name = PrintableFileName(label.isEmpty() ? Cards->Card().RootFolder() : label);
     if (const QString refusal = Refusal(*mount); !refusal.isEmpty()) {
         TellUser(Window, QMessageBox::Warning,
