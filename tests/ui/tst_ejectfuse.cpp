@@ -7,6 +7,7 @@
 #include "BootMenu.h"
 #include "CardEject.h"
 #include "Commands.h"
+#include "FatCard.h"
 #include "MenuEditor.h"
 #include "MenuFile.h"
 #include "MenuReader.h"
@@ -20,35 +21,12 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <unistd.h>
 
 using namespace WindowTest;
 
 namespace {
-
-struct TRun
-{
-    int Code = -1;
-    QString Err;
-};
-
-TRun Run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return {-1, process.errorString()};
-    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError()).trimmed()};
-}
-
-QString SystemProgram(const QString &name)
-{
-    return QStandardPaths::findExecutable(name,
-                                          {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"),
-                                           QStringLiteral("/usr/bin"), QStringLiteral("/bin")});
-}
 
 bool IsMountPoint(const QString &folder)
 {
@@ -79,53 +57,31 @@ private slots:
     void asksFirstAboutAMenuOnTheCard();
 
 private:
-    bool Mount(const QString &folder);
     QList<TSeenBox> Eject(QMessageBox::StandardButton answer = QMessageBox::Ok);
 
     std::unique_ptr<QTemporaryDir> Dir;
+    std::unique_ptr<TFatCard> Image; // unmounted in cleanup, whatever the test did
     std::unique_ptr<TForm1> Form;
-    QString Image;
     QString Card;
-    QStringList Mounted; // ended in cleanup, whatever the test did
 };
 
 void TestEjectFuse::initTestCase()
 {
     if (::geteuid() != 0)
         QSKIP("Mounting a card image needs root; run the tests as root to include it.");
-    QVERIFY2(!SystemProgram(QStringLiteral("mkfs.vfat")).isEmpty(),
-             "mkfs.vfat is not installed; scripts/install-deps test installs it");
-    QVERIFY2(!SystemProgram(QStringLiteral("fusefat")).isEmpty(),
-             "fusefat is not installed; scripts/install-deps test installs it");
-    if (!QFileInfo::exists(QStringLiteral("/dev/fuse")))
-        QSKIP("There is no /dev/fuse here, so no FUSE file system can be mounted.");
-}
-
-bool TestEjectFuse::Mount(const QString &folder)
-{
-    if (!QDir().mkpath(folder))
-        return false;
-    const TRun mounted = Run(SystemProgram(QStringLiteral("fusefat")),
-                             {QStringLiteral("-o"), QStringLiteral("rw+"), Image, folder});
-    if (mounted.Code != 0) {
-        qWarning("fusefat: %s", qPrintable(mounted.Err));
-        return false;
-    }
-    Mounted << folder;
-    return QTest::qWaitFor([folder] { return IsMountPoint(folder); }, 20000);
+    const QString why = TFatCard::Unavailable();
+    if (!why.isEmpty())
+        QSKIP(qPrintable(why));
 }
 
 void TestEjectFuse::init()
 {
     Dir = std::make_unique<QTemporaryDir>();
     QVERIFY(Dir->isValid());
-    Image = Dir->filePath(QStringLiteral("card.img"));
-    Card = QDir(Dir->path()).canonicalPath() + QStringLiteral("/card");
-    const TRun made = Run(SystemProgram(QStringLiteral("mkfs.vfat")),
-                          {QStringLiteral("-C"), Image, QStringLiteral("8192")});
-    QVERIFY2(made.Code == 0, qPrintable(made.Err));
-    if (!Mount(Card))
-        QSKIP("Cannot mount the card image with fusefat here.");
+    Image = std::make_unique<TFatCard>(Dir->path());
+    QVERIFY2(Image->Make(8192), qPrintable(Image->Error()));
+    QVERIFY2(Image->Mount(), qPrintable(Image->Error()));
+    Card = Image->MountPoint();
     QVERIFY(MakeFile(Card + QStringLiteral("/gpmm/game.fxe")));
     Form = ShowForm();
     Form->Cards->SetCard(TCard(Card));
@@ -135,11 +91,9 @@ void TestEjectFuse::init()
 void TestEjectFuse::cleanup()
 {
     CloseForm(Form);
-    for (const QString &folder : std::as_const(Mounted)) {
-        if (IsMountPoint(folder))
-            Run(SystemProgram(QStringLiteral("fusermount")), {QStringLiteral("-u"), folder});
-    }
-    Mounted.clear();
+    if (Image && IsMountPoint(Card))
+        Image->Unmount();
+    Image.reset();
     Dir.reset();
 }
 
@@ -239,10 +193,9 @@ void TestEjectFuse::asksFirstAboutAMenuOnTheCard()
         return;
     }
     // What was saved reached the card: mounted again, it holds the changed menu.
-    const QString again = Dir->filePath(QStringLiteral("again"));
-    QVERIFY(Mount(again));
+    QVERIFY2(Image->Mount(), qPrintable(Image->Error()));
     if (onCard)
-        QCOMPARE(ReadBootMenu(again + QStringLiteral("/menu.rbm")).Slots == ChangedSlots(),
+        QCOMPARE(ReadBootMenu(Card + QStringLiteral("/menu.rbm")).Slots == ChangedSlots(),
                  savedOnCard);
 }
 
