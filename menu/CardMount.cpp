@@ -142,7 +142,7 @@ QByteArray VolumeIdOnDevice(const QByteArray &device, const QByteArray &source)
 
 bool NamesDevice(const TMount &mount)
 {
-    return !mount.Device.startsWith("0:") || mount.Source.startsWith('/');
+    return HasBlockDevice(mount) || mount.Source.startsWith('/');
 }
 
 TCardVolume CardVolume(const QString &root, const QList<TMount> &mounts,

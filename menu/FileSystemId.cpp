@@ -18,11 +18,6 @@ std::optional<QString> Canonical(const QString &folder)
     return FileNameFromNative(resolved);
 }
 
-bool MadeUpDevice(const QByteArray &device)
-{
-    return device.startsWith("0:");
-}
-
 } // namespace
 
 std::optional<TFileSystemId> TFileSystemId::OfFolder(const QString &folder,
@@ -54,7 +49,7 @@ bool TFileSystemId::IsSameAs(const TFileSystemId &other) const
     const TMount &a = Mount;
     const TMount &b = other.Mount;
     const bool sameDevice =
-        a.Device == b.Device || (MadeUpDevice(a.Device) && MadeUpDevice(b.Device));
+        a.Device == b.Device || (!HasBlockDevice(a) && !HasBlockDevice(b));
     return a.MountPoint == b.MountPoint && a.Root == b.Root && a.Type == b.Type &&
            a.Source == b.Source && sameDevice;
 }
