@@ -48,8 +48,7 @@ bool TFileSystemId::IsSameAs(const TFileSystemId &other) const
 {
     const TMount &a = Mount;
     const TMount &b = other.Mount;
-    const bool sameDevice =
-        a.Device == b.Device || (!HasBlockDevice(a) && !HasBlockDevice(b));
+    const bool sameDevice = a.Device == b.Device || (!HasBlockDevice(a) && !HasBlockDevice(b));
     return a.MountPoint == b.MountPoint && a.Root == b.Root && a.Type == b.Type &&
            a.Source == b.Source && sameDevice;
 }

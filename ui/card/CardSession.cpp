@@ -100,16 +100,17 @@ void TCardSession::SetCard(const TCard &card)
     const QList<TMount> mounts = card.IsKnown() ? MountTable() : QList<TMount>();
     CardRemovable = card.IsKnown() && IsFatMountRoot(card.RootFolder(), mounts, FileSystemOnDevice);
     CardVolumeId = CardRemovable ? VolumeIdOf(card.RootFolder()) : QByteArray();
-    TakeCard(card, true);
+    // A removable card is there by what was just learnt of it; a plain folder while it is.
+    TakeCard(card, true, CardRemovable || (card.IsKnown() && IsFolder(card.RootFolder())));
 }
 
 // The card comes into use as it is now: there, or a removable card that is away.
-void TCardSession::TakeCard(const TCard &card, bool announce)
+void TCardSession::TakeCard(const TCard &card, bool announce, bool there)
 {
     MemoryCard = card;
     CardLabel.reset();
     Marks.Label.reset();
-    CardMounted = card.IsKnown() && IsCardThere(MountTable());
+    CardMounted = card.IsKnown() && there;
     if (!Found.isEmpty() && CardMounted) {
         Found.clear();
         emit FoundCardsChanged();
@@ -211,7 +212,8 @@ void TCardSession::Start(const QString &commandLineCard)
         if (settings.value(RemovableKey()).toBool() && !folder.isEmpty()) {
             CardRemovable = true;
             CardVolumeId = settings.value(VolumeIdKey()).toByteArray();
-            TakeCard(TCard(name), false);
+            MemoryCard = TCard(name);
+            TakeCard(MemoryCard, false, IsCardThere(MountTable()));
         } else if (!folder.isEmpty() && IsFolder(name)) {
             SetCard(TCard(name));
         }

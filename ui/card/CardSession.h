@@ -177,7 +177,7 @@ public slots:
     void OptionsChanged();
 
 private:
-    void TakeCard(const TCard &card, bool announce);
+    void TakeCard(const TCard &card, bool announce, bool there);
     bool IsCardThere(const QList<TMount> &mounts) const;
     bool TakeConsoleCard(const QList<TMount> &mounts);
     void FollowFolders(const QStringList &folders);
