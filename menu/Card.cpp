@@ -143,6 +143,12 @@ TCardPath TCard::PathOf(const QString &localFile) const
     return TCardPath{ToAnsi(path), {}};
 }
 
+bool TCard::Holds(const QString &localFile) const
+{
+    const std::optional<QByteArray> canonical = Canonical(BytesOf(localFile));
+    return IsKnown() && canonical && IsWithin(*canonical, Native);
+}
+
 bool IsFolder(const QString &name)
 {
     struct stat status;

@@ -52,6 +52,9 @@ public:
     // Windows-1252 cannot hold is refused, never cut.
     TCardPath PathOf(const QString &localFile) const;
 
+    // Whether an existing file or folder lies on the card, links followed.
+    bool Holds(const QString &localFile) const;
+
     bool operator==(const TCard &) const = default;
 
 private:

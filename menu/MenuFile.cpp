@@ -8,12 +8,12 @@
 #include "FileAttributes.h"
 #include "FreeSpace.h"
 #include "SignalsHeld.h"
+#include "TempFiles.h"
 #endif
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
@@ -23,7 +23,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <limits>
 #include <optional>
@@ -79,8 +78,6 @@ constexpr int MaxLinkHops = 40;
 // a name and renaming it) is recognised by its name, which holds the saving process's id, and by
 // its size: empty, or a whole menu.
 const QByteArray TempPrefix = ".zir-eruvu-";
-const QByteArray TempSuffix = ".tmp";
-constexpr int TempTagLength = 8;
 
 [[noreturn]] void Fail(const QString &fileName, int code = errno)
 {
@@ -294,59 +291,10 @@ bool WriteAll(int fd, const QByteArray &data)
     return true;
 }
 
-// Whether a process of that id still runs (or runs as another user, whom we may not signal).
-bool ProcessRuns(qint64 pid)
+// A leftover of a save is empty (killed before writing) or a whole menu.
+bool IsMenuTempSize(qint64 size)
 {
-    return pid > 0 && pid <= std::numeric_limits<pid_t>::max() &&
-           (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
-}
-
-// The process id in a name of the exact form .zir-eruvu-<id>-<8 hex digits>.tmp, or 0.
-qint64 TempOwnerPid(const QByteArray &name)
-{
-    if (!name.startsWith(TempPrefix) || !name.endsWith(TempSuffix))
-        return 0;
-    const QByteArray middle =
-        name.mid(TempPrefix.size(), name.size() - TempPrefix.size() - TempSuffix.size());
-    const qsizetype dash = middle.indexOf('-');
-    if (dash <= 0 || middle.size() - dash - 1 != TempTagLength)
-        return 0;
-    const QByteArray pid = middle.left(dash);
-    const QByteArray tag = middle.mid(dash + 1);
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    const auto isHex = [&](char c) { return isDigit(c) || (c >= 'a' && c <= 'f'); };
-    if (!std::all_of(pid.begin(), pid.end(), isDigit) ||
-        !std::all_of(tag.begin(), tag.end(), isHex))
-        return 0;
-    bool ok = false;
-    const qint64 number = pid.toLongLong(&ok);
-    return ok ? number : 0;
-}
-
-// Removes the temporary files in the folder that saves of ended processes of this user left
-// behind: a regular file of this user, of the exact name, empty or of a menu's size. Anything
-// else of that name is someone else's business.
-void RemoveLeftovers(const QByteArray &folder)
-{
-    DIR *dir = ::opendir(folder.constData());
-    if (dir == nullptr)
-        return;
-    while (const dirent *entry = ::readdir(dir)) {
-        const QByteArray name(entry->d_name);
-        const qint64 pid = TempOwnerPid(name);
-        if (pid == 0)
-            continue;
-        struct stat info
-        {
-        };
-        if (::fstatat(::dirfd(dir), name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        const bool ours = S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
-                          (info.st_size == 0 || info.st_size == MenuFileSize);
-        if (ours && !ProcessRuns(pid))
-            ::unlinkat(::dirfd(dir), name.constData(), 0);
-    }
-    ::closedir(dir);
+    return size == 0 || size == MenuFileSize;
 }
 
 // What a new file takes over from the one it replaces besides the content.
@@ -516,22 +464,15 @@ public:
             CommitNamed();
         Held.reset();
         SyncFolder();
-        RemoveLeftovers(Folder);
+        RemoveLeftovers(Folder, TempPrefix, IsMenuTempSize);
     }
 
 private:
-    QByteArray NewTempName() const
-    {
-        const quint32 tag = QRandomGenerator::global()->generate();
-        return Folder + '/' + TempPrefix + QByteArray::number(qint64(::getpid())) + '-' +
-               QByteArray::number(tag, 16).rightJustified(TempTagLength, '0') + TempSuffix;
-    }
-
     // A new file beside the target, created with the usual permissions (0666 less the umask).
     int CreateNamed()
     {
         for (int attempt = 0; attempt < 100; ++attempt) {
-            TempName = NewTempName();
+            TempName = NewTempName(Folder, TempPrefix);
             const int fd =
                 ::open(TempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd >= 0)
@@ -570,7 +511,7 @@ private:
         }
         Held.emplace();
         for (int attempt = 0;; ++attempt) {
-            const QByteArray name = NewTempName();
+            const QByteArray name = NewTempName(Folder, TempPrefix);
             if (::linkat(AT_FDCWD, self, AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0) {
                 TempName = name;
                 break;
