@@ -284,18 +284,20 @@ QByteArray TCopyTarget::Path() const
 
 QByteArray DefaultCopyFolder(const TCard &card, TSlotKind kind, const QList<QByteArray> &paths)
 {
-    QHash<QByteArray, int> counts;
+    QHash<QByteArray, int> counts;       // by the folder in lower case
+    QHash<QByteArray, QByteArray> spelt; // the folder as the first path spells it
     QByteArray best;
     for (const QByteArray &path : paths) {
         if (card.Resolve(path).State != TTargetState::Present)
             continue;
         const QByteArray folder = path.left(path.lastIndexOf('\\') + 1);
-        const int count = ++counts[folder.toLower()];
-        if (count > counts.value(best.toLower()))
-            best = folder;
+        const QByteArray key = folder.toLower();
+        spelt.insert(key, spelt.value(key, folder));
+        if (++counts[key] > counts.value(best))
+            best = key;
     }
     if (!best.isEmpty())
-        return best;
+        return spelt.value(best);
     return kind == skMenu ? CardPrefix : CardPrefix + "GPMM\\";
 }
 

@@ -2,12 +2,18 @@
 // file. The new file has no name until it is complete, so the only thing a kill can leave is its
 // short-lived second name during the replacement, which the next save in that folder removes.
 //
+// Copies onto the card killed at random moments leave no file or the whole file under the
+// copy's name, and at most their temporary files, which the next copy into the folder removes.
+//
 // The moments of the kills come from a seed that the test prints; ZIR_CRASH_SEED=N replays the
 // kills of a run that failed.
 
+#include "CardCopy.h"
+#include "FixtureFiles.h"
 #include "MenuFile.h"
 #include "MenuTestSupport.h"
 
+#include <QDir>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
@@ -83,6 +89,7 @@ class TestMenuSaveCrash : public QObject
 private slots:
     void killedSavesLeaveOldOrNewFile_data();
     void killedSavesLeaveOldOrNewFile();
+    void killedCopiesLeaveNoFileOrWholeFile();
 };
 
 void TestMenuSaveCrash::killedSavesLeaveOldOrNewFile_data()
@@ -177,6 +184,71 @@ void TestMenuSaveCrash::killedSavesLeaveOldOrNewFile()
     QCOMPARE(ReadFile(fileName), images[0]);
     qInfo("%d kills by signal %d, %d of them between the two names of a replacement (seed %u)",
           Kills, signal, int(leftovers.size()), seed);
+}
+
+void TestMenuSaveCrash::killedCopiesLeaveNoFileOrWholeFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString card = dir.filePath(QStringLiteral("card"));
+    QVERIFY(QDir().mkpath(card));
+    const QString target = card + QStringLiteral("/GAME.BIN");
+    QByteArray games[2];
+    QString sources[2];
+    for (int n = 0; n < 2; ++n) {
+        games[n] = QByteArray(4 * CopyPieceSize + 1, char('a' + n));
+        sources[n] = dir.filePath(QStringLiteral("game%1.bin").arg(n));
+        QVERIFY(WriteFile(sources[n], games[n]));
+    }
+
+    quint32 seed = 0;
+    QVERIFY(ChooseSeed(seed));
+    qInfo("kills with seed %u (%s=%u replays them)", seed, SeedVariable, seed);
+    QRandomGenerator random(seed);
+    const QRegularExpression pattern(
+        QStringLiteral("^\\.zir-eruvu-copy-(\\d+)-[0-9a-f]{8}\\.tmp$"));
+    QSet<pid_t> killed;
+    int leftovers = 0;
+    for (int kill = 0; kill < Kills / 2; ++kill) {
+        std::fflush(nullptr);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            for (int n = 0;; ++n) {
+                if (CopyOntoCard({sources[n % 2], target, true}).End != TCopyEnd::Copied)
+                    ::_exit(1);
+            }
+        }
+        QVERIFY(pid > 0);
+        ::usleep(useconds_t(random.bounded(200, 30000)));
+        ::kill(pid, SIGKILL);
+        const int status = WaitBriefly(pid);
+        QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL,
+                 qPrintable(QStringLiteral("seed %1").arg(seed)));
+        killed.insert(pid);
+
+        QStringList entries = EntriesOf(card);
+        if (entries.removeOne(QStringLiteral("GAME.BIN"))) {
+            const QByteArray content = ReadFile(target);
+            QVERIFY2(content == games[0] || content == games[1],
+                     qPrintable(QStringLiteral("kill %1, seed %2: %3 bytes")
+                                    .arg(kill)
+                                    .arg(seed)
+                                    .arg(content.size())));
+        }
+        for (const QString &entry : entries) {
+            const QRegularExpressionMatch match = pattern.match(entry);
+            QVERIFY2(match.hasMatch() && killed.contains(pid_t(match.captured(1).toInt())),
+                     qPrintable(entry));
+            ++leftovers;
+        }
+    }
+
+    // The next copy into the folder removes what the killed ones left.
+    QCOMPARE(int(CopyOntoCard({sources[0], target, true}).End), int(TCopyEnd::Copied));
+    QCOMPARE(EntriesOf(card), QStringList{"GAME.BIN"});
+    QCOMPARE(ReadFile(target), games[0]);
+    qInfo("%d kills, %d temporary files left over until the next copy (seed %u)", Kills / 2,
+          leftovers, seed);
 }
 
 QTEST_GUILESS_MAIN(TestMenuSaveCrash)
