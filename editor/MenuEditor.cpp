@@ -103,13 +103,16 @@ bool TMenuEditor::ClearSlot(int n)
     return Edit(tr("Clear slot %1").arg(n), [=](TBootMenu &menu) { menu.ClearSlot(n); });
 }
 
-bool TMenuEditor::DropFiles(int n, const QList<TSlotFill> &fills)
+bool TMenuEditor::DropFiles(int n, const QList<TSlotFill> &fills, bool copied)
 {
-    return Edit(tr("Drop %n file(s) on slot %1", nullptr, int(fills.size())).arg(n),
-                [&](TBootMenu &menu) {
-                    for (const TSlotFill &fill : fills)
-                        menu.Slots[fill.Slot] = fill.Content;
-                });
+    const int count = int(fills.size());
+    const QString text =
+        copied ? tr("Drop %n file(s) on slot %1 (the file stays on the card)", nullptr, count)
+               : tr("Drop %n file(s) on slot %1", nullptr, count);
+    return Edit(text.arg(n), [&](TBootMenu &menu) {
+        for (const TSlotFill &fill : fills)
+            menu.Slots[fill.Slot] = fill.Content;
+    });
 }
 
 void TMenuEditor::New()

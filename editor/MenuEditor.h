@@ -45,7 +45,9 @@ public:
     bool ClearSlot(int n);
     // Files dropped on slot n: all the slots they fill change in one step, so that one undo
     // takes the whole drop back.
-    bool DropFiles(int n, const QList<TSlotFill> &fills);
+    // copied: whether files were copied onto the card for the drop; undoing it leaves them there,
+    // which the undo text says.
+    bool DropFiles(int n, const QList<TSlotFill> &fills, bool copied = false);
 
     // The empty menu of the start, with no file and a new history; the selection stays.
     void New();

@@ -24,11 +24,6 @@ const QByteArray CardPrefix = "gp:\\";
 // Distinct from the menu writer's prefix, so that neither takes the other's files for its own.
 const QByteArray CopyTempPrefix = ".zir-eruvu-copy-";
 
-QString Translated(const char *text)
-{
-    return QCoreApplication::translate("TCardCopy", text);
-}
-
 QByteArray Native(const QString &name)
 {
     return NativeFileName(name).value_or(name.toUtf8());
@@ -195,8 +190,9 @@ public:
 private:
     TCopyOutcome ReadFailure(int code) const
     {
-        return {TCopyEnd::Failed, Translated("Cannot read \"%1\": %2.")
-                                      .arg(PrintableFileName(Job.Source), SystemText(code))};
+        return {TCopyEnd::Failed,
+                QCoreApplication::translate("TCardCopy", "Cannot read \"%1\": %2.")
+                    .arg(PrintableFileName(Job.Source), SystemText(code))};
     }
 
     TCopyOutcome WriteFailure(int code) const
@@ -204,8 +200,9 @@ private:
         const QString why = code == ENOSPC
                                 ? FullDescription(SystemText(code), Folder, FreeSpaceIn(Folder))
                                 : SystemText(code);
-        return {TCopyEnd::Failed, Translated("Cannot copy onto the card as \"%1\": %2.")
-                                      .arg(PrintableFileName(Job.Target), why)};
+        return {TCopyEnd::Failed,
+                QCoreApplication::translate("TCardCopy", "Cannot copy onto the card as \"%1\": %2.")
+                    .arg(PrintableFileName(Job.Target), why)};
     }
 
     bool CreateTemp()
@@ -314,6 +311,24 @@ QString LocalCopyFolder(const TCard &card, const QByteArray &folder)
     return target.State == TTargetState::Folder ? target.FileName : QString();
 }
 
+std::optional<QByteArray> CardFolderPath(const TCard &card, const QString &localFolder)
+{
+    const QString canonical = QFileInfo(localFolder).canonicalFilePath();
+    const QString root = QFileInfo(card.RootFolder()).canonicalFilePath();
+    if (!card.IsKnown() || canonical.isEmpty() || !QFileInfo(canonical).isDir() ||
+        !card.Holds(canonical))
+        return std::nullopt;
+    QByteArray path = CardPrefix;
+    for (const QString &name : canonical.mid(root.size()).split(u'/', Qt::SkipEmptyParts)) {
+        for (char32_t c : name.toUcs4()) {
+            if (IsRefusedInName(c))
+                return std::nullopt;
+        }
+        path += ToAnsi(name) + '\\';
+    }
+    return path;
+}
+
 std::optional<TCopyTarget> FittingTarget(const QByteArray &folder, const QString &sourceName)
 {
     QString name;
@@ -337,8 +352,9 @@ std::optional<TCopyTarget> FittingTarget(const QByteArray &folder, const QString
     TCopyTarget target{folder, name, {}};
     const QString original = PrintableFileName(sourceName);
     if (refused)
-        target.Renamed = Translated("\"%1\" holds characters that a FAT card or a menu file "
-                                    "cannot hold.")
+        target.Renamed = QCoreApplication::translate(
+                             "TCardCopy", "\"%1\" holds characters that a FAT card or a menu file "
+                                          "cannot hold.")
                              .arg(original);
     else if (tooLong)
         target.Renamed = QCoreApplication::translate(
@@ -393,7 +409,7 @@ QString LackOfRoom(qint64 size, const QString &localFolder)
     const std::optional<TFreeSpace> space = FreeSpaceIn(Native(localFolder));
     if (!space || !LacksRoomFor(*space, size))
         return {};
-    return Translated("Needs %1, the card has %2 free.")
+    return QCoreApplication::translate("TCardCopy", "Needs %1, the card has %2 free.")
         .arg(ReadableSize(quint64(size)), ReadableSize(space->Bytes));
 }
 

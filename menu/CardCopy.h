@@ -34,6 +34,10 @@ QByteArray DefaultCopyFolder(const TCard &card, TSlotKind kind, const QList<QByt
 // The local folder of a gp:\ folder path on the card; empty when it is not a folder there.
 QString LocalCopyFolder(const TCard &card, const QByteArray &folder);
 
+// The gp:\ path of a local folder on the card, ending in a backslash; nothing when the folder is
+// not on the card or its path has a character that a menu cannot hold.
+std::optional<QByteArray> CardFolderPath(const TCard &card, const QString &localFolder);
+
 // The name that a file called sourceName gets in folder: its own where both FAT and a slot's
 // path take it, otherwise one made to fit (characters that FAT or a menu refuses become "_", a
 // name too long for the path is shortened before its extension), with the reason. Nothing when

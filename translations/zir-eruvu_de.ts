@@ -213,6 +213,97 @@
     </message>
 </context>
 <context>
+    <name>TCardCopies</name>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made on the card.</source>
+        <translation>Der Ordner %1 kann auf der Karte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Copying %1 onto the card
+%2 of %3, %4/s</source>
+        <translation>%1 wird auf die Karte kopiert
+%2 von %3, %4/s</translation>
+    </message>
+    <message>
+        <source>No name for %1 fits into %2: a slot&apos;s path holds at most %3 characters.</source>
+        <translation>Kein Name für %1 passt in %2: Der Pfad eines Eintrags fasst höchstens %3 Zeichen.</translation>
+    </message>
+    <message>
+        <source>%1 is not copied onto the card. %2</source>
+        <translation>%1 wird nicht auf die Karte kopiert. %2</translation>
+    </message>
+    <message>
+        <source>Copy %1 (%2) onto the card %3 into %4? %5 free.</source>
+        <translation>%1 (%2) auf die Karte %3 nach %4 kopieren? %5 frei.</translation>
+    </message>
+    <message>
+        <source>It is named %1 on the card. %2</source>
+        <translation>Auf der Karte heißt sie %1. %2</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Choose &amp;folder…</source>
+        <translation>&amp;Ordner wählen…</translation>
+    </message>
+    <message>
+        <source>%1 is on the card already, with other content. Replace it with %2?</source>
+        <translation>%1 ist schon auf der Karte, mit anderem Inhalt. Durch %2 ersetzen?</translation>
+    </message>
+    <message>
+        <source>Keeping both names the copy %1.</source>
+        <translation>Wenn beide bleiben, heißt die Kopie %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Ersetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Keep both</source>
+        <translation>&amp;Beide behalten</translation>
+    </message>
+    <message>
+        <source>The folder on the card to copy into</source>
+        <translation>Der Ordner auf der Karte, in den kopiert wird</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder on the card that a slot&apos;s path can name.</source>
+        <translation>„%1“ ist kein Ordner auf der Karte, den der Pfad eines Eintrags nennen kann.</translation>
+    </message>
+</context>
+<context>
+    <name>TCardCopy</name>
+    <message numerus="yes">
+        <source>With &quot;%1&quot; the path would be longer than the %n characters that a slot holds.</source>
+        <translation>
+            <numerusform>Mit „%1“ wäre der Pfad länger als das %n Zeichen, das ein Eintrag fasst.</numerusform>
+            <numerusform>Mit „%1“ wäre der Pfad länger als die %n Zeichen, die ein Eintrag fasst.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>„%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot copy onto the card as &quot;%1&quot;: %2.</source>
+        <translation>Kopieren auf die Karte als „%1“ nicht möglich: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds characters that a FAT card or a menu file cannot hold.</source>
+        <translation>„%1“ enthält Zeichen, die eine FAT-Karte oder eine Menüdatei nicht aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>Needs %1, the card has %2 free.</source>
+        <translation>Benötigt %1, die Karte hat %2 frei.</translation>
+    </message>
+</context>
+<context>
     <name>TCardEject</name>
     <message>
         <source>Finishing writes…</source>
@@ -366,6 +457,10 @@ Schließen Sie die Dateien oder die Programme und werfen Sie die Karte dann erne
     <message>
         <source>The card is not mounted. %1.</source>
         <translation>Die Karte ist nicht eingehängt. %1.</translation>
+    </message>
+    <message>
+        <source>in &quot;%1&quot;</source>
+        <translation>in „%1“</translation>
     </message>
 </context>
 <context>
@@ -715,6 +810,13 @@ www.example.org</translation>
         <translation>
             <numerusform>%n Datei auf Platz %1 ablegen</numerusform>
             <numerusform>%n Dateien auf Platz %1 ablegen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Drop %n file(s) on slot %1 (the file stays on the card)</source>
+        <translation>
+            <numerusform>%n Datei auf Eintrag %1 ablegen (die Datei bleibt auf der Karte)</numerusform>
+            <numerusform>%n Dateien auf Eintrag %1 ablegen (die Dateien bleiben auf der Karte)</numerusform>
         </translation>
     </message>
 </context>

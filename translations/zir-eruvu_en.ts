@@ -29,6 +29,16 @@
     </message>
 </context>
 <context>
+    <name>TCardCopy</name>
+    <message numerus="yes">
+        <source>With &quot;%1&quot; the path would be longer than the %n characters that a slot holds.</source>
+        <translation>
+            <numerusform>With &quot;%1&quot; the path would be longer than the %n character that a slot holds.</numerusform>
+            <numerusform>With &quot;%1&quot; the path would be longer than the %n characters that a slot holds.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message numerus="yes">
         <source>Only %n characters fit: menu files hold a path of at most %n characters</source>
@@ -62,6 +72,13 @@
         <translation>
             <numerusform>Drop %n file on slot %1</numerusform>
             <numerusform>Drop %n files on slot %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Drop %n file(s) on slot %1 (the file stays on the card)</source>
+        <translation>
+            <numerusform>Drop %n file on slot %1 (the file stays on the card)</numerusform>
+            <numerusform>Drop %n files on slot %1 (the files stay on the card)</numerusform>
         </translation>
     </message>
 </context>

@@ -213,6 +213,97 @@
     </message>
 </context>
 <context>
+    <name>TCardCopies</name>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made on the card.</source>
+        <translation>No se puede crear la carpeta %1 en la tarjeta.</translation>
+    </message>
+    <message>
+        <source>Copying %1 onto the card
+%2 of %3, %4/s</source>
+        <translation>Copiando %1 a la tarjeta
+%2 de %3, %4/s</translation>
+    </message>
+    <message>
+        <source>No name for %1 fits into %2: a slot&apos;s path holds at most %3 characters.</source>
+        <translation>Ningún nombre para %1 cabe en %2: la ruta de una entrada admite como máximo %3 caracteres.</translation>
+    </message>
+    <message>
+        <source>%1 is not copied onto the card. %2</source>
+        <translation>%1 no se copia a la tarjeta. %2</translation>
+    </message>
+    <message>
+        <source>Copy %1 (%2) onto the card %3 into %4? %5 free.</source>
+        <translation>¿Copiar %1 (%2) a la tarjeta %3 en %4? %5 libres.</translation>
+    </message>
+    <message>
+        <source>It is named %1 on the card. %2</source>
+        <translation>En la tarjeta se llama %1. %2</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Choose &amp;folder…</source>
+        <translation>Elegir &amp;carpeta…</translation>
+    </message>
+    <message>
+        <source>%1 is on the card already, with other content. Replace it with %2?</source>
+        <translation>%1 ya está en la tarjeta, con otro contenido. ¿Reemplazarlo por %2?</translation>
+    </message>
+    <message>
+        <source>Keeping both names the copy %1.</source>
+        <translation>Si se conservan ambos, la copia se llama %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Reemplazar</translation>
+    </message>
+    <message>
+        <source>&amp;Keep both</source>
+        <translation>&amp;Conservar ambos</translation>
+    </message>
+    <message>
+        <source>The folder on the card to copy into</source>
+        <translation>La carpeta de la tarjeta en la que copiar</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder on the card that a slot&apos;s path can name.</source>
+        <translation>«%1» no es una carpeta de la tarjeta que la ruta de una entrada pueda nombrar.</translation>
+    </message>
+</context>
+<context>
+    <name>TCardCopy</name>
+    <message numerus="yes">
+        <source>With &quot;%1&quot; the path would be longer than the %n characters that a slot holds.</source>
+        <translation>
+            <numerusform>Con «%1» la ruta superaría el %n carácter que admite una entrada.</numerusform>
+            <numerusform>Con «%1» la ruta superaría los %n caracteres que admite una entrada.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>No se puede leer «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Cannot copy onto the card as &quot;%1&quot;: %2.</source>
+        <translation>No se puede copiar a la tarjeta como «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds characters that a FAT card or a menu file cannot hold.</source>
+        <translation>«%1» contiene caracteres que una tarjeta FAT o un archivo de menú no admiten.</translation>
+    </message>
+    <message>
+        <source>Needs %1, the card has %2 free.</source>
+        <translation>Necesita %1, la tarjeta tiene %2 libres.</translation>
+    </message>
+</context>
+<context>
     <name>TCardEject</name>
     <message>
         <source>Finishing writes…</source>
@@ -366,6 +457,10 @@ Cierre los archivos o los programas y vuelva a expulsar la tarjeta.</translation
     <message>
         <source>The card is not mounted. %1.</source>
         <translation>La tarjeta no está montada. %1.</translation>
+    </message>
+    <message>
+        <source>in &quot;%1&quot;</source>
+        <translation>en «%1»</translation>
     </message>
 </context>
 <context>
@@ -715,6 +810,13 @@ www.example.org</translation>
         <translation>
             <numerusform>Soltar %n archivo en la entrada %1</numerusform>
             <numerusform>Soltar %n archivos en la entrada %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Drop %n file(s) on slot %1 (the file stays on the card)</source>
+        <translation>
+            <numerusform>Soltar %n archivo en la entrada %1 (el archivo queda en la tarjeta)</numerusform>
+            <numerusform>Soltar %n archivos en la entrada %1 (los archivos quedan en la tarjeta)</numerusform>
         </translation>
     </message>
 </context>

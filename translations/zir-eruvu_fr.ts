@@ -213,6 +213,97 @@
     </message>
 </context>
 <context>
+    <name>TCardCopies</name>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made on the card.</source>
+        <translation>Le dossier %1 ne peut pas être créé sur la carte.</translation>
+    </message>
+    <message>
+        <source>Copying %1 onto the card
+%2 of %3, %4/s</source>
+        <translation>Copie de %1 sur la carte
+%2 sur %3, %4/s</translation>
+    </message>
+    <message>
+        <source>No name for %1 fits into %2: a slot&apos;s path holds at most %3 characters.</source>
+        <translation>Aucun nom pour %1 ne tient dans %2 : le chemin d&apos;une entrée contient au plus %3 caractères.</translation>
+    </message>
+    <message>
+        <source>%1 is not copied onto the card. %2</source>
+        <translation>%1 n&apos;est pas copié sur la carte. %2</translation>
+    </message>
+    <message>
+        <source>Copy %1 (%2) onto the card %3 into %4? %5 free.</source>
+        <translation>Copier %1 (%2) sur la carte %3 dans %4 ? %5 libres.</translation>
+    </message>
+    <message>
+        <source>It is named %1 on the card. %2</source>
+        <translation>Sur la carte, il s’appelle %1. %2</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Choose &amp;folder…</source>
+        <translation>Choisir un &amp;dossier…</translation>
+    </message>
+    <message>
+        <source>%1 is on the card already, with other content. Replace it with %2?</source>
+        <translation>%1 est déjà sur la carte, avec un autre contenu. Le remplacer par %2 ?</translation>
+    </message>
+    <message>
+        <source>Keeping both names the copy %1.</source>
+        <translation>En gardant les deux, la copie s’appelle %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>&amp;Remplacer</translation>
+    </message>
+    <message>
+        <source>&amp;Keep both</source>
+        <translation>&amp;Garder les deux</translation>
+    </message>
+    <message>
+        <source>The folder on the card to copy into</source>
+        <translation>Le dossier de la carte où copier</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a folder on the card that a slot&apos;s path can name.</source>
+        <translation>« %1 » n’est pas un dossier de la carte que le chemin d’une entrée peut nommer.</translation>
+    </message>
+</context>
+<context>
+    <name>TCardCopy</name>
+    <message numerus="yes">
+        <source>With &quot;%1&quot; the path would be longer than the %n characters that a slot holds.</source>
+        <translation>
+            <numerusform>Avec « %1 », le chemin dépasserait le %n caractère qu’une entrée contient.</numerusform>
+            <numerusform>Avec « %1 », le chemin dépasserait les %n caractères qu’une entrée contient.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot read &quot;%1&quot;: %2.</source>
+        <translation>Impossible de lire « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>Cannot copy onto the card as &quot;%1&quot;: %2.</source>
+        <translation>Impossible de copier sur la carte sous « %1 » : %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds characters that a FAT card or a menu file cannot hold.</source>
+        <translation>« %1 » contient des caractères qu’une carte FAT ou un fichier de menu ne peut pas contenir.</translation>
+    </message>
+    <message>
+        <source>Needs %1, the card has %2 free.</source>
+        <translation>Il faut %1, la carte a %2 de libre.</translation>
+    </message>
+</context>
+<context>
     <name>TCardEject</name>
     <message>
         <source>Finishing writes…</source>
@@ -366,6 +457,10 @@ Fermez les fichiers ou les programmes, puis éjectez de nouveau la carte.</trans
     <message>
         <source>The card is not mounted. %1.</source>
         <translation>La carte n’est pas montée. %1.</translation>
+    </message>
+    <message>
+        <source>in &quot;%1&quot;</source>
+        <translation>dans « %1 »</translation>
     </message>
 </context>
 <context>
@@ -715,6 +810,13 @@ www.example.org</translation>
         <translation>
             <numerusform>Déposer %n fichier sur l’emplacement %1</numerusform>
             <numerusform>Déposer %n fichiers sur l’emplacement %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Drop %n file(s) on slot %1 (the file stays on the card)</source>
+        <translation>
+            <numerusform>Déposer %n fichier sur l’entrée %1 (le fichier reste sur la carte)</numerusform>
+            <numerusform>Déposer %n fichiers sur l’entrée %1 (les fichiers restent sur la carte)</numerusform>
         </translation>
     </message>
 </context>

@@ -306,8 +306,9 @@ void TestCardWindow::refusedChoicesLeaveTheBox_data()
     QTest::addColumn<QString>("file"); // relative to the scratch folder
     QTest::addColumn<QString>("reason");
 
-    QTest::newRow("outside the card") << "outside.fxe"
-                                      << "is not on the card";
+    // A game from outside is copied onto the card first; anything else outside is refused.
+    QTest::newRow("outside the card, not a game") << "outside.txt"
+                                                  << "is not on the card";
     QTest::newRow("longer than 32") << "card/GPMM/abcdefghijklmnopqrst.fxe"
                                     << "has 33 characters; a slot holds at most 32";
     QTest::newRow("beyond Windows-1252") << QString::fromUtf8("card/Ωmega.fxe") << "U+03A9";

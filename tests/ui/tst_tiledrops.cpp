@@ -236,10 +236,22 @@ void TestTileDrops::dropEndsInTheSavedBytesAndIsOneStep_data()
                     {3, "\x02"},  {12, Field("gp:\\many\\g4.bin", 32)},  {300, Field("g4", 8)},
                     {4, "\x02"},  {44, Field("gp:\\many\\g5.bin", 32)},  {308, Field("g5", 8)}}
         << true;
-    QTest::newRow("off the card, with one on it: all refused")
+    // The question's first answer is Copy: into gp:\GPMM\, as no FXE of the menu is on the card.
+    QTest::newRow("off the card, with one on it: copied onto the card first")
         << 2 << QStringList{"card:GPMM/Tetris.FXE", "out:stray.fxe"} << TCardSource::Known
-        << TBox::Error << QStringList{refused, "stray.fxe", "is not on the card"} << THistory::Same
-        << QString() << TPatches() << true;
+        << TBox::Question << QStringList{"Copy stray.fxe (64 bytes)", "into gp:\\GPMM\\?"}
+        << THistory::OneStep << "Drop 2 file(s) on slot 2 (the file stays on the card)"
+        << TPatches{{4, "\x01"},
+                    {44, Field("gp:\\GPMM\\Tetris.FXE", 32)},
+                    {308, Field("Tetris", 8)},
+                    {6, "\x01"},
+                    {108, Field("gp:\\GPMM\\stray.fxe", 32)},
+                    {324, Field("stray", 8)}}
+        << true;
+    QTest::newRow("off the card, with one refused: refused before any copy")
+        << 2 << QStringList{"out:stray.fxe", "card:averyveryverylongfoldername/game.fxe"}
+        << TCardSource::Known << TBox::Error << QStringList{refused, "has 40 characters"}
+        << THistory::Same << QString() << TPatches() << true;
     QTest::newRow("path over 32 bytes")
         << 2 << QStringList{"card:averyveryverylongfoldername/game.fxe"} << TCardSource::Known
         << TBox::Error << QStringList{refused, "has 40 characters"} << THistory::Same << QString()

@@ -69,9 +69,9 @@ QFileDialog *CardFileDialog(QWidget *parent, const TCard &card, TSlotKind kind,
 } // namespace
 
 TCardPicker::TCardPicker(QLineEdit *box, TSlotKind kind, QRadioButton *option, QLineEdit *nameBox,
-                         std::function<TCard()> card, TRunner run)
+                         std::function<TCard()> card, TRunner run, TBringer bring)
     : QObject(box), Box(box), Kind(kind), Option(option), NameBox(nameBox),
-      CurrentCard(std::move(card)), Run(std::move(run)),
+      CurrentCard(std::move(card)), Run(std::move(run)), Bring(std::move(bring)),
       Choose(new QAction(CardIcon(), tr("Choose on the card"), box))
 {
     Choose->setObjectName(QStringLiteral("ChooseOnCard"));
@@ -91,7 +91,13 @@ void TCardPicker::Pick()
     std::unique_ptr<QFileDialog> dialog(CardFileDialog(Box->window(), card, Kind, Box->text()));
     if (!Run(dialog.get()) || dialog->selectedFiles().isEmpty())
         return;
-    const QString file = dialog->selectedFiles().first();
+    QString file = dialog->selectedFiles().first();
+    if (!card.Holds(file)) {
+        const std::optional<QString> onCard = Bring(card, file);
+        if (!onCard)
+            return;
+        file = *onCard;
+    }
     const TCardPath chosen = card.PathOf(file);
     if (!chosen.IsAccepted())
         throw std::runtime_error(chosen.Refusal.toStdString());

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QFileDialog;
@@ -24,17 +25,20 @@ class TCardPicker : public QObject
 
 public:
     using TRunner = std::function<bool(QFileDialog *)>;
+    // Copies a file from elsewhere onto the card; its name there, or nothing when cancelled.
+    using TBringer = std::function<std::optional<QString>(const TCard &, const QString &)>;
 
     // card gives the card to choose on, asking the user for its folder when none is known yet;
     // a card that is not known then means the user cancelled. run shows a dialog and tells
-    // whether the user accepted it.
+    // whether the user accepted it. bring copies a file chosen off the card onto it.
     TCardPicker(QLineEdit *box, TSlotKind kind, QRadioButton *option, QLineEdit *nameBox,
-                std::function<TCard()> card, TRunner run);
+                std::function<TCard()> card, TRunner run, TBringer bring);
 
     QAction *Action() const { return Choose; }
 
-    // The action's handler. A chosen file that the card cannot name is refused with an error,
-    // and the boxes and options stay as they were.
+    // The action's handler. A file chosen off the card is copied onto it first. A chosen file
+    // that the card cannot name is refused with an error, and the boxes and options stay as they
+    // were.
     void Pick();
 
     // The action's tooltip names the card's folder, or says that it will be asked for.
@@ -47,6 +51,7 @@ private:
     QLineEdit *NameBox;
     std::function<TCard()> CurrentCard;
     TRunner Run;
+    TBringer Bring;
     QAction *Choose;
 };
 

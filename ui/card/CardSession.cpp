@@ -2,6 +2,7 @@
 
 #include "CardCheck.h"
 #include "CardCheckWindow.h"
+#include "CardCopies.h"
 #include "CardLine.h"
 #include "CardLookup.h"
 #include "CardMount.h"
@@ -77,6 +78,9 @@ QList<TMount> ThisMountTable()
 
 TCardSession::TCardSession(QWidget *window, TMenuEditor *editor, TMenuFiles *files)
     : QObject(window), ExecuteCardDialog(RunModal), FatRootOf(FatMountRootOf),
+      Copies(new TCardCopies(
+          window, [this](QFileDialog *dialog) { return ExecuteCardDialog(dialog); },
+          [this] { return CardName(); })),
       MountTable(ThisMountTable),
       VolumeIdOf([](const QString &root) { return CardVolumeOf(root).VolumeId; }),
       LabelOf([](const QString &root) { return CardVolumeOf(root).Label; }), Window(window),
@@ -279,7 +283,11 @@ void TCardSession::AddPicker(QLineEdit *box, TSlotKind kind, QRadioButton *optio
 {
     auto *picker = new TCardPicker(
         box, kind, option, nameBox, [this] { return CardOrAsk(); },
-        [this](QFileDialog *dialog) { return ExecuteCardDialog(dialog); });
+        [this](QFileDialog *dialog) { return ExecuteCardDialog(dialog); },
+        [this](const TCard &card, const QString &file) -> std::optional<QString> {
+            const std::optional<QStringList> onCard = Copies->Bring(card, {file}, Editor->Menu());
+            return onCard ? std::optional(onCard->first()) : std::nullopt;
+        });
     connect(picker->Action(), &QAction::triggered, this, Guarded([picker] { picker->Pick(); }));
     picker->ShowCard(MemoryCard);
     Pickers.at(PickerCount++) = picker;
@@ -294,6 +302,13 @@ TCard TCardSession::CardForDrop(const QString &file)
         return TCard(root);
     const QString folder = AskCardFolder(Window, ExecuteCardDialog);
     return folder.isEmpty() ? TCard() : TCard(folder);
+}
+
+QString TCardSession::CardName() const
+{
+    if (CardLabel && !CardLabel->isEmpty())
+        return PrintableFileName(*CardLabel);
+    return tr("in \"%1\"").arg(PrintableFileName(MemoryCard.RootFolder()));
 }
 
 void TCardSession::ShowIn(TCardLine *line)

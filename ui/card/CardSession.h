@@ -23,6 +23,7 @@ class QMenu;
 class QRadioButton;
 class QWidget;
 class TCardCheckWindow;
+class TCardCopies;
 class TCardLine;
 class TCardPicker;
 class TMenuEditor;
@@ -73,6 +74,8 @@ public:
     // The root of the FAT-family file system that holds a file, or nothing; tests replace it, as
     // they mount no card.
     TRootFinder FatRootOf;
+    // Brings games from elsewhere onto the card for drops and the pickers.
+    TCardCopies *const Copies;
 
     // Keeps the line up to date with the card in use, its label and its marks.
     void ShowIn(TCardLine *line);
@@ -129,6 +132,8 @@ public:
     // file system that holds the file, or else a folder that the user is asked for. It does not
     // come into use here; a card that is not known means the user cancelled.
     TCard CardForDrop(const QString &file);
+    // The card as questions name it: its label, else its folder.
+    QString CardName() const;
 
     // The "choose on the card" action of a kind's path box.
     void AddPicker(QLineEdit *box, TSlotKind kind, QRadioButton *option, QLineEdit *nameBox);

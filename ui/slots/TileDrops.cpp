@@ -1,6 +1,7 @@
 #include "TileDrops.h"
 
 #include "Card.h"
+#include "CardCopies.h"
 #include "CardSession.h"
 #include "ErrorReport.h"
 #include "FileDrops.h"
@@ -58,12 +59,15 @@ void TTileDrops::Take(int n, const QStringList &files)
     const TCard card = Cards->CardForDrop(files.first());
     if (!card.IsKnown())
         return;
-    const TTileDropPlan plan = PlanTileDrop(Editor->Menu(), n, files, card);
+    const std::optional<QStringList> onCard = Cards->Copies->Bring(card, files, Editor->Menu());
+    if (!onCard)
+        return;
+    const TTileDropPlan plan = PlanTileDrop(Editor->Menu(), n, *onCard, card);
     if (plan.IsRefused())
         throw std::runtime_error(DescribeRefusedDrop(plan).toStdString());
     if (!(card == Cards->Card()))
         Cards->SetCard(card);
-    Editor->DropFiles(n, plan.Fills);
+    Editor->DropFiles(n, plan.Fills, Cards->Copies->Brought() > 0);
     Tiles->Select(n);
     if (!plan.Unplaced.isEmpty())
         TellUser(Window, QMessageBox::Information, DescribeUnplacedFiles(plan));

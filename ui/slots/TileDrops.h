@@ -32,9 +32,10 @@ public:
     bool TileEvent(int n, QEvent *event);
 
     // Files dropped on slot n. The card that names them is the known one, or else the FAT file
-    // system that holds the first of them, or else a folder that the user is asked for. A drop
-    // that cannot be taken whole raises an error that lists why, and nothing changes, the card
-    // included; cancelling the question for the card's folder changes nothing either.
+    // system that holds the first of them, or else a folder that the user is asked for. Files
+    // from elsewhere are copied onto the card first, each after a question. A drop that cannot
+    // be taken whole raises an error that lists why, and nothing changes, the card included;
+    // cancelling a question changes nothing either.
     void Take(int n, const QStringList &files);
 
 private:
