@@ -237,10 +237,6 @@
         <translation>%1 wird nicht auf die Karte kopiert. %2</translation>
     </message>
     <message>
-        <source>Copy %1 (%2) onto the card %3 into %4? %5 free.</source>
-        <translation>%1 (%2) auf die Karte %3 nach %4 kopieren? %5 frei.</translation>
-    </message>
-    <message>
         <source>It is named %1 on the card. %2</source>
         <translation>Auf der Karte heißt sie %1. %2</translation>
     </message>
@@ -275,6 +271,12 @@
     <message>
         <source>&quot;%1&quot; is not a folder on the card that a slot&apos;s path can name.</source>
         <translation>„%1“ ist kein Ordner auf der Karte, den der Pfad eines Eintrags nennen kann.</translation>
+    </message>
+    <message>
+        <source>Copy %1 (%2) onto the card %3 into %4?
+%5 free on the card.</source>
+        <translation>%1 (%2) auf die Karte %3 nach %4 kopieren?
+%5 frei auf der Karte.</translation>
     </message>
 </context>
 <context>

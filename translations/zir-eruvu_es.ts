@@ -237,10 +237,6 @@
         <translation>%1 no se copia a la tarjeta. %2</translation>
     </message>
     <message>
-        <source>Copy %1 (%2) onto the card %3 into %4? %5 free.</source>
-        <translation>¿Copiar %1 (%2) a la tarjeta %3 en %4? %5 libres.</translation>
-    </message>
-    <message>
         <source>It is named %1 on the card. %2</source>
         <translation>En la tarjeta se llama %1. %2</translation>
     </message>
@@ -275,6 +271,12 @@
     <message>
         <source>&quot;%1&quot; is not a folder on the card that a slot&apos;s path can name.</source>
         <translation>«%1» no es una carpeta de la tarjeta que la ruta de una entrada pueda nombrar.</translation>
+    </message>
+    <message>
+        <source>Copy %1 (%2) onto the card %3 into %4?
+%5 free on the card.</source>
+        <translation>¿Copiar %1 (%2) a la tarjeta %3 en %4?
+%5 libres en la tarjeta.</translation>
     </message>
 </context>
 <context>

@@ -237,10 +237,6 @@
         <translation>%1 n&apos;est pas copié sur la carte. %2</translation>
     </message>
     <message>
-        <source>Copy %1 (%2) onto the card %3 into %4? %5 free.</source>
-        <translation>Copier %1 (%2) sur la carte %3 dans %4 ? %5 libres.</translation>
-    </message>
-    <message>
         <source>It is named %1 on the card. %2</source>
         <translation>Sur la carte, il s’appelle %1. %2</translation>
     </message>
@@ -275,6 +271,12 @@
     <message>
         <source>&quot;%1&quot; is not a folder on the card that a slot&apos;s path can name.</source>
         <translation>« %1 » n’est pas un dossier de la carte que le chemin d’une entrée peut nommer.</translation>
+    </message>
+    <message>
+        <source>Copy %1 (%2) onto the card %3 into %4?
+%5 free on the card.</source>
+        <translation>Copier %1 (%2) sur la carte %3 dans %4 ?
+%5 libres sur la carte.</translation>
     </message>
 </context>
 <context>

@@ -142,7 +142,7 @@ bool TCardCopies::Ask(const TCard &card, const TBootMenu &menu, TPlanned &planne
 bool TCardCopies::AskAbout(const TCard &card, TPlanned &planned, QByteArray &folder)
 {
     QString text =
-        tr("Copy %1 (%2) onto the card %3 into %4? %5 free.")
+        tr("Copy %1 (%2) onto the card %3 into %4?\n%5 free on the card.")
             .arg(NameOf(planned.Source), ReadableSize(quint64(QFileInfo(planned.Source).size())),
                  CardName(), FromAnsi(folder), FreeText(RoomFolder(card, planned.LocalFolder)));
     if (!planned.Target.Renamed.isEmpty())
