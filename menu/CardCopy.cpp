@@ -105,10 +105,18 @@ bool SameContent(int a, int b)
     }
 }
 
+// Opens a file for reading without waiting: a named pipe or a device would otherwise hold the
+// open until something writes to it, and neither is ever a game to copy. The caller tells a
+// regular file by fstat; for one, O_NONBLOCK changes nothing.
+int OpenForReading(const QString &name)
+{
+    return ::open(Native(name).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+}
+
 bool SameBytes(const QString &one, const QString &other)
 {
-    const int a = ::open(Native(one).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    const int b = ::open(Native(other).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    const int a = OpenForReading(one);
+    const int b = OpenForReading(other);
     struct stat first
     {
     };
@@ -166,14 +174,16 @@ public:
 
     TCopyOutcome Run(const TCopyProgress &progress)
     {
-        Source = ::open(Native(Job.Source).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+        Source = OpenForReading(Job.Source);
         struct stat info
         {
         };
         if (Source < 0 || ::fstat(Source, &info) != 0)
-            return ReadFailure(errno);
+            return ReadFailure(SystemText(errno));
+        if (S_ISDIR(info.st_mode))
+            return ReadFailure(SystemText(EISDIR));
         if (!S_ISREG(info.st_mode))
-            return ReadFailure(EISDIR);
+            return ReadFailure(QCoreApplication::translate("TCardCopy", "not a regular file"));
         RemoveLeftovers(Folder, CopyTempPrefix);
         const QString lack = LackOfRoom(info.st_size, FileNameFromNative(Folder));
         if (!lack.isEmpty())
@@ -188,11 +198,11 @@ public:
     }
 
 private:
-    TCopyOutcome ReadFailure(int code) const
+    TCopyOutcome ReadFailure(const QString &why) const
     {
         return {TCopyEnd::Failed,
                 QCoreApplication::translate("TCardCopy", "Cannot read \"%1\": %2.")
-                    .arg(PrintableFileName(Job.Source), SystemText(code))};
+                    .arg(PrintableFileName(Job.Source), why)};
     }
 
     TCopyOutcome WriteFailure(int code) const
@@ -229,7 +239,7 @@ private:
             if (got < 0 && errno == EINTR)
                 continue;
             if (got < 0)
-                return ReadFailure(errno);
+                return ReadFailure(SystemText(errno));
             if (got == 0)
                 return std::nullopt;
             if (!WriteAll(Temp, piece.get(), got))

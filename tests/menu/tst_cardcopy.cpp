@@ -12,6 +12,10 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
+#include <functional>
+#include <future>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +36,23 @@ QStringList AllEntriesOf(const QString &folder)
                                                  QDir::NoDotAndDotDot);
     entries.sort();
     return entries;
+}
+
+// Runs the call on a thread of its own and waits for it; a call that hangs in open() on the pipe
+// is set free by opening the pipe's other end, so that the test ends with a failure.
+template <typename T>
+bool FinishesUnaided(const std::function<T()> &call, const QString &pipe, T &result)
+{
+    std::future<T> done = std::async(std::launch::async, call);
+    const bool unaided = QTest::qWaitFor(
+        [&] { return done.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 20000);
+    if (!unaided) {
+        const int other = ::open(QFile::encodeName(pipe).constData(), O_RDWR | O_CLOEXEC);
+        if (other >= 0)
+            ::close(other);
+    }
+    result = done.get();
+    return unaided;
 }
 
 // The id of a process that has ended and been waited for.
@@ -65,6 +86,8 @@ private slots:
     void copies();
     void cancelledCopyLeavesNothing();
     void leftoversOfKilledCopiesGo();
+    void pipeAsSourceIsRefused();
+    void pipeOnTheCardDiffers();
 
 private:
     QTemporaryDir Scratch;
@@ -340,6 +363,45 @@ void TestCardCopy::leftoversOfKilledCopiesGo()
     expected << QStringLiteral("A.FXE");
     expected.sort();
     QCOMPARE(AllEntriesOf(folder), expected);
+}
+
+// A named pipe is no game: it is refused at once, never waited on until something writes to it.
+void TestCardCopy::pipeAsSourceIsRefused()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pipe = dir.filePath(QStringLiteral("Tetris.fxe"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("card"))));
+    const QString target = dir.filePath(QStringLiteral("card/Tetris.fxe"));
+    TCopyOutcome outcome;
+    QVERIFY(FinishesUnaided<TCopyOutcome>(
+        [&] {
+            return CopyOntoCard({pipe, target});
+        },
+        pipe, outcome));
+    QCOMPARE(outcome.End, TCopyEnd::Failed);
+    QVERIFY2(outcome.Error.contains(QStringLiteral("not a regular file")),
+             qPrintable(outcome.Error));
+    QCOMPARE(AllEntriesOf(dir.filePath(QStringLiteral("card"))), QStringList());
+}
+
+// A card in a local folder may hold a pipe of the copy's name; it is something else than the
+// game, to be replaced or kept beside.
+void TestCardCopy::pipeOnTheCardDiffers()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pipe = dir.filePath(QStringLiteral("Tetris.fxe"));
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString source = dir.filePath(QStringLiteral("game.fxe"));
+    QVERIFY(WriteFile(source, "program"));
+    TExistingFile existing;
+    QVERIFY(FinishesUnaided<TExistingFile>(
+        [&] { return FindExisting(source, dir.path(), QStringLiteral("TETRIS.FXE")); }, pipe,
+        existing));
+    QCOMPARE(existing.State, TExisting::Differs);
+    QCOMPARE(existing.FileName, pipe);
 }
 
 QTEST_GUILESS_MAIN(TestCardCopy)

@@ -98,7 +98,7 @@ void TestRbmCommands::tableIsWhole()
         QCOMPARE(FindRbmCommand(command->Name), command);
     }
     QCOMPARE(names, (QSet<QString>{"show", "build", "check", "new", "set", "clear", "swap", "copy",
-                                   "options"}));
+                                   "add", "options"}));
     QCOMPARE(FindRbmCommand(QStringLiteral("frobnicate")), nullptr);
 }
 
@@ -178,6 +178,8 @@ void TestRbmCommands::completionOffersSlotsAndKinds()
     QCOMPARE(Completions({tool, "set", "menu.rbm", "3", ""}), kinds);
     QCOMPARE(Completions({tool, "swap", "menu.rbm", "3", ""}), numbers);
     QCOMPARE(Completions({tool, "clear", "menu.rbm", "3", ""}), QSet<QString>());
+    QCOMPARE(Completions({tool, "add", "--to", "gp:\\games", "menu.rbm", ""}), numbers);
+    QCOMPARE(Completions({tool, "add", "--to", ""}), QSet<QString>());
     QCOMPARE(Completions({tool, "options", "menu.rbm", "--smc", ""}), (QSet<QString>{"on", "off"}));
 }
 

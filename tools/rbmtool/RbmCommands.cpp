@@ -10,8 +10,8 @@ constexpr qsizetype FormWidth = 28;
 const std::vector<const TRbmCommand *> &RbmCommands()
 {
     static const std::vector<const TRbmCommand *> commands{
-        &ShowCommand(),  &BuildCommand(), &CheckCommand(), &NewCommand(),     &SetCommand(),
-        &ClearCommand(), &SwapCommand(),  &CopyCommand(),  &OptionsCommand(),
+        &ShowCommand(),  &BuildCommand(), &CheckCommand(), &NewCommand(), &SetCommand(),
+        &ClearCommand(), &SwapCommand(),  &CopyCommand(),  &AddCommand(), &OptionsCommand(),
     };
     return commands;
 }

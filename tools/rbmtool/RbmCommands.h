@@ -14,6 +14,7 @@ const TRbmCommand &SetCommand();
 const TRbmCommand &ClearCommand();
 const TRbmCommand &SwapCommand();
 const TRbmCommand &CopyCommand();
+const TRbmCommand &AddCommand();
 const TRbmCommand &OptionsCommand();
 
 // Every command, in the order that the help lists them.

@@ -6,7 +6,9 @@
 #include "MenuFormatError.h"
 #include "MenuReader.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <unistd.h>
 
 namespace {
 
@@ -43,6 +45,12 @@ void TRbmContext::Error(const QString &message)
 {
     // A file name in the message may hold control characters or bytes that are not UTF-8.
     Err.write((QStringLiteral("rbmtool: ") + PrintableFileName(message) + u'\n').toUtf8());
+}
+
+QIODevice *TRbmContext::ErrorTerminal() const
+{
+    const auto *file = qobject_cast<QFile *>(&Err);
+    return file && file->handle() >= 0 && ::isatty(file->handle()) ? &Err : nullptr;
 }
 
 int TRbmContext::Failed(const std::exception &e)

@@ -27,6 +27,10 @@ public:
 
     // One line on standard error, "rbmtool: " first; file names in it are shown escaped.
     void Error(const QString &message);
+    // Standard error when it is a terminal, for a progress line that rewrites itself; otherwise
+    // nothing, so that a log or a pipe gets no carriage returns.
+    QIODevice *ErrorTerminal() const;
+
     // Reports the exception's message and returns the exit code for bad input.
     int Failed(const std::exception &e);
     // Reports wrong usage with a pointer to the help and returns its exit code.

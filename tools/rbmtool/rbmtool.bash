@@ -1,6 +1,6 @@
 # bash completion for rbmtool: its commands, each command's options and their values, menu files
 # (*.rbm) or JSON descriptions (*.json) where a command takes them, with folders to get there,
-# and the slot numbers and kind words of the editing commands.
+# the slot numbers and kind words of the editing commands, and the game files that add copies.
 
 _rbmtool_files()
 {
@@ -12,6 +12,20 @@ _rbmtool_files()
     )
 }
 
+# The files that a slot boots, in any case: FXE programs, BIN images and menu files.
+_rbmtool_games()
+{
+    local cur=$1 file
+    compopt -o filenames 2>/dev/null
+    COMPREPLY=()
+    while IFS= read -r file; do
+        case ${file,,} in
+            *.fxe | *.bin | *.rbm) COMPREPLY+=("$file") ;;
+        esac
+    done < <(compgen -f -- "$cur")
+    mapfile -t -O "${#COMPREPLY[@]}" COMPREPLY < <(compgen -d -- "$cur")
+}
+
 _rbmtool_words()
 {
     mapfile -t COMPREPLY < <(compgen -W "$1" -- "$2")
@@ -20,7 +34,7 @@ _rbmtool_words()
 _rbmtool()
 {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
-    local commands="show build check new set clear swap copy options"
+    local commands="show build check new set clear swap copy add options"
     local slots="1 2 3 4 5 6 7 8 9"
     local kinds="nothing fxe bin menu euroFw pacrom yafl explorer"
     local command="" word i operand=0 options_end=""
@@ -31,7 +45,7 @@ _rbmtool()
         elif [[ -z $options_end && $word == -* ]]; then
             # An option with a value takes the next word with it.
             case $word in
-                -o | --output | --card | --smc | --fxe-icons | --boot-gif) ((i++)) ;;
+                -o | --output | --card | --to | --smc | --fxe-icons | --boot-gif) ((i++)) ;;
             esac
         elif [[ -z $command ]]; then
             command=$word
@@ -54,6 +68,10 @@ _rbmtool()
             _rbmtool_words "on off" "$cur"
             return
             ;;
+        --to)
+            # A folder of the card, as the menu names it: nothing local to offer.
+            return
+            ;;
     esac
     if [[ -z $options_end && $cur == -* ]]; then
         local options
@@ -63,6 +81,7 @@ _rbmtool()
             check) options="--card --json --help" ;;
             new) options="--output -o --help" ;;
             set | clear | swap | copy) options="--help" ;;
+            add) options="--card --to --replace --keep-both --help" ;;
             options) options="--smc --fxe-icons --boot-gif --help" ;;
             *) options="--help --version" ;;
         esac
@@ -86,6 +105,13 @@ _rbmtool()
             elif [[ $command != clear ]] || ((operand == 1)); then
                 ((operand <= 2)) && _rbmtool_words "$slots" "$cur"
             fi
+            ;;
+        add)
+            case $operand in
+                0) _rbmtool_files "$cur" rbm ;;
+                1) _rbmtool_words "$slots" "$cur" ;;
+                2) _rbmtool_games "$cur" ;;
+            esac
             ;;
         options) ((operand == 0)) && _rbmtool_files "$cur" rbm ;;
         *) _rbmtool_files "$cur" rbm ;;
