@@ -278,6 +278,10 @@
         <translation>%1 (%2) auf die Karte %3 nach %4 kopieren?
 %5 frei auf der Karte.</translation>
     </message>
+    <message>
+        <source>The card is not mounted at %1: nothing is copied onto it. Put the card back and try again.</source>
+        <translation>Die Karte ist nicht unter %1 eingehängt: Es wird nichts darauf kopiert. Stecken Sie die Karte wieder ein und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 <context>
     <name>TCardCopy</name>
@@ -303,6 +307,10 @@
     <message>
         <source>Needs %1, the card has %2 free.</source>
         <translation>Benötigt %1, die Karte hat %2 frei.</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
     </message>
 </context>
 <context>

@@ -31,10 +31,10 @@
 <context>
     <name>TCardCopy</name>
     <message numerus="yes">
-        <source>With &quot;%1&quot; the path would be longer than the %n characters that a slot holds.</source>
+        <source>With "%1" the path would be longer than the %n characters that a slot holds.</source>
         <translation>
-            <numerusform>With &quot;%1&quot; the path would be longer than the %n character that a slot holds.</numerusform>
-            <numerusform>With &quot;%1&quot; the path would be longer than the %n characters that a slot holds.</numerusform>
+            <numerusform>With "%1" the path would be longer than the %n character that a slot holds.</numerusform>
+            <numerusform>With "%1" the path would be longer than the %n characters that a slot holds.</numerusform>
         </translation>
     </message>
 </context>

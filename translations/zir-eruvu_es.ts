@@ -278,6 +278,10 @@
         <translation>¿Copiar %1 (%2) a la tarjeta %3 en %4?
 %5 libres en la tarjeta.</translation>
     </message>
+    <message>
+        <source>The card is not mounted at %1: nothing is copied onto it. Put the card back and try again.</source>
+        <translation>La tarjeta no está montada en %1: no se copia nada en ella. Vuelva a insertar la tarjeta e inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>TCardCopy</name>
@@ -303,6 +307,10 @@
     <message>
         <source>Needs %1, the card has %2 free.</source>
         <translation>Necesita %1, la tarjeta tiene %2 libres.</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
     </message>
 </context>
 <context>

@@ -278,6 +278,10 @@
         <translation>Copier %1 (%2) sur la carte %3 dans %4 ?
 %5 libres sur la carte.</translation>
     </message>
+    <message>
+        <source>The card is not mounted at %1: nothing is copied onto it. Put the card back and try again.</source>
+        <translation>La carte n’est pas montée sur %1 : rien n’y est copié. Remettez la carte et réessayez.</translation>
+    </message>
 </context>
 <context>
     <name>TCardCopy</name>
@@ -303,6 +307,10 @@
     <message>
         <source>Needs %1, the card has %2 free.</source>
         <translation>Il faut %1, la carte a %2 de libre.</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>

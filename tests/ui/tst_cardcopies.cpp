@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QUndoStack>
@@ -86,6 +87,7 @@ private slots:
     void cancelMidCopyLeavesNothing();
     void severalFilesFillSeveralSlots();
     void pickerCopiesOntoTheCard();
+    void nothingCopiedWhileTheCardIsOut();
 
 private:
     QString Gpmm() const { return Fat->MountPoint() + QStringLiteral("/GPMM"); }
@@ -367,6 +369,25 @@ void TestCardCopies::pickerCopiesOntoTheCard()
     QCOMPARE(seen.size(), 1);
     QCOMPARE(ReadFile(Gpmm() + QStringLiteral("/Picked.fxe")), QByteArray("program"));
     QCOMPARE(Form->Edit1->text(), QStringLiteral("gp:\\GPMM\\Picked.fxe"));
+}
+
+// A card taken out leaves its bare folder behind: nothing may be copied there.
+void TestCardCopies::nothingCopiedWhileTheCardIsOut()
+{
+    const QString from = Outside->filePath(QStringLiteral("Tetris.fxe"));
+    QVERIFY(WriteFile(from, "program"));
+    QVERIFY2(Fat->Unmount(), qPrintable(Fat->Error()));
+    const auto remount = qScopeGuard([this] { QVERIFY2(Fat->Mount(), qPrintable(Fat->Error())); });
+    Form->Cards->MountsChanged();
+    QVERIFY(!Form->Cards->IsMounted());
+
+    const QList<TSeenBox> seen = Drop(1, {from}, InTurn({"Copy"}));
+
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].Icon, QMessageBox::Critical);
+    QVERIFY2(seen[0].Text.contains(QStringLiteral("nothing is copied")), qPrintable(seen[0].Text));
+    QCOMPARE(AllEntriesOf(Fat->MountPoint()), QStringList());
+    QCOMPARE(Form->Editor->UndoStack()->count(), 0);
 }
 
 // The program's own application, which reports the errors of its commands in message boxes.

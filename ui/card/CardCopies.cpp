@@ -75,9 +75,10 @@ QString ProgressText(const QString &name, qint64 done, qint64 total, qint64 mill
 
 } // namespace
 
-TCardCopies::TCardCopies(QWidget *window, TRunner run, std::function<QString()> cardName)
+TCardCopies::TCardCopies(QWidget *window, TRunner run, std::function<QString()> cardName,
+                         std::function<bool(const TCard &)> isThere)
     : QObject(window), Copier(CopyOntoCard), Window(window), Run(std::move(run)),
-      CardName(std::move(cardName))
+      CardName(std::move(cardName)), IsThere(std::move(isThere))
 {
 }
 
@@ -100,6 +101,10 @@ std::optional<QStringList> TCardCopies::Bring(const TCard &card, const QStringLi
         one.Source = file;
         planned << one;
     }
+    if (!planned.isEmpty() && !IsThere(card))
+        Fail(tr("The card is not mounted at %1: nothing is copied onto it. Put the card back "
+                "and try again.")
+                 .arg(PrintableFileName(card.RootFolder())));
     for (TPlanned &one : planned) {
         if (!Ask(card, menu, one))
             return std::nullopt;

@@ -27,8 +27,11 @@ public:
     using TRunner = std::function<bool(QFileDialog *)>;
     using TCopier = std::function<TCopyOutcome(const TCopyJob &, const TCopyProgress &)>;
 
-    // run shows the dialog that chooses another folder; cardName names the card in questions.
-    TCardCopies(QWidget *window, TRunner run, std::function<QString()> cardName);
+    // run shows the dialog that chooses another folder; cardName names the card in questions;
+    // isThere tells whether a card is mounted, for nothing may be copied into the bare folder
+    // that a card taken out leaves behind.
+    TCardCopies(QWidget *window, TRunner run, std::function<QString()> cardName,
+                std::function<bool(const TCard &)> isThere);
 
     // Does the copies; tests wrap it to hold a copy at a chosen moment.
     TCopier Copier;
@@ -66,5 +69,6 @@ private:
     QWidget *Window;
     TRunner Run;
     std::function<QString()> CardName;
+    std::function<bool(const TCard &)> IsThere;
     int BroughtCount = 0;
 };

@@ -80,7 +80,8 @@ TCardSession::TCardSession(QWidget *window, TMenuEditor *editor, TMenuFiles *fil
     : QObject(window), ExecuteCardDialog(RunModal), FatRootOf(FatMountRootOf),
       Copies(new TCardCopies(
           window, [this](QFileDialog *dialog) { return ExecuteCardDialog(dialog); },
-          [this] { return CardName(); })),
+          [this] { return CardName(); },
+          [this](const TCard &card) { return !(card == MemoryCard) || IsMounted(); })),
       MountTable(ThisMountTable),
       VolumeIdOf([](const QString &root) { return CardVolumeOf(root).VolumeId; }),
       LabelOf([](const QString &root) { return CardVolumeOf(root).Label; }), Window(window),
