@@ -10,6 +10,8 @@ BENCH_BUILD ?= build-bench
 BENCH_PAIRS ?= 9
 # Runs of the card that comes while the program runs, each with a minute of idling.
 CARD_WATCH_RUNS ?= 2
+# Pairs of copies of a 100 MB game onto a FUSE card, the program's against cp's.
+CARD_COPY_PAIRS ?= 5
 PREFIX ?= /usr/local
 # Which group of packages scripts/install-deps makes sure of; the targets below that need more
 # than building and running ask for their group, before CMake looks for the tools.
@@ -111,14 +113,18 @@ fuzz: deps
 	fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # Times the start-up against a plain-Qt build of the same window, BENCH_PAIRS pairs of runs; then
-# how soon a card mounted is shown, and what the window costs idling with a card.
+# how soon a card mounted is shown, and what the window costs idling with a card; last, the copy
+# of a game onto a card against cp. The copy's program is the menu library's, so it is built in
+# $(BUILD), only here.
 bench: DEPS = bench
 bench: build
 	@cmake -S bench -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
+	@cmake --build $(BUILD) -j $(JOBS) --target card-copy
 	bench/run-bench $(BUILD)/zir-eruvu $(BENCH_BUILD)/plain-window \
 		$(BENCH_BUILD)/paint-marker.so $(BENCH_PAIRS)
 	bench/card-watch $(BUILD)/zir-eruvu $(CARD_WATCH_RUNS)
+	bench/card-copy/run $(BUILD)/card-copy $(CARD_COPY_PAIRS)
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)
