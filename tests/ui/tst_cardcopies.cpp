@@ -88,6 +88,7 @@ private slots:
     void severalFilesFillSeveralSlots();
     void pickerCopiesOntoTheCard();
     void nothingCopiedWhileTheCardIsOut();
+    void chosenFolderTakesTheCopy();
 
 private:
     QString Gpmm() const { return Fat->MountPoint() + QStringLiteral("/GPMM"); }
@@ -388,6 +389,35 @@ void TestCardCopies::nothingCopiedWhileTheCardIsOut()
     QVERIFY2(seen[0].Text.contains(QStringLiteral("nothing is copied")), qPrintable(seen[0].Text));
     QCOMPARE(AllEntriesOf(Fat->MountPoint()), QStringList());
     QCOMPARE(Form->Editor->UndoStack()->count(), 0);
+}
+
+// "Choose folder…" takes any folder on the card; one elsewhere is refused and the question comes
+// back.
+void TestCardCopies::chosenFolderTakesTheCopy()
+{
+    const QString roms = Fat->MountPoint() + QStringLiteral("/roms");
+    QVERIFY(QDir().mkpath(roms));
+    const QString from = Outside->filePath(QStringLiteral("Tetris.fxe"));
+    QVERIFY(WriteFile(from, "program"));
+    QStringList folders{Outside->path(), roms};
+    Form->Cards->ExecuteCardDialog = [&](QFileDialog *dialog) {
+        dialog->setDirectory(folders.takeFirst());
+        return true;
+    };
+
+    const QList<TSeenBox> seen =
+        Drop(1, {from}, InTurn({"Choose folder…", "OK", "Choose folder…", "Copy"}));
+
+    QCOMPARE(seen.size(), 4);
+    QVERIFY2(seen[0].Text.contains(QStringLiteral("into gp:\\GPMM\\?")), qPrintable(seen[0].Text));
+    QCOMPARE(seen[1].Icon, QMessageBox::Warning);
+    QVERIFY2(seen[1].Text.contains(QStringLiteral("is not a folder on the card")),
+             qPrintable(seen[1].Text));
+    QVERIFY2(seen[3].Text.contains(QStringLiteral("into gp:\\roms\\?")), qPrintable(seen[3].Text));
+    QCOMPARE(ReadFile(roms + QStringLiteral("/Tetris.fxe")), QByteArray("program"));
+    QVERIFY(!QFileInfo::exists(Gpmm()));
+    const QByteArray menu = SaveAs(*Form, Scratch.filePath(QStringLiteral("chosen.rbm")));
+    QCOMPARE(SlotBytes(menu, 1), FxeSlotBytes("gp:\\roms\\Tetris.fxe", "Tetris"));
 }
 
 // The program's own application, which reports the errors of its commands in message boxes.
