@@ -308,6 +308,16 @@ QByteArray DefaultCopyFolder(const TCard &card, TSlotKind kind, const QList<QByt
     return kind == skMenu ? CardPrefix : CardPrefix + "GPMM\\";
 }
 
+QByteArray DefaultCopyFolder(const TCard &card, TSlotKind kind, const TBootMenu &menu)
+{
+    QList<QByteArray> paths;
+    for (int n = 1; n <= SlotCount; ++n) {
+        if (menu.Slots[n].Kind == kind)
+            paths << menu.Slots[n].Path;
+    }
+    return DefaultCopyFolder(card, kind, paths);
+}
+
 QString LocalCopyFolder(const TCard &card, const QByteArray &folder)
 {
     if (!card.IsKnown() || !IsOnCard(folder))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BootMenu.h"
 #include "Card.h"
 #include "SlotKind.h"
 
@@ -30,6 +31,8 @@ struct TCopyTarget
 // that paths (a menu's slot paths of that kind) name on the card, or else gp:\GPMM\ for programs
 // and images and the card's root for menus.
 QByteArray DefaultCopyFolder(const TCard &card, TSlotKind kind, const QList<QByteArray> &paths);
+// The same for the paths of the menu's slots of that kind.
+QByteArray DefaultCopyFolder(const TCard &card, TSlotKind kind, const TBootMenu &menu);
 
 // The local folder of a gp:\ folder path on the card; empty when it is not a folder there.
 QString LocalCopyFolder(const TCard &card, const QByteArray &folder);

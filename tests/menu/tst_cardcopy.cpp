@@ -205,8 +205,15 @@ void TestCardCopy::defaultFolders()
                                   "gp:\\other\\x.fxe", "gp:\\other\\y.fxe", "gp:\\other\\z.fxe"};
     QCOMPARE(DefaultCopyFolder(card, skFxe, paths), QByteArray("gp:\\games\\"));
     QCOMPARE(DefaultCopyFolder(card, skFxe, {"gp:\\GPMM\\C.FXE"}), QByteArray("gp:\\GPMM\\"));
-    QCOMPARE(DefaultCopyFolder(card, skBin, {}), QByteArray("gp:\\GPMM\\"));
-    QCOMPARE(DefaultCopyFolder(card, skMenu, {}), QByteArray("gp:\\"));
+    QCOMPARE(DefaultCopyFolder(card, skBin, TBootMenu()), QByteArray("gp:\\GPMM\\"));
+    QCOMPARE(DefaultCopyFolder(card, skMenu, TBootMenu()), QByteArray("gp:\\"));
+    // From a menu: only its slots of that kind count.
+    TBootMenu menu;
+    menu.Slots[1] = {skFxe, "gp:\\Games\\A.FXE", "A"};
+    menu.Slots[2] = {skBin, "gp:\\GPMM\\C.FXE", "C"};
+    QCOMPARE(DefaultCopyFolder(card, skFxe, menu), QByteArray("gp:\\Games\\"));
+    QCOMPARE(DefaultCopyFolder(card, skBin, menu), QByteArray("gp:\\GPMM\\"));
+    QCOMPARE(DefaultCopyFolder(card, skMenu, menu), QByteArray("gp:\\"));
 
     QCOMPARE(LocalCopyFolder(card, "gp:\\"), card.RootFolder());
     QCOMPARE(LocalCopyFolder(card, "gp:\\games\\"), card.RootFolder() + QStringLiteral("/Games"));

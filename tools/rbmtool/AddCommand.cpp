@@ -97,16 +97,6 @@ std::optional<QByteArray> FolderOption(const QString &to)
     return folder + '\\';
 }
 
-QList<QByteArray> PathsOfKind(const TBootMenu &menu, TSlotKind kind)
-{
-    QList<QByteArray> paths;
-    for (int n = 1; n <= SlotCount; ++n) {
-        if (menu.Slots[n].Kind == kind)
-            paths << menu.Slots[n].Path;
-    }
-    return paths;
-}
-
 // Sets the slot in the menu file, once the card holds what it boots, and tells what was done;
 // returns the exit code.
 int FillSlot(TRbmContext &context, const QString &menuFile, const TAddition &add,
@@ -230,7 +220,7 @@ int CopyAndFill(TRbmContext &context, const QString &menuFile, TAddition &add)
 std::optional<int> PlanTarget(TRbmContext &context, const QCommandLineParser &parser,
                               const TCard &card, const TBootMenu &menu, TAddition &add)
 {
-    QByteArray folder = DefaultCopyFolder(card, add.Kind, PathsOfKind(menu, add.Kind));
+    QByteArray folder = DefaultCopyFolder(card, add.Kind, menu);
     if (parser.isSet(ToOption)) {
         const std::optional<QByteArray> to = FolderOption(parser.value(ToOption));
         if (!to)

@@ -32,17 +32,6 @@ QString NameOf(const QString &file)
     return PrintableFileName(QFileInfo(file).fileName());
 }
 
-// The paths of the menu's slots of that kind, which tell where such files go on the card.
-QList<QByteArray> PathsOfKind(const TBootMenu &menu, TSlotKind kind)
-{
-    QList<QByteArray> paths;
-    for (int n = 1; n <= SlotCount; ++n) {
-        if (menu.Slots[n].Kind == kind)
-            paths << menu.Slots[n].Path;
-    }
-    return paths;
-}
-
 // A folder that is still to be made lies below the card's root: its room is the root's.
 QString RoomFolder(const TCard &card, const QString &localFolder)
 {
@@ -121,7 +110,7 @@ std::optional<QStringList> TCardCopies::Bring(const TCard &card, const QStringLi
 bool TCardCopies::Ask(const TCard &card, const TBootMenu &menu, TPlanned &planned)
 {
     const TSlotKind kind = *DroppedFileKind(planned.Source);
-    QByteArray folder = DefaultCopyFolder(card, kind, PathsOfKind(menu, kind));
+    QByteArray folder = DefaultCopyFolder(card, kind, menu);
     for (;;) {
         const std::optional<TCopyTarget> target =
             FittingTarget(folder, QFileInfo(planned.Source).fileName());
