@@ -166,7 +166,10 @@ check_completion()
     touch "$folder/menu.rbm" "$folder/menu.json" "$folder/notes.txt" "$folder/old menu.rbm"
     # line typed so far => the completions offered, separated by |
     local cases=(
-        'rbmtool => build|check|clear|copy|new|options|set|show|swap'
+        'rbmtool => add|build|check|clear|copy|new|options|set|show|swap'
+        'rbmtool a=> add'
+        'rbmtool add --=> --card|--help|--keep-both|--replace|--to'
+        'rbmtool add menu.rbm 3 --card => cards'
         'rbmtool s=> set|show|swap'
         'rbmtool -=> --help|--version'
         'rbmtool show => cards|menu.rbm|old menu.rbm'
