@@ -35,8 +35,16 @@ function(zir_add_translations target)
             VERBATIM)
         list(APPEND qm_files ${qm})
     endforeach()
+    # English, read at every start in an English locale, is stored as it is, so that such a start
+    # unpacks nothing; the others are packed with zlib, which is the smallest decompressor to bring
+    # into memory, and keep the program file, most of which a start maps, smaller.
+    list(POP_BACK qm_files english)
     qt_add_resources(${target} "translations" PREFIX "/translations"
-                     BASE ${CMAKE_CURRENT_BINARY_DIR}/translations FILES ${qm_files})
+                     BASE ${CMAKE_CURRENT_BINARY_DIR}/translations FILES ${qm_files}
+                     OPTIONS --compress-algo zlib)
+    qt_add_resources(${target} "translations-en" PREFIX "/translations"
+                     BASE ${CMAKE_CURRENT_BINARY_DIR}/translations FILES ${english}
+                     OPTIONS --no-compress)
 
     # The texts are found in every library the window shows words from.
     if(ZIR_LUPDATE)
