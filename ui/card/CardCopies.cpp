@@ -90,7 +90,9 @@ std::optional<QStringList> TCardCopies::Bring(const TCard &card, const QStringLi
         one.Source = file;
         planned << one;
     }
-    if (!planned.isEmpty() && !IsThere(card))
+    if (planned.isEmpty())
+        return files;
+    if (!IsThere(card))
         Fail(tr("The card is not mounted at %1: nothing is copied onto it. Put the card back "
                 "and try again.")
                  .arg(PrintableFileName(card.RootFolder())));

@@ -3,8 +3,14 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
+#include <QTimer>
 
 namespace {
+
+// How often a busy mount is tried, and how long apart: a file closed just before is released
+// within milliseconds; a file that a program keeps open is reported after about half a second.
+constexpr int BusyAttempts = 6;
+constexpr std::chrono::milliseconds BusyPause{100};
 
 QString Fusermount()
 {
@@ -24,6 +30,14 @@ TFuseUnmount::TFuseUnmount(QObject *parent) : QObject(parent) {}
 
 void TFuseUnmount::Start(const QString &mountPoint)
 {
+    MountPoint = mountPoint;
+    Attempts = 0;
+    Run();
+}
+
+void TFuseUnmount::Run()
+{
+    ++Attempts;
     const QString program = Fusermount();
     if (program.isEmpty()) {
         emit Finished({TUnmountOutcome::TResult::Failed,
@@ -39,7 +53,7 @@ void TFuseUnmount::Start(const QString &mountPoint)
         if (error == QProcess::FailedToStart)
             Ended(process);
     });
-    process->start(program, {QStringLiteral("-u"), mountPoint});
+    process->start(program, {QStringLiteral("-u"), MountPoint});
 }
 
 void TFuseUnmount::Ended(QProcess *process)
@@ -52,6 +66,8 @@ void TFuseUnmount::Ended(QProcess *process)
     const QString error = QString::fromLocal8Bit(process->readAllStandardError()).trimmed();
     if (process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0)
         emit Finished({TUnmountOutcome::TResult::Ejected, {}});
+    else if (SaysBusy(error) && Attempts < BusyAttempts)
+        QTimer::singleShot(BusyPause, this, &TFuseUnmount::Run);
     else if (SaysBusy(error))
         emit Finished({TUnmountOutcome::TResult::Busy, error});
     else
