@@ -29,21 +29,6 @@ QString PlaceFile(const QString &file, const TCard &card, TMenuSlot &slot)
 
 } // namespace
 
-std::optional<TSlotKind> DroppedFileKind(const QString &fileName)
-{
-    const QString base = fileName.section(QLatin1Char('/'), -1);
-    const qsizetype dot = base.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0)
-        return std::nullopt;
-    const QString extension = base.mid(dot + 1);
-    for (const TSlotKindInfo &info : SlotKinds) {
-        if (info.Extension &&
-            extension.compare(QLatin1String(info.Extension), Qt::CaseInsensitive) == 0)
-            return info.Kind;
-    }
-    return std::nullopt;
-}
-
 QList<int> DropSlotOrder(const TBootMenu &menu, int n)
 {
     QList<int> order{n};

@@ -2,6 +2,7 @@
 
 #include "BootMenu.h"
 #include "Card.h"
+#include "SlotText.h"
 
 #include <QList>
 #include <QString>
@@ -37,9 +38,6 @@ struct TTileDropPlan
 
     bool IsRefused() const { return !Refusals.isEmpty(); }
 };
-
-// The kind that a file of this name boots, by its extension in any case: .fxe, .bin, .rbm.
-std::optional<TSlotKind> DroppedFileKind(const QString &fileName);
 
 // The slots that files dropped on slot n fill, in order: n itself, then the empty slots after it.
 QList<int> DropSlotOrder(const TBootMenu &menu, int n);

@@ -30,3 +30,6 @@ QString DescribeSlot(int n, const TMenuSlot &slot);
 // last extension), as far as it fits a slot's name. Characters that Windows-1252 cannot hold and
 // control characters are left out, so the result can be written as it is.
 QString SuggestSlotName(const QString &fileName);
+
+// The kind that a file of this name boots, by its extension in any case: .fxe, .bin, .rbm.
+std::optional<TSlotKind> DroppedFileKind(const QString &fileName);

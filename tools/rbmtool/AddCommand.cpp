@@ -38,20 +38,6 @@ struct TAddition
     QString Other;          // with --keep-both: the path of the file that the copy stays beside
 };
 
-// The kind of slot that boots a file of that name, by its extension in any case, as a file
-// dropped on a tile finds it.
-std::optional<TSlotKind> KindOfFile(const QString &file)
-{
-    const QString base = QFileInfo(file).fileName();
-    const qsizetype dot = base.lastIndexOf(u'.');
-    for (const TSlotKindInfo &info : SlotKinds) {
-        if (dot >= 0 && info.Extension &&
-            base.mid(dot + 1).compare(QLatin1String(info.Extension), Qt::CaseInsensitive) == 0)
-            return info.Kind;
-    }
-    return std::nullopt;
-}
-
 QString Shown(const QByteArray &ansi)
 {
     return PrintableFileName(FromAnsi(ansi));
@@ -278,7 +264,7 @@ std::optional<int> CheckOperands(TRbmContext &context, const QStringList &operan
     if (add.Source == TRbmContext::StandardStream)
         return context.UsageError(
             QStringLiteral("add: the game is copied from a file; standard input (-) is none."));
-    const std::optional<TSlotKind> kind = KindOfFile(add.Source);
+    const std::optional<TSlotKind> kind = DroppedFileKind(add.Source);
     if (!kind) {
         context.Error(QStringLiteral("add: \"%1\" is not a file that a slot boots: only FXE "
                                      "programs (.fxe), BIN images (.bin) and menu files (.rbm) "

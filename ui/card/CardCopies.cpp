@@ -4,7 +4,7 @@
 #include "FileName.h"
 #include "FreeSpace.h"
 #include "ProgramMessage.h"
-#include "TileDropPlan.h"
+#include "SlotText.h"
 
 #include <QDir>
 #include <QElapsedTimer>
