@@ -48,6 +48,10 @@ TMenuEditor::TMenuEditor(QObject *parent)
       FileSystemOf([](const QString &folder) { return TFileSystemId::OfFolder(folder); }),
       Steps(new QUndoStack(this)), CleanImage(EncodeBootMenu(Document))
 {
+    // Qt takes a limit only while the stack is empty, so it is set before the first step. Whether
+    // the document is modified is told by its bytes, not by the stack's clean index, so a clean
+    // state that drops off the bottom of the history changes nothing there.
+    Steps->setUndoLimit(HistoryDepth);
     connect(Steps, &QUndoStack::indexChanged, this, &TMenuEditor::Stepped);
 }
 

@@ -22,11 +22,16 @@ class QUndoStack;
 // The history holds changes to the menu's content only. Which file is current is not part of
 // it: opening a file or starting a new menu begins a new history, so no undo or redo can bring
 // back a menu of another file under the current file's name.
+//
+// The history keeps the newest HistoryDepth steps: in a long session the oldest drop off as new
+// ones come, so that the memory a session holds stays bounded however long it runs.
 class TMenuEditor : public QObject
 {
     Q_OBJECT
 
 public:
+    static constexpr int HistoryDepth = 1000;
+
     explicit TMenuEditor(QObject *parent = nullptr);
 
     const TBootMenu &Menu() const { return Document; }

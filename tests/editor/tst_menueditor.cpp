@@ -50,6 +50,8 @@ private slots:
     void editTellsExactlyTheChangedSlots();
     void undoAndRedoTellTheSameSlots();
     void undoKeepsTheSelection();
+    void historyKeepsTheNewestSteps_data();
+    void historyKeepsTheNewestSteps();
     void editThatWritesNothingNewIsNoStep_data();
     void editThatWritesNothingNewIsNoStep();
     void modifiedFollowsTheBytesNotTheHistory_data();
@@ -118,6 +120,57 @@ void TestMenuEditor::undoAndRedoTellTheSameSlots()
     editor.UndoStack()->redo();
     QCOMPARE(Slots(slotSpy), (QList<int>{5, 5}));
     QVERIFY(editor.Menu() == changed);
+}
+
+// Step n changes slot 1 to a file of its own, so that each step's menu differs from the others.
+static QByteArray StepPath(int n)
+{
+    return "gp:\\gpmm\\g" + QByteArray::number(n) + ".fxe";
+}
+
+void TestMenuEditor::historyKeepsTheNewestSteps_data()
+{
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("fewer than the depth") << 10 << 10;
+    QTest::newRow("one below the depth") << 999 << 999;
+    QTest::newRow("exactly the depth") << 1000 << 1000;
+    QTest::newRow("one beyond") << 1001 << 1000;
+    QTest::newRow("far beyond") << 2500 << 1000;
+}
+
+void TestMenuEditor::historyKeepsTheNewestSteps()
+{
+    QFETCH(int, steps);
+    QFETCH(int, kept);
+    QCOMPARE(TMenuEditor::HistoryDepth, 1000);
+
+    TMenuEditor editor;
+    editor.SelectSlot(1);
+    for (int n = 1; n <= steps; ++n)
+        QVERIFY(editor.ChangeSlot(skFxe, StepPath(n), "S"));
+    QCOMPARE(editor.UndoStack()->count(), kept);
+
+    // The newest steps undo one by one, down to the oldest one kept; what came before is gone.
+    for (int n = steps; n > steps - kept; --n) {
+        QCOMPARE(editor.Menu().Slots[1].Path, StepPath(n));
+        QVERIFY(editor.UndoStack()->canUndo());
+        editor.UndoStack()->undo();
+    }
+    QVERIFY(!editor.UndoStack()->canUndo());
+    const bool backToStart = kept == steps;
+    QCOMPARE(editor.Menu().Slots[1].Path, backToStart ? QByteArray() : StepPath(steps - kept));
+    // The bytes tell whether the menu is modified: the empty start can no longer be reached.
+    QCOMPARE(editor.IsModified(), !backToStart);
+
+    // Redo brings every kept step back, and a new step still undoes.
+    for (int n = 0; n < kept; ++n)
+        editor.UndoStack()->redo();
+    QCOMPARE(editor.Menu().Slots[1].Path, StepPath(steps));
+    QVERIFY(editor.ChangeSlot(skFxe, StepPath(steps + 1), "S"));
+    QCOMPARE(editor.UndoStack()->count(), qMin(steps + 1, TMenuEditor::HistoryDepth));
+    editor.UndoStack()->undo();
+    QCOMPARE(editor.Menu().Slots[1].Path, StepPath(steps));
 }
 
 void TestMenuEditor::undoKeepsTheSelection()
