@@ -12,6 +12,9 @@ BENCH_PAIRS ?= 9
 CARD_WATCH_RUNS ?= 2
 # Pairs of copies of a 100 MB game onto a FUSE card, the program's against cp's.
 CARD_COPY_PAIRS ?= 5
+# Random user actions fed to the window by the soak, whose memory after them is compared with its
+# memory after the first 1,000.
+SOAK_EVENTS ?= 20000
 PREFIX ?= /usr/local
 # Which group of packages scripts/install-deps makes sure of; the targets below that need more
 # than building and running ask for their group, before CMake looks for the tools.
@@ -113,18 +116,20 @@ fuzz: deps
 	fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # Times the start-up against a plain-Qt build of the same window, BENCH_PAIRS pairs of runs; then
-# how soon a card mounted is shown, and what the window costs idling with a card; last, the copy
-# of a game onto a card against cp. The copy's program is the menu library's, so it is built in
-# $(BUILD), only here.
+# how soon a card mounted is shown, and what the window costs idling with a card; then the copy
+# of a game onto a card against cp; last, the soak: whether the window's memory stays flat over
+# SOAK_EVENTS random user actions. The copy's and the soak's programs are the program's own
+# libraries, so they are built in $(BUILD), only here.
 bench: DEPS = bench
 bench: build
 	@cmake -S bench -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
-	@cmake --build $(BUILD) -j $(JOBS) --target card-copy
+	@cmake --build $(BUILD) -j $(JOBS) --target card-copy soak
 	bench/run-bench $(BUILD)/zir-eruvu $(BENCH_BUILD)/plain-window \
 		$(BENCH_BUILD)/paint-marker.so $(BENCH_PAIRS)
 	bench/card-watch $(BUILD)/zir-eruvu $(CARD_WATCH_RUNS)
 	bench/card-copy/run $(BUILD)/card-copy $(CARD_COPY_PAIRS)
+	bench/soak/run $(BUILD)/soak $(SOAK_EVENTS)
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)
