@@ -8,6 +8,7 @@
 #include "ErrorReport.h"
 #include "FileDrops.h"
 #include "KindChoice.h"
+#include "ManualWindow.h"
 #include "MenuEditor.h"
 #include "MenuFiles.h"
 #include "MenuUndoKeys.h"
@@ -283,6 +284,7 @@ void TForm1::ConnectCommands()
         Id::CheckCard, [this] { Cards->CheckCard(); }, cardKnown);
     Commands->Bind(
         Id::EjectCard, [this] { Ejector->Eject(); }, [this] { return Ejector->CanEject(); });
+    Commands->Bind(Id::Manual, [this] { ShowManual(); });
     Commands->Bind(Id::About, [this] { ShowAbout(this); });
     Commands->Bind(Id::Quit, [this] { close(); });
     // Explorer's option is greyed, so its icon has this key for the keyboard.
@@ -308,6 +310,15 @@ void TForm1::ConnectTileCommands()
     Commands->Bind(Id::SwapWith, [this](int n, int other) { Tiles->Swap(n, other); });
     Commands->Bind(Id::OpenSubMenu, TCommands::TRun([this](int n) { Tiles->OpenSubMenu(n); }),
                    [this](int n) { return Tiles->CanOpenSubMenu(n); });
+}
+
+void TForm1::ShowManual()
+{
+    if (!Manual)
+        Manual = new TManualWindow(TManualWindow::DefaultFolders(), this);
+    Manual->show();
+    Manual->raise();
+    Manual->activateWindow();
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent *event)
