@@ -11,8 +11,10 @@
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 
 namespace {
@@ -50,6 +52,8 @@ private slots:
     void f1OpensTheManualWithItsTitle();
     void picturesOfTheManualAreFound_data();
     void picturesOfTheManualAreFound();
+    void linksToSectionsLeadThere_data();
+    void linksToSectionsLeadThere();
     void missingManualSaysWhereItLooked_data();
     void missingManualSaysWhereItLooked();
     void buildFolderFindsTheSourcesManual();
@@ -102,6 +106,33 @@ void TestManual::picturesOfTheManualAreFound()
     QVERIFY2(loaded.isValid(), qPrintable(picture));
     QImage image;
     QVERIFY2(image.loadFromData(loaded.toByteArray()), qPrintable(picture));
+}
+
+void TestManual::linksToSectionsLeadThere_data()
+{
+    QTest::addColumn<QString>("anchor");
+    const QRegularExpression link(QStringLiteral(R"(\]\(#([^)]+)\))"));
+    QSet<QString> anchors;
+    for (auto match = link.globalMatch(ReadManual()); match.hasNext();)
+        anchors << match.next().captured(1);
+    QVERIFY2(anchors.size() >= 5, "the manual links to few of its sections");
+    for (const QString &anchor : std::as_const(anchors))
+        QTest::newRow(qPrintable(anchor)) << anchor;
+}
+
+// Each link of the manual to one of its sections names a heading of the shown text, so that
+// following it scrolls there.
+void TestManual::linksToSectionsLeadThere()
+{
+    QFETCH(QString, anchor);
+    TManualWindow window({QStringLiteral(ZIR_DOCS_DIR)});
+    const QTextDocument *document = TextOf(window)->document();
+    bool found = false;
+    for (QTextBlock block = document->begin(); block.isValid() && !found; block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd() && !found; ++fragment)
+            found = fragment.fragment().charFormat().anchorNames().contains(anchor);
+    }
+    QVERIFY2(found, qPrintable(anchor));
 }
 
 void TestManual::missingManualSaysWhereItLooked_data()

@@ -4,7 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace {
@@ -22,6 +25,31 @@ QString FirstHeading(const QString &markdown)
     return {};
 }
 
+// The name a heading is linked by, as Markdown hosts make it: "What a save guarantees" is
+// #what-a-save-guarantees.
+QString AnchorOf(const QString &heading)
+{
+    static const QRegularExpression notInName(QStringLiteral("[^\\w\\- ]"),
+                                              QRegularExpression::UseUnicodePropertiesOption);
+    return heading.toLower().remove(notInName).replace(u' ', u'-');
+}
+
+// Qt's Markdown reader gives headings no anchors, so the manual's links to its own sections
+// would lead nowhere: each heading is named as the links name it.
+void NameHeadings(QTextDocument *document)
+{
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 0)
+            continue;
+        QTextCursor cursor(block);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        QTextCharFormat format;
+        format.setAnchor(true);
+        format.setAnchorNames({AnchorOf(block.text())});
+        cursor.mergeCharFormat(format);
+    }
+}
+
 } // namespace
 
 TManualWindow::TManualWindow(const QStringList &folders, QWidget *parent)
@@ -35,7 +63,7 @@ TManualWindow::TManualWindow(const QStringList &folders, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Text);
-    resize(720, 640);
+    resize(800, 700);
     for (const QString &folder : folders) {
         const QString fileName = QDir(folder).filePath(ManualName);
         if (QFileInfo(fileName).isFile()) {
@@ -70,6 +98,7 @@ void TManualWindow::ShowManual(const QString &fileName)
     // Pictures are named relative to the manual, as in docs/images/.
     Text->setSearchPaths({QFileInfo(fileName).absolutePath()});
     Text->setMarkdown(markdown);
+    NameHeadings(Text->document());
     const QString heading = FirstHeading(markdown);
     setWindowTitle(heading.isEmpty() ? tr("ZIR eruvu manual") : heading);
     Shown = fileName;
