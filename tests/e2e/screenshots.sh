@@ -26,8 +26,8 @@ shown=$( (grep -o '](docs/images/[^)]*\.png)' "$source/README.md" || true
 for name in $shown; do
     [[ -f "$pictures/$name" ]] || fail "the documents show $name, which the script did not take"
     read -r width height colours < <(identify -format '%w %h %k\n' "$pictures/$name")
-    ((width >= 400 && width < 800 && height >= 300 && height < 500)) ||
-        fail "$name is ${width}x$height, not the size of a window"
+    ((width >= 200 && width < 800 && height >= 200 && height < 500)) ||
+        fail "$name is ${width}x$height, not the size of a window or a menu"
     ((colours >= 30)) || fail "$name has only $colours colours"
 done
 
