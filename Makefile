@@ -96,10 +96,12 @@ screenshot: DEPS = test
 screenshot: build
 	scripts/screenshot $(BUILD)/zir-eruvu docs/screenshot.png
 
-# The pictures of the README's five steps and of the manual, docs/images/*.png, taken from the
-# real program under Xvfb with a FAT card image (root with FUSE; a plain folder elsewhere).
+# Every picture of the README and the manual: the README's first one, and the five steps and the
+# manual's pictures in docs/images/, taken from the real program under Xvfb with a FAT card image
+# (root with FUSE; a plain folder elsewhere).
 screenshots: DEPS = test
 screenshots: build
+	scripts/screenshot $(BUILD)/zir-eruvu docs/screenshot.png
 	scripts/screenshots $(BUILD)/zir-eruvu docs/images
 
 # Redraws the artwork in assets/ with our own drawing program.
