@@ -74,6 +74,17 @@ TManualWindow::TManualWindow(const QStringList &folders, QWidget *parent)
     ShowMissing(folders);
 }
 
+TManualWindow *TManualWindow::ShowFor(QWidget *window)
+{
+    auto *manual = window->findChild<TManualWindow *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!manual)
+        manual = new TManualWindow(DefaultFolders(), window);
+    manual->show();
+    manual->raise();
+    manual->activateWindow();
+    return manual;
+}
+
 QStringList TManualWindow::DefaultFolders()
 {
     const QString programFolder = QCoreApplication::applicationDirPath();

@@ -17,6 +17,10 @@ public:
     // FOLDERS are looked in, in order, for manual.md and the pictures it shows.
     explicit TManualWindow(const QStringList &folders, QWidget *parent = nullptr);
 
+    // Shows the manual beside WINDOW: the window that is open already is brought forward rather
+    // than a second one opened.
+    static TManualWindow *ShowFor(QWidget *window);
+
     // Where the manual lies: share/doc/zir-eruvu beside an installed program's bin folder, and,
     // for a program run from its build folder, the sources' docs folder.
     static QStringList DefaultFolders();

@@ -284,7 +284,7 @@ void TForm1::ConnectCommands()
         Id::CheckCard, [this] { Cards->CheckCard(); }, cardKnown);
     Commands->Bind(
         Id::EjectCard, [this] { Ejector->Eject(); }, [this] { return Ejector->CanEject(); });
-    Commands->Bind(Id::Manual, [this] { ShowManual(); });
+    Commands->Bind(Id::Manual, [this] { TManualWindow::ShowFor(this); });
     Commands->Bind(Id::About, [this] { ShowAbout(this); });
     Commands->Bind(Id::Quit, [this] { close(); });
     // Explorer's option is greyed, so its icon has this key for the keyboard.
@@ -310,15 +310,6 @@ void TForm1::ConnectTileCommands()
     Commands->Bind(Id::SwapWith, [this](int n, int other) { Tiles->Swap(n, other); });
     Commands->Bind(Id::OpenSubMenu, TCommands::TRun([this](int n) { Tiles->OpenSubMenu(n); }),
                    [this](int n) { return Tiles->CanOpenSubMenu(n); });
-}
-
-void TForm1::ShowManual()
-{
-    if (!Manual)
-        Manual = new TManualWindow(TManualWindow::DefaultFolders(), this);
-    Manual->show();
-    Manual->raise();
-    Manual->activateWindow();
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent *event)

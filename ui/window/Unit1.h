@@ -2,7 +2,6 @@
 
 #include "BootMenu.h"
 
-#include <QPointer>
 #include <QWidget>
 
 class QCheckBox;
@@ -19,7 +18,6 @@ class TCommands;
 class TImage;
 class TKindChoice;
 class TMenuEditor;
-class TManualWindow;
 class TMenuFiles;
 class TMenuUndoKeys;
 class TSaveDialog;
@@ -115,13 +113,10 @@ private:
     void StoreOptions();
     void DescribeBootGif();
     void SelectTile(int n);
-    void ShowManual();
 
     TKindChoice *Kinds = nullptr;
     TMenuUndoKeys *UndoKeys = nullptr;
     bool FocusedOnce = false;
-    // The manual's window while it is open: F1 brings it forward instead of opening another.
-    QPointer<TManualWindow> Manual;
 };
 
 // The program's one window, set by the start-up.
