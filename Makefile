@@ -23,7 +23,7 @@ DEPS = run
 # keeps what it was configured with (warnings stay warnings in a fresh one).
 WERROR =
 
-.PHONY: all deps configure build sanitized run test install uninstall package screenshot assets \
+.PHONY: all deps configure build sanitized run test install uninstall package screenshot screenshots assets \
 	contact-sheet fuzz bench clean
 
 all: build
@@ -98,6 +98,14 @@ package: build
 screenshot: DEPS = test
 screenshot: build
 	scripts/screenshot $(BUILD)/zir-eruvu docs/screenshot.png
+
+# Every picture of the README and the manual: the README's first one, and the five steps and the
+# manual's pictures in docs/images/, taken from the real program under Xvfb with a FAT card image
+# (root with FUSE; a plain folder elsewhere).
+screenshots: DEPS = test
+screenshots: build
+	scripts/screenshot $(BUILD)/zir-eruvu docs/screenshot.png
+	scripts/screenshots $(BUILD)/zir-eruvu docs/images
 
 # Redraws the artwork in assets/ with our own drawing program.
 assets: build

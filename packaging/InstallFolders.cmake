@@ -9,7 +9,8 @@ set(ZIR_INSTALL_FOLDERS
     ${CMAKE_INSTALL_DATADIR}/metainfo
     ${CMAKE_INSTALL_DATADIR}/mime/packages
     ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
-    ${CMAKE_INSTALL_DATADIR}/doc/zir-eruvu)
+    ${CMAKE_INSTALL_DATADIR}/doc/zir-eruvu
+    ${CMAKE_INSTALL_DATADIR}/doc/zir-eruvu/images)
 foreach(size IN LISTS ZIR_ICON_SIZES)
     list(APPEND ZIR_INSTALL_FOLDERS ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
          ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/mimetypes)

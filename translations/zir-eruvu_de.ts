@@ -589,6 +589,10 @@ Schließen Sie die Dateien oder die Programme und werfen Sie die Karte dann erne
         <source>&amp;Use card found</source>
         <translation>Gefundene Karte &amp;verwenden</translation>
     </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Handbuch</translation>
+    </message>
 </context>
 <context>
     <name>TFileAttributes</name>
@@ -787,6 +791,25 @@ www.example.org</translation>
     <message>
         <source>%1 name</source>
         <translation>%1-Name</translation>
+    </message>
+</context>
+<context>
+    <name>TManualWindow</name>
+    <message>
+        <source>ZIR eruvu manual</source>
+        <translation>Handbuch zu ZIR eruvu</translation>
+    </message>
+    <message>
+        <source>The manual was not found. It is looked for as:
+
+%1
+
+The manual pages tell the essentials: man zir-eruvu, man rbmtool.</source>
+        <translation>Das Handbuch wurde nicht gefunden. Es wird gesucht als:
+
+%1
+
+Das Wichtigste steht in den Handbuchseiten: man zir-eruvu, man rbmtool.</translation>
     </message>
 </context>
 <context>

@@ -589,6 +589,10 @@ Cierre los archivos o los programas y vuelva a expulsar la tarjeta.</translation
         <source>&amp;Use card found</source>
         <translation>&amp;Usar tarjeta encontrada</translation>
     </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Manual</translation>
+    </message>
 </context>
 <context>
     <name>TFileAttributes</name>
@@ -787,6 +791,25 @@ www.example.org</translation>
     <message>
         <source>%1 name</source>
         <translation>Título %1</translation>
+    </message>
+</context>
+<context>
+    <name>TManualWindow</name>
+    <message>
+        <source>ZIR eruvu manual</source>
+        <translation>Manual de ZIR eruvu</translation>
+    </message>
+    <message>
+        <source>The manual was not found. It is looked for as:
+
+%1
+
+The manual pages tell the essentials: man zir-eruvu, man rbmtool.</source>
+        <translation>No se encontró el manual. Se busca como:
+
+%1
+
+Lo esencial está en las páginas de manual: man zir-eruvu, man rbmtool.</translation>
     </message>
 </context>
 <context>

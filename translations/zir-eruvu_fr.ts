@@ -589,6 +589,10 @@ Fermez les fichiers ou les programmes, puis éjectez de nouveau la carte.</trans
         <source>&amp;Use card found</source>
         <translation>&amp;Utiliser une carte trouvée</translation>
     </message>
+    <message>
+        <source>&amp;Manual</source>
+        <translation>&amp;Manuel</translation>
+    </message>
 </context>
 <context>
     <name>TFileAttributes</name>
@@ -787,6 +791,25 @@ www.example.org</translation>
     <message>
         <source>%1 name</source>
         <translation>Nom %1</translation>
+    </message>
+</context>
+<context>
+    <name>TManualWindow</name>
+    <message>
+        <source>ZIR eruvu manual</source>
+        <translation>Manuel de ZIR eruvu</translation>
+    </message>
+    <message>
+        <source>The manual was not found. It is looked for as:
+
+%1
+
+The manual pages tell the essentials: man zir-eruvu, man rbmtool.</source>
+        <translation>Le manuel est introuvable. Il est cherché ici :
+
+%1
+
+Les pages de manuel en donnent l’essentiel : man zir-eruvu, man rbmtool.</translation>
     </message>
 </context>
 <context>

@@ -24,7 +24,8 @@ installed_files()
         usr/share/mime/packages/zir-eruvu.xml \
         usr/share/man/man1/zir-eruvu.1 usr/share/man/man1/rbmtool.1 \
         usr/share/bash-completion/completions/rbmtool \
-        usr/share/doc/zir-eruvu/LICENSE
+        usr/share/doc/zir-eruvu/LICENSE usr/share/doc/zir-eruvu/manual.md
+    (cd "$source/docs" && find images -maxdepth 1 -name '*.png' -printf 'usr/share/doc/zir-eruvu/%p\n')
     for size in "${icon_sizes[@]}"; do
         echo "usr/share/icons/hicolor/${size}x$size/apps/zir-eruvu.png"
         echo "usr/share/icons/hicolor/${size}x$size/mimetypes/application-x-zir-eruvu-menu.png"
@@ -60,6 +61,18 @@ $(diff <(echo "$expected") <(echo "$actual"))"
     cmp -s "$root/usr/share/doc/zir-eruvu/LICENSE" "$source/LICENSE" ||
         fail "the installed licence is not the LICENSE file"
     grep -q '^MIT License$' "$root/usr/share/doc/zir-eruvu/LICENSE" || fail "the licence is not MIT"
+    check_manual "$root/usr/share/doc/zir-eruvu" "$source/docs/manual.md"
+}
+
+# The manual that F1 opens is the sources' one, and every picture it shows is installed beside it.
+check_manual()
+{
+    local folder=$1 manual=$2 picture
+    cmp -s "$folder/manual.md" "$manual" || fail "the installed manual is not docs/manual.md"
+    grep -q '^# ' "$folder/manual.md" || fail "the installed manual has no title"
+    while read -r picture; do
+        [[ -f "$folder/$picture" ]] || fail "the manual shows $picture, which is not installed"
+    done < <(grep -o '](images/[^)]*)' "$folder/manual.md" | sed 's/^](//; s/)$//')
 }
 
 check_desktop_entry()

@@ -69,7 +69,7 @@ void TestCommandMenu::commandsHaveTheirStandardKeys()
         {TCommandId::New, QKeySequence::New},   {TCommandId::Open, QKeySequence::Open},
         {TCommandId::Save, QKeySequence::Save}, {TCommandId::SaveAs, QKeySequence::SaveAs},
         {TCommandId::Undo, QKeySequence::Undo}, {TCommandId::Redo, QKeySequence::Redo},
-        {TCommandId::Quit, QKeySequence::Quit}};
+        {TCommandId::Quit, QKeySequence::Quit}, {TCommandId::Manual, QKeySequence::HelpContents}};
     for (const auto &[id, key] : standard) {
         // Some desktops bind no key to a command (Quit on Windows): then none is required.
         const QList<QKeySequence> wanted = QKeySequence::keyBindings(key);
@@ -98,7 +98,7 @@ void TestCommandMenu::commandMenuOpensFromButtonF10AndBackground()
     QCOMPARE(ItemTexts(menu),
              (QStringList{"New", "Open…", "Open Recent", "Save", "Save as…", "-", "Undo", "Redo",
                           "-", "Set card folder…", "Use card found", "Forget card", "Check card…",
-                          "Eject card", "-", "About ZIR eruvu", "Quit"}));
+                          "Eject card", "-", "Manual", "About ZIR eruvu", "Quit"}));
     QVERIFY(menu->actions().at(2)->menu());
 
     const QList<std::pair<const char *, std::function<void()>>> ways = {

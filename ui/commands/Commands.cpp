@@ -21,7 +21,8 @@ QList<QKeySequence> Standard(QKeySequence::StandardKey key)
 }
 
 // The platform's keys, and one that users know from elsewhere where the platform binds it not
-// at all or otherwise (Redo: Ctrl+Shift+Z and Ctrl+Y; Save as: Ctrl+Shift+S; Quit: Ctrl+Q).
+// at all or otherwise (Redo: Ctrl+Shift+Z and Ctrl+Y; Save as: Ctrl+Shift+S; Quit: Ctrl+Q;
+// Manual: F1).
 QList<QKeySequence> Standard(QKeySequence::StandardKey key, const QList<QKeySequence> &known)
 {
     QList<QKeySequence> keys = Standard(key);
@@ -97,6 +98,8 @@ const QList<TCommand> &CommandTable()
         {TCommandId::ForgetCard, QT_TRANSLATE_NOOP("TCommands", "&Forget card"), {}, OnCard, 3},
         {TCommandId::CheckCard, QT_TRANSLATE_NOOP("TCommands", "Chec&k card…"), {}, OnCard, 3},
         {TCommandId::EjectCard, QT_TRANSLATE_NOOP("TCommands", "&Eject card"), {}, OnCard, 3},
+        {TCommandId::Manual, QT_TRANSLATE_NOOP("TCommands", "&Manual"),
+         Standard(QKeySequence::HelpContents, {QKeySequence(Qt::Key_F1)}), InMenu, 4},
         {TCommandId::About, QT_TRANSLATE_NOOP("TCommands", "A&bout ZIR eruvu"), {}, InMenu, 4},
         {TCommandId::Quit, QT_TRANSLATE_NOOP("TCommands", "&Quit"),
          Standard(QKeySequence::Quit, {QKeySequence(Qt::CTRL | Qt::Key_Q)}), InMenu, 4},

@@ -29,6 +29,7 @@ enum class TCommandId
     ForgetCard,
     CheckCard,
     EjectCard,
+    Manual, // the user manual in a window of its own
     About,
     Quit,
     CommandMenu,    // shows the command menu

@@ -8,6 +8,7 @@
 #include "ErrorReport.h"
 #include "FileDrops.h"
 #include "KindChoice.h"
+#include "ManualWindow.h"
 #include "MenuEditor.h"
 #include "MenuFiles.h"
 #include "MenuUndoKeys.h"
@@ -283,6 +284,7 @@ void TForm1::ConnectCommands()
         Id::CheckCard, [this] { Cards->CheckCard(); }, cardKnown);
     Commands->Bind(
         Id::EjectCard, [this] { Ejector->Eject(); }, [this] { return Ejector->CanEject(); });
+    Commands->Bind(Id::Manual, [this] { TManualWindow::ShowFor(this); });
     Commands->Bind(Id::About, [this] { ShowAbout(this); });
     Commands->Bind(Id::Quit, [this] { close(); });
     // Explorer's option is greyed, so its icon has this key for the keyboard.
