@@ -132,12 +132,13 @@ bench: DEPS = bench
 bench: build
 	@cmake -S bench -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS)
-	@cmake --build $(BUILD) -j $(JOBS) --target card-copy soak
+	@cmake --build $(BUILD) -j $(JOBS) --target card-copy soak drop-plan
 	bench/run-bench $(BUILD)/zir-eruvu $(BENCH_BUILD)/plain-window \
 		$(BENCH_BUILD)/paint-marker.so $(BENCH_PAIRS)
 	bench/card-watch $(BUILD)/zir-eruvu $(CARD_WATCH_RUNS)
 	bench/card-copy/run $(BUILD)/card-copy $(CARD_COPY_PAIRS)
 	bench/soak/run $(BUILD)/soak $(SOAK_EVENTS)
+	$(BUILD)/drop-plan
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -1,6 +1,7 @@
 #include "TileDropPlan.h"
 
 #include "Ansi.h"
+#include "CardLookup.h"
 #include "FileName.h"
 #include "SlotText.h"
 
@@ -8,16 +9,21 @@
 
 namespace {
 
+QString ForeignFileRefusal(const QString &file)
+{
+    return QCoreApplication::translate(
+               "TTileDropPlan",
+               "\"%1\" is not a file that a slot boots: only FXE programs (.fxe), BIN images "
+               "(.bin) and menu files (.rbm) are taken.")
+        .arg(PrintableFileName(file));
+}
+
 // The slot for one accepted file, or the sentence that refuses it.
-QString PlaceFile(const QString &file, const TCard &card, TMenuSlot &slot)
+QString PlaceFile(const QString &file, TCardLookup &card, TMenuSlot &slot)
 {
     const std::optional<TSlotKind> kind = DroppedFileKind(file);
     if (!kind)
-        return QCoreApplication::translate(
-                   "TTileDropPlan",
-                   "\"%1\" is not a file that a slot boots: only FXE programs (.fxe), BIN images "
-                   "(.bin) and menu files (.rbm) are taken.")
-            .arg(PrintableFileName(file));
+        return ForeignFileRefusal(file);
     const TCardPath path = card.PathOf(file);
     if (!path.IsAccepted())
         return path.Refusal;
@@ -45,9 +51,11 @@ TTileDropPlan PlanTileDrop(const TBootMenu &menu, int n, const QStringList &file
 {
     TTileDropPlan plan;
     const QList<int> order = DropSlotOrder(menu, n);
+    // One lookup for the whole drop: thousands of files from one folder read it once.
+    TCardLookup lookup(card);
     for (const QString &file : files) {
         TMenuSlot slot;
-        const QString refusal = PlaceFile(file, card, slot);
+        const QString refusal = PlaceFile(file, lookup, slot);
         if (!refusal.isEmpty())
             plan.Refusals << refusal;
         else if (plan.Fills.size() < order.size())
@@ -60,6 +68,16 @@ TTileDropPlan PlanTileDrop(const TBootMenu &menu, int n, const QStringList &file
         plan.Unplaced.clear();
     }
     return plan;
+}
+
+QStringList ForeignFileRefusals(const QStringList &files)
+{
+    QStringList refusals;
+    for (const QString &file : files) {
+        if (!DroppedFileKind(file))
+            refusals << ForeignFileRefusal(file);
+    }
+    return refusals;
 }
 
 QString DescribeRefusedDrop(const TTileDropPlan &plan)

@@ -46,6 +46,10 @@ QList<int> DropSlotOrder(const TBootMenu &menu, int n);
 TTileDropPlan PlanTileDrop(const TBootMenu &menu, int n, const QStringList &files,
                            const TCard &card);
 
+// The sentences that refuse the files whose type no slot boots, whatever the card; empty when
+// every file is of such a type.
+QStringList ForeignFileRefusals(const QStringList &files);
+
 // The message that refuses a drop, listing why for each file; the file names are plain text.
 QString DescribeRefusedDrop(const TTileDropPlan &plan);
 

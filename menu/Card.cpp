@@ -55,19 +55,9 @@ bool IsWithin(const QByteArray &canonical, const QByteArray &root)
     return canonical.startsWith(prefix);
 }
 
-// The entry of folder that FAT would take for name: the one spelt exactly so, or else the first
-// (by name) that differs only in case.
-QString SpeltAsOnCard(const QString &folder, const QString &name)
+QByteArray Join(const QByteArray &folder, const QByteArray &name)
 {
-    const QStringList entries = QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    if (entries.contains(name))
-        return name;
-    for (const QString &entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return entry;
-    }
-    return name;
+    return folder == "." ? name : folder + '/' + name;
 }
 
 TCardPath Refuse(const QString &reason)
@@ -95,6 +85,12 @@ TCardTarget TCard::Resolve(const QByteArray &path) const
 
 TCardPath TCard::PathOf(const QString &localFile) const
 {
+    TCardLookup lookup(*this);
+    return lookup.PathOf(localFile);
+}
+
+TCardPath TCard::PathOf(const QString &localFile, TCardLookup &lookup) const
+{
     if (!IsKnown())
         return Refuse(QCoreApplication::translate("TCard", "No folder stands for the card."));
     const std::optional<QByteArray> canonical = Canonical(BytesOf(localFile));
@@ -113,7 +109,7 @@ TCardPath TCard::PathOf(const QString &localFile) const
     // The dialog gives the names as typed or as listed; the slot takes them as the card spells
     // them.
     QStringList spelt;
-    QString folder = Root;
+    QByteArray folder = ".";
     for (const QByteArray &bytes : relative.split('/')) {
         const QString name = FileNameFromNative(bytes);
         if (name.contains(QLatin1Char('\\')))
@@ -121,8 +117,9 @@ TCardPath TCard::PathOf(const QString &localFile) const
                                                       "The name \"%1\" holds a backslash, which "
                                                       "separates folders on the card.")
                               .arg(PrintableFileName(name)));
-        spelt << SpeltAsOnCard(folder, name);
-        folder += QLatin1Char('/') + spelt.last();
+        const QByteArray entry = lookup.SpellingOf(folder, bytes);
+        spelt << FileNameFromNative(entry);
+        folder = Join(folder, entry);
     }
     const QString path = CardPrefix + spelt.join(QLatin1Char('\\'));
     for (char32_t c : path.toUcs4()) {

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class TCardLookup;
+
 // Where a `gp:\` path of a menu leads on the card.
 enum class TTargetState
 {
@@ -50,6 +52,7 @@ public:
     // The `gp:\` path of a local file on the card, spelt with the case the card gives its names.
     // A file outside the card, a path longer than a slot holds or a character that
     // Windows-1252 cannot hold is refused, never cut.
+    // For the many files of one drop, TCardLookup::PathOf reads each folder at most once.
     TCardPath PathOf(const QString &localFile) const;
 
     // Whether an existing file or folder lies on the card, links followed.
@@ -58,6 +61,9 @@ public:
     bool operator==(const TCard &) const = default;
 
 private:
+    friend class TCardLookup;
+    TCardPath PathOf(const QString &localFile, TCardLookup &lookup) const;
+
     QByteArray Native; // absolute, canonical when the folder exists
     QString Root;      // the same for showing and for Qt's file classes
 };

@@ -274,6 +274,18 @@ std::optional<QByteArray> TCardLookup::EntryFor(const QByteArray &folder, const 
     return entry;
 }
 
+TCardPath TCardLookup::PathOf(const QString &localFile)
+{
+    return MemoryCard.PathOf(localFile, *this);
+}
+
+QByteArray TCardLookup::SpellingOf(const QByteArray &folder, const QByteArray &name)
+{
+    if (!IsUsableName(name))
+        return name;
+    return EntryFor(folder, name).value_or(name);
+}
+
 QStringList TCardLookup::FoldersLookedIn() const
 {
     const QByteArray root = MemoryCard.NativeRootFolder();

@@ -32,6 +32,14 @@ public:
     // path is a slot's path as the menu holds it (Windows-1252).
     TCardTarget Resolve(const QByteArray &path);
 
+    // The `gp:\` path of a local file on the card, as TCard::PathOf gives it; the folders on the
+    // way are read once for all the files of one drop, not once for each.
+    TCardPath PathOf(const QString &localFile);
+
+    // The entry of folder (relative to the card's root, "." for the root) that FAT would take
+    // for name, or name itself where the folder holds none.
+    QByteArray SpellingOf(const QByteArray &folder, const QByteArray &name);
+
     // The local folders that the check has looked in so far, the card's root first: where a
     // name that appears or goes would change what it found.
     QStringList FoldersLookedIn() const;

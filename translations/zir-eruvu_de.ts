@@ -1111,6 +1111,16 @@ Setzen Sie die Karte wieder ein und speichern Sie erneut, oder wählen Sie „Sp
     </message>
 </context>
 <context>
+    <name>TProgramMessage</name>
+    <message numerus="yes">
+        <source>and %Ln more</source>
+        <translation>
+            <numerusform>und %Ln weitere</numerusform>
+            <numerusform>und %Ln weitere</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TRefusedInputTip</name>
     <message>
         <source>%1 cannot be stored: menu files hold Windows-1252 characters only</source>

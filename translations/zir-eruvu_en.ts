@@ -113,6 +113,16 @@
     </message>
 </context>
 <context>
+    <name>TProgramMessage</name>
+    <message numerus="yes">
+        <source>and %Ln more</source>
+        <translation>
+            <numerusform>and %Ln more</numerusform>
+            <numerusform>and %Ln more</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TTileDropPlan</name>
     <message numerus="yes">
         <source>Nothing was dropped: %n file(s) cannot be put into a slot.</source>

@@ -1111,6 +1111,16 @@ Vuelva a insertar la tarjeta y guarde de nuevo, o elija Guardar como para guarda
     </message>
 </context>
 <context>
+    <name>TProgramMessage</name>
+    <message numerus="yes">
+        <source>and %Ln more</source>
+        <translation>
+            <numerusform>y %Ln más</numerusform>
+            <numerusform>y %Ln más</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TRefusedInputTip</name>
     <message>
         <source>%1 cannot be stored: menu files hold Windows-1252 characters only</source>

@@ -1111,6 +1111,16 @@ Remettez la carte et enregistrez à nouveau, ou choisissez Enregistrer sous pour
     </message>
 </context>
 <context>
+    <name>TProgramMessage</name>
+    <message numerus="yes">
+        <source>and %Ln more</source>
+        <translation>
+            <numerusform>et %Ln de plus</numerusform>
+            <numerusform>et %Ln de plus</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TRefusedInputTip</name>
     <message>
         <source>%1 cannot be stored: menu files hold Windows-1252 characters only</source>

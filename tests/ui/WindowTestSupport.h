@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStringList>
 #include <QTest>
 #include <QTextDocument>
@@ -289,6 +290,9 @@ struct TSeenBox
     QMap<QMessageBox::StandardButton, QString> StandardButtonTexts; // the same by kind
     QWidget *Parent = nullptr;
     bool Modal = false;
+    QString DetailedText; // behind "Show Details", when the box has that button
+    QSize Size;           // the box's frame as shown
+    QSize Screen;         // the room that the box's screen offers
 };
 
 // The characters that a label shows: its text itself, or what is left of it once read as markup.
@@ -345,6 +349,9 @@ inline QList<TSeenBox> AnswerMessageBoxes(const std::function<void()> &action,
         }
         record.Parent = box->parentWidget();
         record.Modal = box->isModal();
+        record.DetailedText = box->detailedText();
+        record.Size = box->frameGeometry().size();
+        record.Screen = box->screen()->availableGeometry().size();
         QAbstractButton *chosen = answer(box, int(seen.size()));
         seen.append(record);
         if (!chosen && !box->buttons().isEmpty())

@@ -15,12 +15,33 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUndoStack>
+#include <QWindow>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using namespace WindowTest;
 
 namespace {
+
+// How often the watched folder itself was opened (for a listing) since the last call.
+int FolderOpenings(int watch)
+{
+    int openings = 0;
+    alignas(inotify_event) char events[64 * 1024];
+    ssize_t size;
+    while ((size = ::read(watch, events, sizeof events)) > 0) {
+        for (ssize_t at = 0; at < size;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(events + at);
+            if ((event->mask & IN_OPEN) && (event->mask & IN_ISDIR) && event->len == 0)
+                ++openings;
+            at += ssize_t(sizeof(inotify_event) + event->len);
+        }
+    }
+    return openings;
+}
 
 // A stretch of the menu file: the bytes at an offset.
 struct TBytesAt
@@ -109,6 +130,9 @@ private slots:
     void dropEndsInTheSavedBytesAndIsOneStep();
     void tileTakesOnlyDragsOfFilesItCanTake_data();
     void tileTakesOnlyDragsOfFilesItCanTake();
+    void sourceIsToldWhetherTheDropWasTaken_data();
+    void sourceIsToldWhetherTheDropWasTaken();
+    void dropOfTenThousandFilesReadsTheirFolderOnce();
 
 private:
     // "card:REL" is a file on the card, "out:REL" one outside it, "card:" the card's folder.
@@ -116,6 +140,7 @@ private:
     bool MakeFile(const QString &name, const QByteArray &content = QByteArray(64, 'x'));
     void Design();
     QByteArray Saved(const QString &name);
+    Qt::DropAction DropThroughWindow(QWidget *target, const QList<QUrl> &urls, bool *moveTaken);
 
     std::unique_ptr<TForm1> Form;
     std::unique_ptr<QTemporaryDir> Dir;
@@ -141,7 +166,7 @@ void TestTileDrops::init()
     QVERIFY(Dir->isValid());
     for (const char *name :
          {"card:GPMM/Tetris.FXE", "card:GPMM/race.fxe", "card:GPMM/LongGameName.fxe",
-          "card:GPMM/notes.txt", "card:roms/Snes.Bin", "card:menus/Sub.RBM",
+          "card:GPMM/notes.txt", "card:GPMM/README.TXT", "card:roms/Snes.Bin", "card:menus/Sub.RBM",
           "card:averyveryverylongfoldername/game.fxe", "out:stray.fxe"})
         QVERIFY(MakeFile(QLatin1String(name)));
     QVERIFY(MakeFile(QString::fromUtf8("card:GPMM/Łódź.fxe")));
@@ -260,10 +285,6 @@ void TestTileDrops::dropEndsInTheSavedBytesAndIsOneStep_data()
         << 2 << QStringList{QString::fromUtf8("card:GPMM/Łódź.fxe")} << TCardSource::Known
         << TBox::Error << QStringList{refused, "U+0141"} << THistory::Same << QString()
         << TPatches() << true;
-    QTest::newRow("another type among them")
-        << 2 << QStringList{"card:GPMM/Tetris.FXE", "card:GPMM/notes.txt"} << TCardSource::Known
-        << TBox::Error << QStringList{refused, "notes.txt\" is not a file that a slot boots"}
-        << THistory::Same << QString() << TPatches() << true;
     QTest::newRow("refused with a card from the file system: the card is not taken")
         << 2 << QStringList{"card:averyveryverylongfoldername/game.fxe"} << TCardSource::Fat
         << TBox::Error << QStringList{refused} << THistory::Same << QString() << TPatches()
@@ -379,12 +400,17 @@ void TestTileDrops::dropEndsInTheSavedBytesAndIsOneStep()
 void TestTileDrops::tileTakesOnlyDragsOfFilesItCanTake_data()
 {
     QTest::addColumn<QStringList>("dragged"); // files as in Local(), or web addresses
-    QTest::addColumn<bool>("tileTakes");
-    QTest::addColumn<bool>("windowTakes"); // the one file that the window opens
+    QTest::addColumn<bool>("taken");          // by the tile, or else by the window
+    QTest::addColumn<bool>("framed");         // the tile, where the drop would land
 
     const QString web = QStringLiteral("https://example.org/game.fxe");
-    QTest::newRow("a game") << QStringList{"card:GPMM/Tetris.FXE"} << true << false;
-    QTest::newRow("a text file alone") << QStringList{"card:GPMM/notes.txt"} << false << true;
+    QTest::newRow("a game") << QStringList{"card:GPMM/Tetris.FXE"} << true << true;
+    // Taken, so that its drop can be refused with the reason; but nothing would land there.
+    QTest::newRow("a text file alone") << QStringList{"card:GPMM/notes.txt"} << true << false;
+    QTest::newRow("a game and a text file")
+        << QStringList{"card:GPMM/Tetris.FXE", "card:GPMM/notes.txt"} << true << false;
+    QTest::newRow("a folder: the window's, for the card")
+        << QStringList{"card:GPMM"} << true << false;
     QTest::newRow("a game on the web") << QStringList{web} << false << false;
     QTest::newRow("a game and a web address")
         << QStringList{"card:GPMM/Tetris.FXE", web} << false << false;
@@ -394,8 +420,8 @@ void TestTileDrops::tileTakesOnlyDragsOfFilesItCanTake_data()
 void TestTileDrops::tileTakesOnlyDragsOfFilesItCanTake()
 {
     QFETCH(QStringList, dragged);
-    QFETCH(bool, tileTakes);
-    QFETCH(bool, windowTakes);
+    QFETCH(bool, taken);
+    QFETCH(bool, framed);
 
     QList<QUrl> urls;
     for (const QString &name : dragged)
@@ -407,11 +433,156 @@ void TestTileDrops::tileTakesOnlyDragsOfFilesItCanTake()
     QDragEnterEvent enter(tile->rect().center(), Qt::CopyAction, &data, Qt::LeftButton,
                           Qt::NoModifier);
     QApplication::sendEvent(tile, &enter);
-    QCOMPARE(tile->Highlighted(), tileTakes);
-    QCOMPARE(enter.isAccepted(), tileTakes || windowTakes);
+    QCOMPARE(tile->Highlighted(), framed);
+    QCOMPARE(enter.isAccepted(), taken);
     QDragLeaveEvent leave;
     QApplication::sendEvent(tile, &leave);
     QVERIFY(!tile->Highlighted());
+}
+
+// Drags and drops the files on target as the platform delivers them to the window: enter, move,
+// drop. Gives what the drag's source is told (what QDrag::exec returns there, and what a file
+// manager hears): the drop's action when the drop was accepted, else IgnoreAction.
+Qt::DropAction TestTileDrops::DropThroughWindow(QWidget *target, const QList<QUrl> &urls,
+                                                bool *moveTaken)
+{
+    QMimeData data;
+    data.setUrls(urls);
+    QWindow *window = Form->windowHandle();
+    const QPoint at = target->mapTo(Form.get(), target->rect().center());
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    QDragMoveEvent move(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &move);
+    *moveTaken = move.isAccepted() && move.dropAction() != Qt::IgnoreAction;
+    QDropEvent drop(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &drop);
+    return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+}
+
+void TestTileDrops::sourceIsToldWhetherTheDropWasTaken_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("cardKnown");
+    QTest::addColumn<Qt::DropAction>("answer"); // to the drag's source
+    QTest::addColumn<QString>("refusal");       // in the error report; empty: none
+
+    const QString notBooted = QStringLiteral("\" is not a file that a slot boots");
+    QTest::newRow(".txt alone") << QStringList{"card:GPMM/notes.txt"} << true << Qt::IgnoreAction
+                                << QString(QStringLiteral("notes.txt") + notBooted);
+    QTest::newRow(".TXT alone") << QStringList{"card:GPMM/README.TXT"} << true << Qt::IgnoreAction
+                                << QString(QStringLiteral("README.TXT") + notBooted);
+    // Refused before a card is looked for: no question for the card's folder.
+    QTest::newRow(".txt with no card known")
+        << QStringList{"card:GPMM/notes.txt"} << false << Qt::IgnoreAction
+        << QString(QStringLiteral("notes.txt") + notBooted);
+    QTest::newRow(".fxe and .txt")
+        << QStringList{"card:GPMM/Tetris.FXE", "card:GPMM/notes.txt"} << true << Qt::IgnoreAction
+        << QString(QStringLiteral("notes.txt") + notBooted);
+    QTest::newRow(".rbm") << QStringList{"card:menus/more.rbm"} << true << Qt::CopyAction
+                          << QString();
+    QTest::newRow(".RBM") << QStringList{"card:menus/Sub.RBM"} << true << Qt::CopyAction
+                          << QString();
+    QTest::newRow(".Bin") << QStringList{"card:roms/Snes.Bin"} << true << Qt::CopyAction
+                          << QString();
+}
+
+// With unsaved changes in the window, so that a drop taken for opening a menu file would ask
+// first: a drop on a tile never asks, it fills the slot or is refused with the reason.
+void TestTileDrops::sourceIsToldWhetherTheDropWasTaken()
+{
+    QFETCH(QStringList, files);
+    QFETCH(bool, cardKnown);
+    QFETCH(Qt::DropAction, answer);
+    QFETCH(QString, refusal);
+
+    int asked = 0;
+    Form->Cards->FatRootOf = [](const QString &) { return QString(); };
+    Form->Cards->ExecuteCardDialog = [&asked](QFileDialog *) {
+        ++asked;
+        return false;
+    };
+    if (cardKnown)
+        Form->Cards->SetCard(TCard(Local(QStringLiteral("card:"))));
+    Design();
+    QUndoStack *steps = Form->Editor->UndoStack();
+    const int stepsBefore = steps->count();
+    QList<QUrl> urls;
+    for (const QString &file : files)
+        urls << QUrl::fromLocalFile(Local(file));
+
+    Qt::DropAction told = Qt::IgnoreAction;
+    bool moveTaken = false;
+    const QList<TSeenBox> seen = WatchMessageBoxes([&] {
+        told = DropThroughWindow(Tile(*Form, 4), urls, &moveTaken);
+        QVERIFY(WaitForQueuedWork());
+    });
+
+    QCOMPARE(told, answer);
+    QVERIFY(moveTaken); // so that the drop comes at all, to be explained
+    QVERIFY(!Tile(*Form, 4)->Highlighted());
+    QCOMPARE(asked, 0);
+    QCOMPARE(seen.size(), refusal.isEmpty() ? 0 : 1);
+    if (!refusal.isEmpty()) {
+        QCOMPARE(seen[0].Icon, QMessageBox::Critical);
+        QVERIFY2(seen[0].Text.contains(refusal), qPrintable(seen[0].Text));
+    }
+    QCOMPARE(steps->count(), stepsBefore + (refusal.isEmpty() ? 1 : 0));
+    QCOMPARE(Form->Menu().Slots[4].Kind != skNothing, refusal.isEmpty());
+}
+
+// A drop of 10,000 games from one folder of the card: the plan reads the folder once (it read it
+// again for every file, which took minutes), and the note on the 9,991 that found no slot fits on
+// the screen, with the whole list behind its details. inotify sees every reading of the folder.
+void TestTileDrops::dropOfTenThousandFilesReadsTheirFolderOnce()
+{
+    constexpr int Files = 10000;
+    QList<QUrl> urls;
+    for (int i = 0; i < Files; ++i) {
+        const QString file =
+            Local(QStringLiteral("card:big/g%1.fxe").arg(i, 5, 10, QLatin1Char('0')));
+        QVERIFY(i > 0 || QDir().mkpath(QFileInfo(file).path()));
+        QFile game(file);
+        QVERIFY(game.open(QIODevice::WriteOnly));
+        urls << QUrl::fromLocalFile(file);
+    }
+    Form->Cards->SetCard(TCard(Local(QStringLiteral("card:"))));
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    const auto closeWatch = qScopeGuard([watch] { ::close(watch); });
+    QVERIFY(inotify_add_watch(watch,
+                              QFile::encodeName(Local(QStringLiteral("card:big"))).constData(),
+                              IN_OPEN | IN_ONLYDIR) >= 0);
+
+    Qt::DropAction told = Qt::IgnoreAction;
+    bool moveTaken = false;
+    const QList<TSeenBox> seen = WatchMessageBoxes([&] {
+        told = DropThroughWindow(Tile(*Form, 1), urls, &moveTaken);
+        QVERIFY(WaitForQueuedWork(120000));
+    });
+
+    QCOMPARE(told, Qt::CopyAction);
+    QVERIFY(FolderOpenings(watch) <= 1);
+    for (int n = 1; n <= 9; ++n)
+        QCOMPARE(
+            Form->Menu().Slots[n].Path,
+            QStringLiteral("gp:\\big\\g%1.fxe").arg(n - 1, 5, 10, QLatin1Char('0')).toLatin1());
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].Icon, QMessageBox::Information);
+    QVERIFY2(
+        seen[0].Size.width() <= seen[0].Screen.width() &&
+            seen[0].Size.height() <= seen[0].Screen.height(),
+        qPrintable(QStringLiteral("%1 x %2").arg(seen[0].Size.width()).arg(seen[0].Size.height())));
+    QVERIFY2(seen[0].Text.contains(QStringLiteral("g00018.fxe")), qPrintable(seen[0].Text));
+    QVERIFY(!seen[0].Text.contains(QStringLiteral("g09999.fxe")));
+    // The whole note: its sentence, a blank line, then every file left over.
+    const QStringList details = seen[0].DetailedText.split(u'\n');
+    QCOMPARE(details.size(), 2 + Files - 9);
+    QVERIFY2(details[0].startsWith(QStringLiteral("9991 file(s) did not fit")),
+             qPrintable(details[0]));
+    QVERIFY(details[2].endsWith(QStringLiteral("/g00009.fxe")));
+    QVERIFY(details.last().endsWith(QStringLiteral("/g09999.fxe")));
 }
 
 // The application object of the program, which shows the error report.

@@ -1,6 +1,7 @@
 #include "CardCopies.h"
 
 #include "Ansi.h"
+#include "CardLookup.h"
 #include "FileName.h"
 #include "FreeSpace.h"
 #include "ProgramMessage.h"
@@ -76,12 +77,13 @@ std::optional<QStringList> TCardCopies::Bring(const TCard &card, const QStringLi
 {
     BroughtCount = 0;
     QList<TPlanned> planned;
+    TCardLookup lookup(card); // reads each folder of the card once, however many files it holds
     for (int i = 0; i < files.size(); ++i) {
         const QString &file = files[i];
         if (!DroppedFileKind(file) || !QFileInfo(file).isFile())
             return files;
         if (card.Holds(file)) {
-            if (!card.PathOf(file).IsAccepted())
+            if (!lookup.PathOf(file).IsAccepted())
                 return files;
             continue;
         }

@@ -1,5 +1,7 @@
 #include "ProgramMessage.h"
 
+#include "MessageText.h"
+
 #include <QCoreApplication>
 
 QString ProgramTitle()
@@ -11,8 +13,11 @@ std::unique_ptr<QMessageBox> ProgramMessage(QWidget *parent, QMessageBox::Icon i
                                             const QString &text,
                                             QMessageBox::StandardButtons buttons)
 {
-    auto box = std::make_unique<QMessageBox>(icon, ProgramTitle(), text, buttons, parent);
+    const QString shown = ShownMessage(text);
+    auto box = std::make_unique<QMessageBox>(icon, ProgramTitle(), shown, buttons, parent);
     box->setTextFormat(Qt::PlainText);
+    if (shown != text)
+        box->setDetailedText(text); // always plain text
     return box;
 }
 

@@ -14,6 +14,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTimer>
+#include <algorithm>
 #include <stdexcept>
 
 QStringList TileDropFiles(const QMimeData *data)
@@ -21,15 +22,15 @@ QStringList TileDropFiles(const QMimeData *data)
     if (!data || !data->hasUrls())
         return {};
     QStringList files;
-    bool bootable = false;
     for (const QUrl &url : data->urls()) {
         const QString file = LocalFileOfUrl(url);
         if (file.isEmpty())
             return {};
-        bootable = bootable || DroppedFileKind(file).has_value();
         files << file;
     }
-    return bootable ? files : QStringList();
+    if (files.size() == 1 && IsFolder(files.first()))
+        return {};
+    return files;
 }
 
 TTileDrops::TTileDrops(TSlotTiles *tiles, TMenuEditor *editor, TCardSession *cards, QWidget *window)
@@ -48,7 +49,19 @@ bool TTileDrops::TileEvent(int n, QEvent *event)
     const QStringList files = TileDropFiles(drop->mimeData());
     if (files.isEmpty() || !AcceptAsCopy(drop))
         return false;
-    Tiles->Tile(n)->SetHighlighted(type != QEvent::Drop);
+    // The types are known at once; whether the files are on the card only once the drop is over.
+    // A drag with a file of another type is still taken while it moves, so that its drop comes
+    // here to be explained (a source told "no" while dragging never drops), but the tile is not
+    // framed, as nothing will land there.
+    const bool foreign = std::any_of(files.begin(), files.end(), [](const QString &file) {
+        return !DroppedFileKind(file).has_value();
+    });
+    Tiles->Tile(n)->SetHighlighted(type != QEvent::Drop && !foreign);
+    if (type == QEvent::Drop && foreign) {
+        // Not taken: a source that moved its files must not delete them.
+        drop->setDropAction(Qt::IgnoreAction);
+        drop->ignore();
+    }
     if (type == QEvent::Drop)
         QTimer::singleShot(0, this, [this, n, files] { Guarded([=, this] { Take(n, files); })(); });
     return true;
@@ -56,6 +69,9 @@ bool TTileDrops::TileEvent(int n, QEvent *event)
 
 void TTileDrops::Take(int n, const QStringList &files)
 {
+    const TTileDropPlan foreign{{}, ForeignFileRefusals(files), {}};
+    if (foreign.IsRefused())
+        throw std::runtime_error(DescribeRefusedDrop(foreign).toStdString());
     const TCard card = Cards->CardForDrop(files.first());
     if (!card.IsKnown())
         return;

@@ -11,16 +11,18 @@ class TCardSession;
 class TMenuEditor;
 class TSlotTiles;
 
-// The local files that a drag carries, when a slot tile can take it: only file: URLs, at least
-// one of them of a type that a slot boots (.fxe, .bin, .rbm in any case). Empty otherwise. A
-// drag that also carries other files is taken, so that the drop can say why they do not fit.
+// The local files that a drag carries, when a slot tile takes it: only file: URLs, and not the one
+// folder that the window takes for the card. Empty otherwise. Files of any type are taken, so that
+// a drop of files that no slot boots is refused with the reason, never passed on to the window,
+// which would take a lone file for a menu file to open.
 QStringList TileDropFiles(const QMimeData *data);
 
 // Files dropped from a file manager onto a slot tile fill slots with their gp:\ paths on the
 // card (see TileDropPlan.h for which slots). The tile under the pointer is framed while a drop
-// there would be taken; drags that no tile takes, a single menu file among them, pass on to the
-// window, which opens them. The drop is handled once it is over, so that a message box does not
-// hold up the program that the files came from.
+// there would be taken. A drop with a file of another type is refused as a whole: its source is
+// told that nothing was taken, and the reason follows. Drags that no tile takes (web addresses,
+// a folder) pass on to the window. The drop is handled once it is over, so that a message box
+// does not hold up the program that the files came from.
 class TTileDrops : public QObject
 {
     Q_OBJECT
@@ -35,7 +37,8 @@ public:
     // system that holds the first of them, or else a folder that the user is asked for. Files
     // from elsewhere are copied onto the card first, each after a question. A drop that cannot
     // be taken whole raises an error that lists why, and nothing changes, the card included;
-    // cancelling a question changes nothing either.
+    // cancelling a question changes nothing either. Files of a type that no slot boots are
+    // refused before anything else is asked.
     void Take(int n, const QStringList &files);
 
 private:
