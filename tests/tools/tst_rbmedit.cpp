@@ -256,6 +256,26 @@ void TestRbmEdit::setCommand_data()
     QTest::newRow("nothing keeps the texts too")
         << QStringList{"set", "menu.rbm", "3", "nothing"} << MenuFile << 0 << QByteArray()
         << TPatches{{5, QByteArray(1, '\0')}};
+    // Slot 2 holds Nothing and no texts: only its kind byte, at offset 4, changes.
+    const QList<std::pair<const char *, char>> words = {{"FXE", 1},
+                                                        {"Bin", 2},
+                                                        {"RBM", 3},
+                                                        {"rbm", 3},
+                                                        {"MENU", 3},
+                                                        {"Euro Fw", 4},
+                                                        {"EuroFw", 4},
+                                                        {"eurofw", 4},
+                                                        {"EUROFW", 4},
+                                                        {"PACROM", 5},
+                                                        {"Yafl / Wind-ups", 6},
+                                                        {"yafl/wind-ups", 6},
+                                                        {"YAFL", 6},
+                                                        {"Explorer", 7},
+                                                        {"NOTHING", 0}};
+    for (const auto &[word, code] : words)
+        QTest::addRow("kind word \"%s\"", word)
+            << QStringList{"set", "menu.rbm", "2", word} << MenuFile << 0 << QByteArray()
+            << (code == 0 ? TPatches() : TPatches{{4, QByteArray(1, code)}});
     QTest::newRow("a name that begins with a dash, after --")
         << QStringList{"set", "--", "menu.rbm", "6", "fxe", "gp:\\a.fxe", "-A-"} << MenuFile << 0
         << QByteArray()
@@ -264,10 +284,15 @@ void TestRbmEdit::setCommand_data()
     QTest::newRow("unknown kind")
         << QStringList{"set", "menu.rbm", "2", "game"} << MenuFile << 2
         << QByteArray("set: unknown kind \"game\"; known are nothing, fxe, bin, menu, euroFw, "
-                      "pacrom, yafl, explorer.")
+                      "pacrom, yafl, explorer, in any case, or the window's names such as RBM and "
+                      "Euro Fw.")
         << TPatches();
-    QTest::newRow("kind in capitals") << QStringList{"set", "menu.rbm", "2", "FXE"} << MenuFile << 2
-                                      << QByteArray("unknown kind \"FXE\"") << TPatches();
+    QTest::newRow("a caption with its space doubled")
+        << QStringList{"set", "menu.rbm", "2", "Euro  Fw"} << MenuFile << 2
+        << QByteArray("unknown kind \"Euro  Fw\"") << TPatches();
+    QTest::newRow("a radio button's whole caption")
+        << QStringList{"set", "menu.rbm", "2", "RBM from"} << MenuFile << 2
+        << QByteArray("unknown kind \"RBM from\"") << TPatches();
     QTest::newRow("path for a kind without a file")
         << QStringList{"set", "menu.rbm", "2", "pacrom", "gp:\\x"} << MenuFile << 2
         << QByteArray("set: a slot of kind pacrom boots no file") << TPatches();

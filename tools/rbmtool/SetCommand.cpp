@@ -27,7 +27,8 @@ QString KnownKinds()
     QStringList words;
     for (const TSlotKindInfo &info : SlotKinds)
         words << QLatin1String(info.Keyword);
-    return words.join(QStringLiteral(", "));
+    return words.join(QStringLiteral(", ")) +
+           QStringLiteral(", in any case, or the window's names such as RBM and Euro Fw");
 }
 
 int Run(TRbmContext &context, const QCommandLineParser &, const QStringList &operands)
@@ -38,14 +39,14 @@ int Run(TRbmContext &context, const QCommandLineParser &, const QStringList &ope
     const std::optional<int> n = SlotNumber(operands[1]);
     if (!n)
         return NoSlotError(context, command, operands[1]);
-    const std::optional<TSlotKind> kind = KindFromKeyword(operands[2]);
+    const std::optional<TSlotKind> kind = KindFromWord(operands[2]);
     if (!kind)
         return context.UsageError(QStringLiteral("set: unknown kind \"%1\"; known are %2.")
                                       .arg(operands[2], KnownKinds()));
     if (!TakesPath(*kind) && operands.size() > 3)
         return context.UsageError(
             QStringLiteral("set: a slot of kind %1 boots no file; give no PATH or NAME.")
-                .arg(operands[2]));
+                .arg(KindKeyword(*kind)));
     const QString path = operands.value(3);
     const QString name = operands.value(4);
     for (const auto &[field, text, width] :
@@ -77,7 +78,9 @@ const TRbmCommand &SetCommand()
         QStringLiteral(
             "Sets what slot SLOT (1 to 9, 1 is the centre) of the menu file FILE boots, and "
             "writes\nthe file back in place, atomically. KIND is one of nothing, fxe, bin, menu, "
-            "euroFw,\npacrom, yafl and explorer, as in the JSON form. fxe, bin and menu boot the "
+            "euroFw,\npacrom, yafl and explorer, as in the JSON form, in any letter case; the "
+            "window's names\nof the kinds are taken too: RBM for menu, Euro Fw or EuroFw for "
+            "euroFw, Yafl / Wind-ups\nfor yafl. fxe, bin and menu boot the "
             "file at PATH\n(at most 32 characters) and show NAME (at most 8), both empty when "
             "left out; the other\nkinds take neither and keep the slot's texts, as the window "
             "does. Every character must\nbe one that Windows-1252 holds.\n\nExit codes: 0 "
@@ -87,7 +90,9 @@ const TRbmCommand &SetCommand()
         {{QStringLiteral("FILE"), QStringLiteral("The menu file to change.")},
          {QStringLiteral("SLOT"), QStringLiteral("The slot, 1 to 9.")},
          {QStringLiteral("KIND"), QStringLiteral("What the slot boots: nothing, fxe, bin, menu, "
-                                                 "euroFw, pacrom, yafl or explorer.")},
+                                                 "euroFw, pacrom, yafl or explorer, in any "
+                                                 "case; or RBM, Euro Fw ... as the window "
+                                                 "names them.")},
          {QStringLiteral("PATH"),
           QStringLiteral("The file on the card, such as gp:\\gpmm\\a.fxe.")},
          {QStringLiteral("NAME"), QStringLiteral("The name the menu shows.")}},
