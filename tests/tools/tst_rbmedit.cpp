@@ -4,6 +4,7 @@
 
 #include "ToolRun.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,6 +49,25 @@ QByteArray BaseBytes()
     return bytes;
 }
 
+// A menu file from elsewhere that holds bytes its menu does not show: the icons and background
+// bytes set while the SMC byte is not, text after the terminating zero of paths and names (of
+// slots that boot a file, of slots that do not, and of empty ones), and a path that fills its
+// field. Slots as in BaseBytes, slot 7 (Nothing) with that full path.
+QByteArray OddBytes()
+{
+    QByteArray bytes = BaseBytes();
+    bytes.replace(0, 3, QByteArray("\0\1\1", 3));
+    bytes.replace(12, 32, Field(QByteArray("gp:\\gpmm\\caf\xE9.fxe\0junk", 22), 32));
+    bytes.replace(44, 32, Field(QByteArray("\0hidden", 7), 32));
+    bytes.replace(76, 32, Field(QByteArray("gp:\\bin\\two.bin\0xy", 18), 32));
+    bytes.replace(140, 32, Field(QByteArray("gp:\\kept\0old", 12), 32));
+    bytes.replace(204, 32, QByteArray("gp:\\a-path-that-fills-32-bytes.x"));
+    bytes.replace(300, 8, QByteArray("Caf\xE9\x80\0Z\0", 8));
+    bytes.replace(308, 8, QByteArray("\0\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 8));
+    bytes.replace(316, 8, QByteArray("Two\0\1\2\3\4", 8));
+    return bytes;
+}
+
 QByteArray Patched(QByteArray bytes, const TPatches &patches)
 {
     for (const TPatch &patch : patches)
@@ -87,6 +107,8 @@ private slots:
     void copyCommand();
     void optionsCommand_data();
     void optionsCommand();
+    void editsKeepEveryOtherByte_data();
+    void editsKeepEveryOtherByte();
 
 private:
     // The columns of every command's table.
@@ -446,6 +468,62 @@ void TestRbmEdit::optionsCommand_data()
 void TestRbmEdit::optionsCommand()
 {
     RunRow();
+}
+
+void TestRbmEdit::editsKeepEveryOtherByte_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<TPatches>("patches"); // the bytes of the odd menu that change
+    const QByteArray zero(1, '\0');
+
+    QTest::newRow("set a kind without a file")
+        << QStringList{"set", "menu.rbm", "1", "explorer"} << TPatches{{3, "\7"}};
+    QTest::newRow("set a kind without a file where the texts hide more")
+        << QStringList{"set", "menu.rbm", "5", "yafl"} << TPatches{{7, "\6"}};
+    QTest::newRow("set a path and a name over hidden text")
+        << QStringList{"set", "menu.rbm", "2", "fxe", "gp:\\a.fxe", "A"}
+        << TPatches{{4, "\1"}, {44, Field("gp:\\a.fxe", 32)}, {308, Field("A", 8)}};
+    QTest::newRow("set the path a slot shows already")
+        << QStringList{"set", "menu.rbm", "3", "bin", "gp:\\bin\\two.bin", "Three"}
+        << TPatches{{316, Field("Three", 8)}};
+    QTest::newRow("options: SMC on")
+        << QStringList{"options", "menu.rbm", "--smc", "on"} << TPatches{{0, "\1"}};
+    QTest::newRow("options: icons off")
+        << QStringList{"options", "menu.rbm", "--fxe-icons", "off"} << TPatches{{1, zero}};
+    QTest::newRow("options: SMC off where it is off")
+        << QStringList{"options", "menu.rbm", "--smc", "off"} << TPatches();
+    QTest::newRow("clear") << QStringList{"clear", "menu.rbm", "3"}
+                           << TPatches{{5, zero}, {76, Field("", 32)}, {316, Field("", 8)}};
+    QTest::newRow("swap") << QStringList{"swap", "menu.rbm", "3", "4"}
+                          << TPatches{{5, QByteArray("\0\2", 2)},
+                                      {76, Field("", 32)},
+                                      {108, Field("gp:\\bin\\two.bin", 32)},
+                                      {316, Field("", 8)},
+                                      {324, Field("Two", 8)}};
+    QTest::newRow("copy") << QStringList{"copy", "menu.rbm", "8", "6"}
+                          << TPatches{{8, "\3"},
+                                      {172, Field("gp:\\menus\\more.rbm", 32)},
+                                      {340, Field("More", 8)}};
+    QTest::newRow("add a game on the card")
+        << QStringList{"add", "menu.rbm", "4", "card/GPMM/GAME.FXE", "--card", "card"}
+        << TPatches{{6, "\1"}, {108, Field("gp:\\GPMM\\GAME.FXE", 32)}, {324, Field("GAME", 8)}};
+}
+
+// Only the bytes of what the command names change; everything else of a file from elsewhere is
+// kept as it was read, for "check" to tell rather than for an edit to drop.
+void TestRbmEdit::editsKeepEveryOtherByte()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(TPatches, patches);
+    QVERIFY(WriteFile(Path("menu.rbm"), OddBytes()));
+    QVERIFY(QDir(Dir->path()).mkpath("card/GPMM"));
+    QVERIFY(WriteFile(Path("card/GPMM/GAME.FXE"), "program"));
+
+    const TRun run = RunTool(arguments, Dir->path());
+
+    QCOMPARE(run.Code, 0);
+    QCOMPARE(run.Err, QByteArray());
+    QCOMPARE(ReadFile(Path("menu.rbm")).toHex(' '), Patched(OddBytes(), patches).toHex(' '));
 }
 
 QTEST_GUILESS_MAIN(TestRbmEdit)
