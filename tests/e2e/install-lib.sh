@@ -186,6 +186,7 @@ check_completion()
         'rbmtool build menu.json -o => BOOT.RBM|cards|menu.rbm|old menu.rbm'
         'rbmtool --json show n=> '
         'rbmtool set o=> old menu.rbm'
+        'rbmtool set --=> --help|--strict'
         'rbmtool set menu.rbm 3 e=> euroFw|explorer'
         'rbmtool options menu.rbm --boot-gif => off|on'
         'rbmtool new -o m=> menu.rbm'

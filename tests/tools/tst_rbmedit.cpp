@@ -270,7 +270,8 @@ void TestRbmEdit::setCommand_data()
                     {308, "Men\xFC\x80"
                           "888"}};
     QTest::newRow("path and name left out empty the texts")
-        << QStringList{"set", "menu.rbm", "1", "bin"} << MenuFile << 0 << QByteArray()
+        << QStringList{"set", "menu.rbm", "1", "bin"} << MenuFile << 0
+        << QByteArray("set: warning: slot 1, centre: the empty path is not on the card")
         << TPatches{{3, "\2"}, {12, QByteArray(32, '\0')}, {300, QByteArray(8, '\0')}};
     QTest::newRow("a kind without a file keeps the texts")
         << QStringList{"set", "menu.rbm", "8", "euroFw"} << MenuFile << 0 << QByteArray()
@@ -278,7 +279,8 @@ void TestRbmEdit::setCommand_data()
     QTest::newRow("nothing keeps the texts too")
         << QStringList{"set", "menu.rbm", "3", "nothing"} << MenuFile << 0 << QByteArray()
         << TPatches{{5, QByteArray(1, '\0')}};
-    // Slot 2 holds Nothing and no texts: only its kind byte, at offset 4, changes.
+    // Slot 2 holds Nothing and no texts: its kind byte at offset 4 changes, and the path of a
+    // kind that boots a file.
     const QList<std::pair<const char *, char>> words = {{"FXE", 1},
                                                         {"Bin", 2},
                                                         {"RBM", 3},
@@ -294,10 +296,19 @@ void TestRbmEdit::setCommand_data()
                                                         {"YAFL", 6},
                                                         {"Explorer", 7},
                                                         {"NOTHING", 0}};
-    for (const auto &[word, code] : words)
+    for (const auto &[word, code] : words) {
+        const bool path = code >= 1 && code <= 3;
+        QStringList arguments{"set", "menu.rbm", "2", word};
+        TPatches patches;
+        if (code != 0)
+            patches.append({4, QByteArray(1, code)});
+        if (path) {
+            arguments << "gp:\\x";
+            patches.append({44, Field("gp:\\x", 32)});
+        }
         QTest::addRow("kind word \"%s\"", word)
-            << QStringList{"set", "menu.rbm", "2", word} << MenuFile << 0 << QByteArray()
-            << (code == 0 ? TPatches() : TPatches{{4, QByteArray(1, code)}});
+            << arguments << MenuFile << 0 << QByteArray() << patches;
+    }
     QTest::newRow("a name that begins with a dash, after --")
         << QStringList{"set", "--", "menu.rbm", "6", "fxe", "gp:\\a.fxe", "-A-"} << MenuFile << 0
         << QByteArray()
@@ -309,6 +320,31 @@ void TestRbmEdit::setCommand_data()
                       "pacrom, yafl, explorer, in any case, or the window's names such as RBM and "
                       "Euro Fw.")
         << TPatches();
+    // As the window's warning sign: a path outside gp:\ is written, and said so.
+    QTest::newRow("a path outside gp:\\ warns")
+        << QStringList{"set", "menu.rbm", "2", "fxe", "/GPMM/GAME1.FXE"} << MenuFile << 0
+        << QByteArray("set: warning: slot 2, top: /GPMM/GAME1.FXE is not on the card: it does "
+                      "not begin with gp:\\.")
+        << TPatches{{4, "\1"}, {44, Field("/GPMM/GAME1.FXE", 32)}};
+    QTest::newRow("an empty path warns")
+        << QStringList{"set", "menu.rbm", "2", "menu"} << MenuFile << 0
+        << QByteArray("set: warning: slot 2, top: the empty path is not on the card")
+        << TPatches{{4, "\3"}};
+    QTest::newRow("--strict refuses a path outside gp:\\")
+        << QStringList{"set", "--strict", "menu.rbm", "2", "fxe", "/GPMM/GAME1.FXE"} << MenuFile
+        << 1
+        << QByteArray("set: slot 2, top: /GPMM/GAME1.FXE is not on the card: it does not begin "
+                      "with gp:\\; nothing was written.")
+        << TPatches();
+    QTest::newRow("--strict refuses gp:/")
+        << QStringList{"set", "menu.rbm", "2", "bin", "gp:/a.bin", "--strict"} << MenuFile << 1
+        << QByteArray("gp:/a.bin is not on the card") << TPatches();
+    QTest::newRow("--strict takes GP:\\ in capitals")
+        << QStringList{"set", "--strict", "menu.rbm", "2", "bin", "GP:\\A.BIN"} << MenuFile << 0
+        << QByteArray() << TPatches{{4, "\2"}, {44, Field("GP:\\A.BIN", 32)}};
+    QTest::newRow("--strict with a kind that boots no file")
+        << QStringList{"set", "--strict", "menu.rbm", "2", "explorer"} << MenuFile << 0
+        << QByteArray() << TPatches{{4, "\7"}};
     QTest::newRow("a caption with its space doubled")
         << QStringList{"set", "menu.rbm", "2", "Euro  Fw"} << MenuFile << 2
         << QByteArray("unknown kind \"Euro  Fw\"") << TPatches();

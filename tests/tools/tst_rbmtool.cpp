@@ -316,7 +316,8 @@ void TestRbmTool::help_data()
     QTest::newRow("set --help")
         << QStringList{"set", "--help"}
         << QByteArray("Usage: rbmtool [options] set FILE SLOT KIND [PATH [NAME]]\n")
-        << QByteArrayList{"Windows-1252", "at most 32", "euroFw", "in place"};
+        << QByteArrayList{"Windows-1252", "at most 32", "euroFw",
+                          "in place",     "--strict",   "Euro Fw"};
     QTest::newRow("options --help")
         << QStringList{"--help", "options"} << QByteArray("Usage: rbmtool [options] options FILE\n")
         << QByteArrayList{"--smc <on|off>", "--fxe-icons <on|off>", "--boot-gif <on|off>",

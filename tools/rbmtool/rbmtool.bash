@@ -83,7 +83,8 @@ _rbmtool()
             build) options="--output -o --help" ;;
             check) options="--card --json --help" ;;
             new) options="--output -o --help" ;;
-            set | clear | swap | copy) options="--help" ;;
+            set) options="--strict --help" ;;
+            clear | swap | copy) options="--help" ;;
             add) options="--card --to --replace --keep-both --help" ;;
             options) options="--smc --fxe-icons --boot-gif --help" ;;
             *) options="--help --version" ;;
