@@ -294,7 +294,7 @@ void TestRbmTool::help_data()
                                               "build MENU.json -o OUT.rbm",
                                               "check FILE...",
                                               "new -o OUT.rbm",
-                                              "set FILE SLOT KIND [PATH [NAME]]",
+                                              "set [--strict] FILE SLOT KIND [PATH [NAME]]",
                                               "clear FILE SLOT",
                                               "swap FILE A B",
                                               "copy FILE FROM TO",
