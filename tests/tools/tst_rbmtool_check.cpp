@@ -31,6 +31,8 @@ private slots:
     void checkWithCardReportsEachCase();
     void checkWithCardFollowsTheTreeThroughCycles();
     void checkWithCardAsJson();
+    void checkWithCardNamesFilesAsGiven_data();
+    void checkWithCardNamesFilesAsGiven();
     void theCardFolderIsTakenByItsBytes();
 };
 
@@ -123,7 +125,7 @@ void TestRbmToolCheck::checkWithCardReportsEachCase_data()
     QTest::addColumn<QByteArray>("path");
     QTest::addColumn<bool>("background");
     QTest::addColumn<int>("code");
-    QTest::addColumn<QByteArray>("report"); // <card> stands for the card's folder
+    QTest::addColumn<QByteArray>("report");
 
     QTest::newRow("present in other case")
         << int(skFxe) << QByteArray("gp:\\GPMM\\GAME.FXE") << false << 0 << QByteArray();
@@ -160,7 +162,7 @@ void TestRbmToolCheck::checkWithCardReportsEachCase_data()
     QTest::newRow("a sub-menu that is no menu")
         << int(skMenu) << QByteArray("gp:\\menus\\BROKEN.rbm") << false << 1
         << QByteArray("gp:\\menus\\BROKEN.rbm, from slot 2 of card/top.rbm\n"
-                      "  \"<card>/Menus/broken.rbm\" is not a menu file: it has 9 bytes, a "
+                      "  \"card/Menus/broken.rbm\" is not a menu file: it has 9 bytes, a "
                       "menu file has 372.\n");
     QTest::newRow("a missing sub-menu")
         << int(skMenu) << QByteArray("gp:\\menus\\none.rbm") << false << 1
@@ -186,7 +188,7 @@ void TestRbmToolCheck::checkWithCardReportsEachCase()
     const TRun run = RunTool({"check", "--card", "card", "card/top.rbm"}, Dir->path());
 
     QCOMPARE(run.Code, code);
-    QCOMPARE(run.Out, report.replace("<card>", CardRoot().toUtf8()));
+    QCOMPARE(run.Out, report);
     QCOMPARE(run.Err, QByteArray());
 }
 
@@ -205,7 +207,8 @@ void TestRbmToolCheck::checkWithCardFollowsTheTreeThroughCycles()
     const TRun run = RunTool({"check", "card/top.rbm", "--card", "card", "zero.rbm"}, Dir->path());
 
     QCOMPARE(run.Code, 1);
-    const QByteArray card = CardRoot().toUtf8();
+    // The sub-menus are named under the card's folder as it was given.
+    const QByteArray card = "card";
     QCOMPARE(run.Out,
              "gp:\\b.rbm, from slot 1 of " + card +
                  "/a.rbm\n"
@@ -235,7 +238,7 @@ void TestRbmToolCheck::checkWithCardAsJson()
     QJsonParseError error;
     const QJsonObject report = QJsonDocument::fromJson(run.Out, &error).object();
     QCOMPARE(error.error, QJsonParseError::NoError);
-    QCOMPARE(report.value("card").toString(), CardRoot());
+    QCOMPARE(report.value("card").toString(), "card");
     const QJsonArray menus = report.value("menus").toArray();
     QCOMPARE(menus.size(), 3);
 
@@ -246,7 +249,7 @@ void TestRbmToolCheck::checkWithCardAsJson()
     QVERIFY(!top.contains("cardPath"));
 
     const QJsonObject sub = menus.at(1).toObject();
-    QCOMPARE(sub.value("file").toString(), CardRoot() + "/SUB.rbm");
+    QCOMPARE(sub.value("file").toString(), "card/SUB.rbm");
     QCOMPARE(sub.value("cardPath").toString(), "gp:\\sub.rbm");
     QCOMPARE(sub.value("reachedFrom").toString(), "card/top.rbm");
     QCOMPARE(sub.value("reachedBySlot").toInt(), 1);
@@ -269,6 +272,74 @@ void TestRbmToolCheck::checkWithCardAsJson()
     QCOMPARE(missing.value("file").toString(), "missing.rbm");
     QCOMPARE(missing.value("ok").toBool(true), false);
     QVERIFY(missing.value("error").toString().contains("No such file or directory"));
+}
+
+void TestRbmToolCheck::checkWithCardNamesFilesAsGiven_data()
+{
+    QTest::addColumn<QString>("card");  // the card's folder as given; <dir> is the scratch folder
+    QTest::addColumn<QString>("top");   // the menu file as given
+    QTest::addColumn<QString>("under"); // what the sub-menus are named under
+
+    QTest::newRow("relative") << "card"
+                              << "card/top.rbm"
+                              << "card";
+    QTest::newRow("relative, with a slash at the end") << "card/"
+                                                       << "card/top.rbm"
+                                                       << "card";
+    QTest::newRow("relative, from here") << "./card"
+                                         << "./card/top.rbm"
+                                         << "./card";
+    QTest::newRow("relative, through a link") << "link"
+                                              << "link/top.rbm"
+                                              << "link";
+    QTest::newRow("absolute") << "<dir>/card"
+                              << "<dir>/card/top.rbm"
+                              << "<dir>/card";
+    QTest::newRow("the card absolute, the menu relative") << "<dir>/card"
+                                                          << "card/top.rbm"
+                                                          << "<dir>/card";
+    QTest::newRow("the card relative, the menu absolute") << "card"
+                                                          << "<dir>/card/top.rbm"
+                                                          << "card";
+}
+
+// A script joins the names of one report: the sub-menus that the check finds on the card are
+// named under the card's folder as it was given, relative or absolute, never under another name
+// of it. top -> sub -> deep, which leads back to sub and to a sub-menu that is no menu file.
+void TestRbmToolCheck::checkWithCardNamesFilesAsGiven()
+{
+    QFETCH(QString, card);
+    QFETCH(QString, top);
+    QFETCH(QString, under);
+    card.replace("<dir>", Dir->path());
+    top.replace("<dir>", Dir->path());
+    under.replace("<dir>", Dir->path());
+    QVERIFY(MakeCard(Path("card")));
+    QVERIFY(QFile::link("card", Path("link")));
+    WriteBootMenu(MenuOf({{1, {skMenu, "gp:\\menus\\sub.rbm", "Sub"}}}), Path("card/top.rbm"));
+    WriteBootMenu(MenuOf({{2, {skMenu, "gp:\\DEEP.RBM", "Deep"}}}), Path("card/Menus/Sub.rbm"));
+    WriteBootMenu(MenuOf({{3, {skMenu, "gp:\\MENUS\\SUB.RBM", "Back"}},
+                          {4, {skMenu, "gp:\\menus\\broken.rbm", "Broken"}}}),
+                  Path("card/deep.rbm"));
+
+    const TRun run = RunTool({"check", "--json", "--card", card, top}, Dir->path());
+
+    QCOMPARE(run.Code, 1);
+    QCOMPARE(run.Err, QByteArray());
+    const QJsonObject report = QJsonDocument::fromJson(run.Out).object();
+    QCOMPARE(report.value("card").toString(), card);
+    const QJsonArray menus = report.value("menus").toArray();
+    QCOMPARE(menus.size(), 4);
+    QCOMPARE(menus.at(0)["file"].toString(), top);
+    QCOMPARE(menus.at(1)["file"].toString(), under + "/Menus/Sub.rbm");
+    QCOMPARE(menus.at(1)["reachedFrom"].toString(), top);
+    QCOMPARE(menus.at(2)["file"].toString(), under + "/deep.rbm");
+    QCOMPARE(menus.at(2)["reachedFrom"].toString(), under + "/Menus/Sub.rbm");
+    QCOMPARE(menus.at(2)["findings"][0]["leadsBackTo"].toString(), under + "/Menus/Sub.rbm");
+    QCOMPARE(menus.at(3)["file"].toString(), under + "/Menus/broken.rbm");
+    QVERIFY2(menus.at(3)["error"].toString().startsWith("\"" + under +
+                                                        "/Menus/broken.rbm\" is not a menu file"),
+             qPrintable(menus.at(3)["error"].toString()));
 }
 
 // Beside the card k\xff lies k\uFFFD, the name that Qt's own conversion makes of it; only that

@@ -23,9 +23,12 @@ int CheckFiles(TRbmContext &context, const QStringList &files)
 
 // The menus given are errors when they cannot be read, as without a card; what the card lacks,
 // and the sub-menus that cannot be read, are the report.
-int CheckAgainstCard(TRbmContext &context, const QStringList &files, const TCard &card, bool json)
+// Every file is named as it was given, and the sub-menus under the card's folder as given, so
+// that a script can join the names of one report alike, relative or absolute.
+int CheckAgainstCard(TRbmContext &context, const QStringList &files, const QString &cardFolder,
+                     const TCard &card, bool json)
 {
-    const std::vector<TMenuCheck> checks = CheckMenuTree(card, files);
+    const std::vector<TMenuCheck> checks = CheckMenuTree(card, files, cardFolder);
     int code = RbmExit::Ok;
     for (const TMenuCheck &check : checks) {
         if (check.ReachedFrom.isEmpty() && !check.Unreadable.isEmpty())
@@ -34,7 +37,8 @@ int CheckAgainstCard(TRbmContext &context, const QStringList &files, const TCard
             code = RbmExit::BadInput;
     }
     if (json)
-        context.Write(QJsonDocument(CardReportJson(card, checks)).toJson(QJsonDocument::Indented));
+        context.Write(
+            QJsonDocument(CardReportJson(cardFolder, checks)).toJson(QJsonDocument::Indented));
     else
         context.Print(CardReportText(checks));
     return code;
@@ -54,8 +58,9 @@ int Run(TRbmContext &context, const QCommandLineParser &parser, const QStringLis
     if (const std::optional<int> code =
             context.ReadCard(QStringLiteral("check"), parser, files, card))
         return *code;
-    return card.IsKnown() ? CheckAgainstCard(context, files, card, json)
-                          : CheckFiles(context, files);
+    return card.IsKnown()
+               ? CheckAgainstCard(context, files, parser.value(QStringLiteral("card")), card, json)
+               : CheckFiles(context, files);
 }
 
 } // namespace
