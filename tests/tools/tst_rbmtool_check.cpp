@@ -6,6 +6,7 @@
 #include "RbmToolFixture.h"
 #include "ToolRun.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,6 +28,8 @@ private slots:
     void checkReportsABadFile_data();
     void checkReportsABadFile();
     void checkReportsEveryBadFileOnItsOwnLine();
+    void checkWarnsOfHiddenBytes_data();
+    void checkWarnsOfHiddenBytes();
     void checkWithCardReportsEachCase_data();
     void checkWithCardReportsEachCase();
     void checkWithCardFollowsTheTreeThroughCycles();
@@ -117,6 +120,60 @@ void TestRbmToolCheck::checkReportsEveryBadFileOnItsOwnLine()
                           "offset 7.");
     QCOMPARE(lines.at(2), "rbmtool: \"option.rbm\" is not a menu file: background option: value "
                           "2 at offset 2, not 0 or 1.");
+}
+
+void TestRbmToolCheck::checkWarnsOfHiddenBytes_data()
+{
+    QTest::addColumn<int>("offset"); // where the bytes go into a menu file of zeros
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("warnings"); // each line after "rbmtool: check: warning: "
+
+    QTest::newRow("nothing hidden") << 12 << QByteArray("gp:\\a.fxe") << QByteArray();
+    QTest::newRow("icons without the SMC option")
+        << 1 << QByteArray("\1", 1)
+        << QByteArray("\"odd.rbm\": the icons option is set at offset 1 without the SMC option, "
+                      "so it has no effect.\n");
+    QTest::newRow("background without the SMC option")
+        << 2 << QByteArray("\1", 1)
+        << QByteArray("\"odd.rbm\": the background option is set at offset 2 without the SMC "
+                      "option, so it has no effect.\n");
+    QTest::newRow("both with the SMC option") << 0 << QByteArray("\1\1\1", 3) << QByteArray();
+    QTest::newRow("text after the end of a path")
+        << 44 << QByteArray("gp:\\a\0\0x", 8)
+        << QByteArray("\"odd.rbm\": slot 2, top: bytes after the end of the path, from offset "
+                      "51.\n");
+    QTest::newRow("a path that fills its field")
+        << 268 << QByteArray("gp:\\a-path-that-fills-32-bytes.x") << QByteArray();
+    QTest::newRow("text after the end of a name, and of an empty one")
+        << 356 << QByteArray("N\0\0\0\0\0\0\1\0\2", 10)
+        << QByteArray("\"odd.rbm\": slot 8, right: bytes after the end of the name, from offset "
+                      "363.\n"
+                      "\"odd.rbm\": slot 9, upper right: bytes after the end of the name, from "
+                      "offset 365.\n");
+}
+
+// Bytes that the menu does not show are kept by rbmtool's edits and dropped by the window's
+// saves; check tells them, and the file is a menu file all the same.
+void TestRbmToolCheck::checkWarnsOfHiddenBytes()
+{
+    QFETCH(int, offset);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, warnings);
+    QVERIFY(WriteFile(Path("odd.rbm"), QByteArray(372, '\0').replace(offset, bytes.size(), bytes)));
+    QVERIFY(QDir(Dir->path()).mkdir("card"));
+    QByteArray expected;
+    for (const QByteArray &line : Lines(warnings))
+        expected += "rbmtool: check: warning: " + line + "\n";
+
+    for (const QStringList &arguments :
+         {QStringList{"check", "odd.rbm"}, QStringList{"check", "--card", "card", "odd.rbm"}}) {
+        const TRun run = RunTool(arguments, Dir->path());
+        QCOMPARE(run.Err, expected);
+        if (arguments.size() == 2) {
+            QCOMPARE(run.Code, 0);
+            QCOMPARE(run.Out, QByteArray());
+        }
+    }
 }
 
 void TestRbmToolCheck::checkWithCardReportsEachCase_data()
