@@ -55,7 +55,10 @@ bool BySlot(const TCardFinding &a, const TCardFinding &b)
 class TTreeWalk
 {
 public:
-    explicit TTreeWalk(const TCard &card) : Lookup(card) {}
+    TTreeWalk(const TCard &card, const QString &cardFolder)
+        : Lookup(card), CardFolder(WithoutTrailingSlashes(cardFolder))
+    {
+    }
 
     void Check(const QString &fileName)
     {
@@ -122,10 +125,28 @@ private:
         }
         const QByteArray path = slot.Path;
         const QString from = Result[frame.Index].FileName;
-        Visit(target.FileName, path, from, n);
+        Visit(NamedUnderCardFolder(target.FileName), path, from, n);
+    }
+
+    static QString WithoutTrailingSlashes(QString folder)
+    {
+        while (folder.endsWith(u'/'))
+            folder.chop(1);
+        return folder;
+    }
+
+    // A file of the card, found under the card's absolute name, named under the folder's name as
+    // given instead.
+    QString NamedUnderCardFolder(const QString &fileName) const
+    {
+        const QString root = Lookup.Card().RootFolder();
+        if (CardFolder.isEmpty() || !fileName.startsWith(root + u'/'))
+            return fileName;
+        return CardFolder + fileName.mid(root.size());
     }
 
     TCardLookup Lookup;
+    QString CardFolder; // the card's folder as given, without a slash at its end; may be empty
     std::vector<TFrame> Stack;
     QHash<TIdentity, QString> Checked; // identity -> the file name it was first reached by
     QSet<TIdentity> Open;
@@ -194,9 +215,10 @@ bool TMenuCheck::HasProblems() const
                        [](const TCardFinding &f) { return f.IsProblem(); });
 }
 
-std::vector<TMenuCheck> CheckMenuTree(const TCard &card, const QStringList &menuFiles)
+std::vector<TMenuCheck> CheckMenuTree(const TCard &card, const QStringList &menuFiles,
+                                      const QString &cardFolder)
 {
-    TTreeWalk walk(card);
+    TTreeWalk walk(card, cardFolder);
     for (const QString &file : menuFiles)
         walk.Check(file);
     return walk.Result;

@@ -62,7 +62,12 @@ struct TMenuCheck
 // Checks the menu files and, through their RBM slots, every menu below them on the card, each
 // once, in the order they are first reached. A sub-menu that leads back to one it was reached
 // through is noted and not followed again, so a tree with cycles is checked to its end.
-std::vector<TMenuCheck> CheckMenuTree(const TCard &card, const QStringList &menuFiles);
+// The menu files keep the names they are given. A sub-menu found on the card is named under
+// cardFolder, the name by which the card's folder was given ("card" gives "card/menus/sub.rbm",
+// relative as that name is), so that a report names every file alike; with no cardFolder, under
+// the card's own absolute name.
+std::vector<TMenuCheck> CheckMenuTree(const TCard &card, const QStringList &menuFiles,
+                                      const QString &cardFolder = QString());
 
 // The words of a tree's report, shared by "rbmtool check --card" and the window's check.
 // The menu a block is about: its file, or for a sub-menu the path it was reached by and from

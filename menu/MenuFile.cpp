@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <stdexcept>
+#include <string>
 
 #ifdef Q_OS_UNIX
 #include <climits>
@@ -40,6 +42,15 @@
 namespace {
 
 using namespace MenuLayout;
+
+// Only the program hands an image to the writer, so another size is a fault of the program, never
+// of the user's file.
+void CheckImageSize(const QByteArray &image)
+{
+    if (image.size() != MenuFileSize)
+        throw std::invalid_argument("a menu image of " + std::to_string(image.size()) +
+                                    " bytes, not " + std::to_string(MenuFileSize));
+}
 
 // Byte i of the field is byte i of the text, or 0 past its end; a longer text is cut.
 void PutText(QByteArray &image, int offset, int width, const QByteArray &text)
@@ -575,9 +586,9 @@ void WriteReplacement(const QByteArray &target, const QString &fileName, const Q
 
 } // namespace
 
-void WriteBootMenu(const TBootMenu &menu, const QString &fileName)
+void WriteMenuImage(const QByteArray &image, const QString &fileName)
 {
-    const QByteArray image = EncodeBootMenu(menu);
+    CheckImageSize(image);
     if (fileName.isEmpty())
         Fail(fileName, ENOENT);
     const QByteArray target = FollowLinks(NativeFileNameFor(fileName, TFileAccess::Save), fileName);
@@ -617,8 +628,9 @@ namespace {
 
 } // namespace
 
-void WriteBootMenu(const TBootMenu &menu, const QString &fileName)
+void WriteMenuImage(const QByteArray &image, const QString &fileName)
 {
+    CheckImageSize(image);
     const QFileInfo info(fileName);
     if (info.exists() && !info.isFile())
         throw EInOutError(EINVAL, fileName, TFileAccess::Save,
@@ -628,10 +640,15 @@ void WriteBootMenu(const TBootMenu &menu, const QString &fileName)
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
         Fail(file, fileName);
-    if (file.write(EncodeBootMenu(menu)) != MenuFileSize)
+    if (file.write(image) != MenuFileSize)
         Fail(file, fileName);
     if (!file.commit())
         Fail(file, fileName);
 }
 
 #endif
+
+void WriteBootMenu(const TBootMenu &menu, const QString &fileName)
+{
+    WriteMenuImage(EncodeBootMenu(menu), fileName);
+}

@@ -34,3 +34,8 @@ QByteArray EncodeBootMenu(const TBootMenu &menu);
 // when a write fails for want of room. Raises EInOutError on any failure; when even the temporary
 // file could not be removed, the message names it.
 void WriteBootMenu(const TBootMenu &menu, const QString &fileName);
+
+// Writes the 372 bytes of a menu file as they are, in the same way as WriteBootMenu: for an edit
+// that keeps every byte it did not change (see PatchBootMenuImage). An image of any other size
+// is refused before anything is written.
+void WriteMenuImage(const QByteArray &image, const QString &fileName);

@@ -50,6 +50,19 @@ std::optional<TSlotKind> KindFromKeyword(const QString &keyword)
     return std::nullopt;
 }
 
+std::optional<TSlotKind> KindFromWord(const QString &word)
+{
+    for (const TSlotKindInfo &info : SlotKinds) {
+        const QString caption = QLatin1String(info.Caption);
+        for (const QString &known :
+             {QString(QLatin1String(info.Keyword)), caption, QString(caption).remove(u' ')}) {
+            if (word.compare(known, Qt::CaseInsensitive) == 0)
+                return info.Kind;
+        }
+    }
+    return std::nullopt;
+}
+
 QString DescribeSlot(int n, const TMenuSlot &slot)
 {
     const QString place = ShownSlotPlace(n);

@@ -22,6 +22,11 @@ QString ShownKindCaption(TSlotKind kind);
 QString KindKeyword(TSlotKind kind);
 std::optional<TSlotKind> KindFromKeyword(const QString &keyword);
 
+// The kind that a word typed on a command line names: its keyword or its caption as the window's
+// options show it ("RBM", "Euro Fw"), in any letter case, the caption also without its spaces
+// ("EuroFw"). JSON keeps to the exact keyword, so that a description means one thing only.
+std::optional<TSlotKind> KindFromWord(const QString &word);
+
 // One line on what slot n boots, for example
 // "Slot 3, upper left: FXE from gp:\gpmm\game.fxe, named GAME" or "Slot 1, centre: Nothing".
 QString DescribeSlot(int n, const TMenuSlot &slot);

@@ -177,6 +177,8 @@ check_completion()
     folder=$(mktemp -d "${TMPDIR:-/tmp}/zir-complete.XXXXXX")
     mkdir "$folder/cards"
     touch "$folder/menu.rbm" "$folder/menu.json" "$folder/notes.txt" "$folder/old menu.rbm"
+    # FAT cards name files in capitals; B sorts before the others in every locale.
+    touch "$folder/BOOT.RBM" "$folder/BOOT.JSON" "$folder/BOOT.TXT"
     # line typed so far => the completions offered, separated by |
     local cases=(
         'rbmtool => add|build|check|clear|copy|new|options|set|show|swap'
@@ -185,16 +187,19 @@ check_completion()
         'rbmtool add menu.rbm 3 --card => cards'
         'rbmtool s=> set|show|swap'
         'rbmtool -=> --help|--version'
-        'rbmtool show => cards|menu.rbm|old menu.rbm'
+        'rbmtool show => BOOT.RBM|cards|menu.rbm|old menu.rbm'
         'rbmtool show --=> --card|--help|--json'
         'rbmtool show --card => cards'
         'rbmtool check m=> menu.rbm'
         'rbmtool check o=> old menu.rbm'
-        'rbmtool build => cards|menu.json'
+        'rbmtool check B=> BOOT.RBM'
+        'rbmtool options B=> BOOT.RBM'
+        'rbmtool build => BOOT.JSON|cards|menu.json'
         'rbmtool build -=> --help|--output|-o'
-        'rbmtool build menu.json -o => cards|menu.rbm|old menu.rbm'
+        'rbmtool build menu.json -o => BOOT.RBM|cards|menu.rbm|old menu.rbm'
         'rbmtool --json show n=> '
         'rbmtool set o=> old menu.rbm'
+        'rbmtool set --=> --help|--strict'
         'rbmtool set menu.rbm 3 e=> euroFw|explorer'
         'rbmtool options menu.rbm --boot-gif => off|on'
         'rbmtool new -o m=> menu.rbm'

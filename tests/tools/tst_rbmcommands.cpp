@@ -4,10 +4,12 @@
 #include "RbmCommands.h"
 #include "SlotKind.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -34,8 +36,9 @@ QString Unmarked(QString text)
     return text.remove(u'*').remove(u'_');
 }
 
-// What the completion offers for the words of a command line, the last being completed.
-QSet<QString> Completions(const QStringList &words)
+// What the completion offers for the words of a command line, the last being completed, in the
+// folder given (the test's own when none is).
+QSet<QString> Completions(const QStringList &words, const QString &folder = QString())
 {
     QStringList quoted;
     for (const QString &word : words)
@@ -45,6 +48,7 @@ QSet<QString> Completions(const QStringList &words)
                                .arg(QStringLiteral(RBMTOOL_BASH), quoted.join(u' '))
                                .arg(words.size() - 1);
     QProcess bash;
+    bash.setWorkingDirectory(folder);
     bash.start(QStringLiteral("bash"), {QStringLiteral("--norc"), QStringLiteral("-c"), script});
     if (!bash.waitForFinished(30000) || bash.exitStatus() != QProcess::NormalExit)
         return {QStringLiteral("(bash did not finish)")};
@@ -80,6 +84,8 @@ private slots:
     void completionOffersEachCommandsOptions_data();
     void completionOffersEachCommandsOptions();
     void completionOffersSlotsAndKinds();
+    void completionOffersFilesInAnyCase_data();
+    void completionOffersFilesInAnyCase();
 };
 
 // A command without a name, a form or a run would drop out of the help or the dispatch.
@@ -181,6 +187,39 @@ void TestRbmCommands::completionOffersSlotsAndKinds()
     QCOMPARE(Completions({tool, "add", "--to", "gp:\\games", "menu.rbm", ""}), numbers);
     QCOMPARE(Completions({tool, "add", "--to", ""}), QSet<QString>());
     QCOMPARE(Completions({tool, "options", "menu.rbm", "--smc", ""}), (QSet<QString>{"on", "off"}));
+}
+
+void TestRbmCommands::completionOffersFilesInAnyCase_data()
+{
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QSet<QString>>("offered");
+
+    const QSet<QString> menus{"menu.rbm", "OTHER.RBM", "Mixed.Rbm", "folder"};
+    QTest::newRow("show") << QStringList{"show", ""} << menus;
+    QTest::newRow("check, capitals") << QStringList{"check", "O"} << QSet<QString>{"OTHER.RBM"};
+    QTest::newRow("set") << QStringList{"set", ""} << menus;
+    QTest::newRow("options") << QStringList{"options", ""} << menus;
+    QTest::newRow("add's menu") << QStringList{"add", ""} << menus;
+    QTest::newRow("build -o") << QStringList{"build", "menu.json", "-o", ""} << menus;
+    QTest::newRow("build's description")
+        << QStringList{"build", ""} << QSet<QString>{"menu.json", "UPPER.JSON", "folder"};
+}
+
+// FAT cards name their files in capitals: MENU.RBM is as much a menu file as menu.rbm.
+void TestRbmCommands::completionOffersFilesInAnyCase()
+{
+    QFETCH(QStringList, words);
+    QFETCH(QSet<QString>, offered);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    for (const char *name :
+         {"menu.rbm", "OTHER.RBM", "Mixed.Rbm", "menu.json", "UPPER.JSON", "NOTES.TXT", "rbm"}) {
+        QFile file(dir.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    QCOMPARE(Completions(QStringList{QStringLiteral("rbmtool")} + words, dir.path()), offered);
 }
 
 QTEST_GUILESS_MAIN(TestRbmCommands)

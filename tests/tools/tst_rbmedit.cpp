@@ -4,6 +4,7 @@
 
 #include "ToolRun.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,6 +49,25 @@ QByteArray BaseBytes()
     return bytes;
 }
 
+// A menu file from elsewhere that holds bytes its menu does not show: the icons and background
+// bytes set while the SMC byte is not, text after the terminating zero of paths and names (of
+// slots that boot a file, of slots that do not, and of empty ones), and a path that fills its
+// field. Slots as in BaseBytes, slot 7 (Nothing) with that full path.
+QByteArray OddBytes()
+{
+    QByteArray bytes = BaseBytes();
+    bytes.replace(0, 3, QByteArray("\0\1\1", 3));
+    bytes.replace(12, 32, Field(QByteArray("gp:\\gpmm\\caf\xE9.fxe\0junk", 22), 32));
+    bytes.replace(44, 32, Field(QByteArray("\0hidden", 7), 32));
+    bytes.replace(76, 32, Field(QByteArray("gp:\\bin\\two.bin\0xy", 18), 32));
+    bytes.replace(140, 32, Field(QByteArray("gp:\\kept\0old", 12), 32));
+    bytes.replace(204, 32, QByteArray("gp:\\a-path-that-fills-32-bytes.x"));
+    bytes.replace(300, 8, QByteArray("Caf\xE9\x80\0Z\0", 8));
+    bytes.replace(308, 8, QByteArray("\0\xFF\xFF\xFF\xFF\xFF\xFF\xFF", 8));
+    bytes.replace(316, 8, QByteArray("Two\0\1\2\3\4", 8));
+    return bytes;
+}
+
 QByteArray Patched(QByteArray bytes, const TPatches &patches)
 {
     for (const TPatch &patch : patches)
@@ -87,6 +107,8 @@ private slots:
     void copyCommand();
     void optionsCommand_data();
     void optionsCommand();
+    void editsKeepEveryOtherByte_data();
+    void editsKeepEveryOtherByte();
 
 private:
     // The columns of every command's table.
@@ -248,7 +270,8 @@ void TestRbmEdit::setCommand_data()
                     {308, "Men\xFC\x80"
                           "888"}};
     QTest::newRow("path and name left out empty the texts")
-        << QStringList{"set", "menu.rbm", "1", "bin"} << MenuFile << 0 << QByteArray()
+        << QStringList{"set", "menu.rbm", "1", "bin"} << MenuFile << 0
+        << QByteArray("set: warning: slot 1, centre: the empty path is not on the card")
         << TPatches{{3, "\2"}, {12, QByteArray(32, '\0')}, {300, QByteArray(8, '\0')}};
     QTest::newRow("a kind without a file keeps the texts")
         << QStringList{"set", "menu.rbm", "8", "euroFw"} << MenuFile << 0 << QByteArray()
@@ -256,6 +279,36 @@ void TestRbmEdit::setCommand_data()
     QTest::newRow("nothing keeps the texts too")
         << QStringList{"set", "menu.rbm", "3", "nothing"} << MenuFile << 0 << QByteArray()
         << TPatches{{5, QByteArray(1, '\0')}};
+    // Slot 2 holds Nothing and no texts: its kind byte at offset 4 changes, and the path of a
+    // kind that boots a file.
+    const QList<std::pair<const char *, char>> words = {{"FXE", 1},
+                                                        {"Bin", 2},
+                                                        {"RBM", 3},
+                                                        {"rbm", 3},
+                                                        {"MENU", 3},
+                                                        {"Euro Fw", 4},
+                                                        {"EuroFw", 4},
+                                                        {"eurofw", 4},
+                                                        {"EUROFW", 4},
+                                                        {"PACROM", 5},
+                                                        {"Yafl / Wind-ups", 6},
+                                                        {"yafl/wind-ups", 6},
+                                                        {"YAFL", 6},
+                                                        {"Explorer", 7},
+                                                        {"NOTHING", 0}};
+    for (const auto &[word, code] : words) {
+        const bool path = code >= 1 && code <= 3;
+        QStringList arguments{"set", "menu.rbm", "2", word};
+        TPatches patches;
+        if (code != 0)
+            patches.append({4, QByteArray(1, code)});
+        if (path) {
+            arguments << "gp:\\x";
+            patches.append({44, Field("gp:\\x", 32)});
+        }
+        QTest::addRow("kind word \"%s\"", word)
+            << arguments << MenuFile << 0 << QByteArray() << patches;
+    }
     QTest::newRow("a name that begins with a dash, after --")
         << QStringList{"set", "--", "menu.rbm", "6", "fxe", "gp:\\a.fxe", "-A-"} << MenuFile << 0
         << QByteArray()
@@ -264,10 +317,40 @@ void TestRbmEdit::setCommand_data()
     QTest::newRow("unknown kind")
         << QStringList{"set", "menu.rbm", "2", "game"} << MenuFile << 2
         << QByteArray("set: unknown kind \"game\"; known are nothing, fxe, bin, menu, euroFw, "
-                      "pacrom, yafl, explorer.")
+                      "pacrom, yafl, explorer, in any case, or the window's names such as RBM and "
+                      "Euro Fw.")
         << TPatches();
-    QTest::newRow("kind in capitals") << QStringList{"set", "menu.rbm", "2", "FXE"} << MenuFile << 2
-                                      << QByteArray("unknown kind \"FXE\"") << TPatches();
+    // As the window's warning sign: a path outside gp:\ is written, and said so.
+    QTest::newRow("a path outside gp:\\ warns")
+        << QStringList{"set", "menu.rbm", "2", "fxe", "/GPMM/GAME1.FXE"} << MenuFile << 0
+        << QByteArray("set: warning: slot 2, top: /GPMM/GAME1.FXE is not on the card: it does "
+                      "not begin with gp:\\.")
+        << TPatches{{4, "\1"}, {44, Field("/GPMM/GAME1.FXE", 32)}};
+    QTest::newRow("an empty path warns")
+        << QStringList{"set", "menu.rbm", "2", "menu"} << MenuFile << 0
+        << QByteArray("set: warning: slot 2, top: the empty path is not on the card")
+        << TPatches{{4, "\3"}};
+    QTest::newRow("--strict refuses a path outside gp:\\")
+        << QStringList{"set", "--strict", "menu.rbm", "2", "fxe", "/GPMM/GAME1.FXE"} << MenuFile
+        << 1
+        << QByteArray("set: slot 2, top: /GPMM/GAME1.FXE is not on the card: it does not begin "
+                      "with gp:\\; nothing was written.")
+        << TPatches();
+    QTest::newRow("--strict refuses gp:/")
+        << QStringList{"set", "menu.rbm", "2", "bin", "gp:/a.bin", "--strict"} << MenuFile << 1
+        << QByteArray("gp:/a.bin is not on the card") << TPatches();
+    QTest::newRow("--strict takes GP:\\ in capitals")
+        << QStringList{"set", "--strict", "menu.rbm", "2", "bin", "GP:\\A.BIN"} << MenuFile << 0
+        << QByteArray() << TPatches{{4, "\2"}, {44, Field("GP:\\A.BIN", 32)}};
+    QTest::newRow("--strict with a kind that boots no file")
+        << QStringList{"set", "--strict", "menu.rbm", "2", "explorer"} << MenuFile << 0
+        << QByteArray() << TPatches{{4, "\7"}};
+    QTest::newRow("a caption with its space doubled")
+        << QStringList{"set", "menu.rbm", "2", "Euro  Fw"} << MenuFile << 2
+        << QByteArray("unknown kind \"Euro  Fw\"") << TPatches();
+    QTest::newRow("a radio button's whole caption")
+        << QStringList{"set", "menu.rbm", "2", "RBM from"} << MenuFile << 2
+        << QByteArray("unknown kind \"RBM from\"") << TPatches();
     QTest::newRow("path for a kind without a file")
         << QStringList{"set", "menu.rbm", "2", "pacrom", "gp:\\x"} << MenuFile << 2
         << QByteArray("set: a slot of kind pacrom boots no file") << TPatches();
@@ -421,6 +504,62 @@ void TestRbmEdit::optionsCommand_data()
 void TestRbmEdit::optionsCommand()
 {
     RunRow();
+}
+
+void TestRbmEdit::editsKeepEveryOtherByte_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<TPatches>("patches"); // the bytes of the odd menu that change
+    const QByteArray zero(1, '\0');
+
+    QTest::newRow("set a kind without a file")
+        << QStringList{"set", "menu.rbm", "1", "explorer"} << TPatches{{3, "\7"}};
+    QTest::newRow("set a kind without a file where the texts hide more")
+        << QStringList{"set", "menu.rbm", "5", "yafl"} << TPatches{{7, "\6"}};
+    QTest::newRow("set a path and a name over hidden text")
+        << QStringList{"set", "menu.rbm", "2", "fxe", "gp:\\a.fxe", "A"}
+        << TPatches{{4, "\1"}, {44, Field("gp:\\a.fxe", 32)}, {308, Field("A", 8)}};
+    QTest::newRow("set the path a slot shows already")
+        << QStringList{"set", "menu.rbm", "3", "bin", "gp:\\bin\\two.bin", "Three"}
+        << TPatches{{316, Field("Three", 8)}};
+    QTest::newRow("options: SMC on")
+        << QStringList{"options", "menu.rbm", "--smc", "on"} << TPatches{{0, "\1"}};
+    QTest::newRow("options: icons off")
+        << QStringList{"options", "menu.rbm", "--fxe-icons", "off"} << TPatches{{1, zero}};
+    QTest::newRow("options: SMC off where it is off")
+        << QStringList{"options", "menu.rbm", "--smc", "off"} << TPatches();
+    QTest::newRow("clear") << QStringList{"clear", "menu.rbm", "3"}
+                           << TPatches{{5, zero}, {76, Field("", 32)}, {316, Field("", 8)}};
+    QTest::newRow("swap") << QStringList{"swap", "menu.rbm", "3", "4"}
+                          << TPatches{{5, QByteArray("\0\2", 2)},
+                                      {76, Field("", 32)},
+                                      {108, Field("gp:\\bin\\two.bin", 32)},
+                                      {316, Field("", 8)},
+                                      {324, Field("Two", 8)}};
+    QTest::newRow("copy") << QStringList{"copy", "menu.rbm", "8", "6"}
+                          << TPatches{{8, "\3"},
+                                      {172, Field("gp:\\menus\\more.rbm", 32)},
+                                      {340, Field("More", 8)}};
+    QTest::newRow("add a game on the card")
+        << QStringList{"add", "menu.rbm", "4", "card/GPMM/GAME.FXE", "--card", "card"}
+        << TPatches{{6, "\1"}, {108, Field("gp:\\GPMM\\GAME.FXE", 32)}, {324, Field("GAME", 8)}};
+}
+
+// Only the bytes of what the command names change; everything else of a file from elsewhere is
+// kept as it was read, for "check" to tell rather than for an edit to drop.
+void TestRbmEdit::editsKeepEveryOtherByte()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(TPatches, patches);
+    QVERIFY(WriteFile(Path("menu.rbm"), OddBytes()));
+    QVERIFY(QDir(Dir->path()).mkpath("card/GPMM"));
+    QVERIFY(WriteFile(Path("card/GPMM/GAME.FXE"), "program"));
+
+    const TRun run = RunTool(arguments, Dir->path());
+
+    QCOMPARE(run.Code, 0);
+    QCOMPARE(run.Err, QByteArray());
+    QCOMPARE(ReadFile(Path("menu.rbm")).toHex(' '), Patched(OddBytes(), patches).toHex(' '));
 }
 
 QTEST_GUILESS_MAIN(TestRbmEdit)

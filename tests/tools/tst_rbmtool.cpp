@@ -2,9 +2,11 @@
 // for usage errors and unreadable files, standard input as "-", names passed as bytes, and a card
 // that is no folder.
 
+#include "MenuFile.h"
 #include "RbmToolFixture.h"
 #include "ToolRun.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -28,6 +30,8 @@ private slots:
     void unreadableFilesFail();
     void usageErrors_data();
     void usageErrors();
+    void exitCodesAreThoseOfTheTable_data();
+    void exitCodesAreThoseOfTheTable();
     void versionIsTheProjectVersion();
     void help_data();
     void help();
@@ -270,6 +274,111 @@ void TestRbmTool::usageErrors()
     QCOMPARE(EntriesOf(Dir->path()), QStringList({"good.json", "menu.rbm", "zero.rbm"}));
 }
 
+// The manual's table of exit codes, clause by clause. The files named are made by the test: see
+// there. A card without room for a game needs a small file system; tst_rbmtool_add shows it on a
+// FAT card.
+void TestRbmTool::exitCodesAreThoseOfTheTable_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("code");
+
+    // 0: done: every file shown, written or found to be a menu file.
+    QTest::newRow("0: show") << QStringList{"show", "menu.rbm", "zero.rbm"} << 0;
+    QTest::newRow("0: show --json") << QStringList{"show", "--json", "menu.rbm"} << 0;
+    QTest::newRow("0: show --card, whatever the card lacks")
+        << QStringList{"show", "--card", "card", "card/missing.rbm", "card/nogif.rbm"} << 0;
+    QTest::newRow("0: build") << QStringList{"build", "good.json", "-o", "out.rbm"} << 0;
+    QTest::newRow("0: check") << QStringList{"check", "menu.rbm", "zero.rbm"} << 0;
+    QTest::newRow("0: check --card, all there")
+        << QStringList{"check", "--card", "card", "card/ok.rbm"} << 0;
+    QTest::newRow("0: check --card, a sub-menu leading back")
+        << QStringList{"check", "--card", "card", "card/back.rbm"} << 0;
+    QTest::newRow("0: new") << QStringList{"new", "-o", "new.rbm"} << 0;
+    QTest::newRow("0: set") << QStringList{"set", "menu.rbm", "2", "fxe", "gp:\\a.fxe"} << 0;
+    QTest::newRow("0: set, a path outside gp:\\ only warned of")
+        << QStringList{"set", "menu.rbm", "2", "fxe", "/GPMM/GAME1.FXE"} << 0;
+    QTest::newRow("0: clear") << QStringList{"clear", "menu.rbm", "1"} << 0;
+    QTest::newRow("0: swap") << QStringList{"swap", "menu.rbm", "1", "2"} << 0;
+    QTest::newRow("0: copy") << QStringList{"copy", "menu.rbm", "1", "2"} << 0;
+    QTest::newRow("0: options") << QStringList{"options", "menu.rbm", "--smc", "off"} << 0;
+    QTest::newRow("0: add") << QStringList{"add",        "card/ok.rbm", "2",
+                                           "tetris.fxe", "--card",      "card"}
+                            << 0;
+
+    // 1: bad input.
+    QTest::newRow("1: a file that cannot be read") << QStringList{"show", "none.rbm"} << 1;
+    QTest::newRow("1: a file that is no menu file") << QStringList{"check", "notes.txt"} << 1;
+    QTest::newRow("1: a refused JSON description")
+        << QStringList{"build", "bad.json", "-o", "out.rbm"} << 1;
+    QTest::newRow("1: a JSON option the file cannot hold")
+        << QStringList{"build", "icons.json", "-o", "out.rbm"} << 1;
+    QTest::newRow("1: a text the file cannot hold")
+        << QStringList{"set", "menu.rbm", "2", "fxe", "gp:\\" + QString(29, u'x')} << 1;
+    QTest::newRow("1: an option the file cannot hold")
+        << QStringList{"options", "zero.rbm", "--fxe-icons", "on"} << 1;
+    QTest::newRow("1: a failed write") << QStringList{"set", "read-only.rbm", "2", "explorer"} << 1;
+    QTest::newRow("1: a card folder that is no folder")
+        << QStringList{"show", "--card", "notes.txt", "menu.rbm"} << 1;
+    QTest::newRow("1: check --card, a target missing")
+        << QStringList{"check", "--card", "card", "card/missing.rbm"} << 1;
+    QTest::newRow("1: check --card, a target not gp:\\")
+        << QStringList{"check", "--card", "card", "card/notgp.rbm"} << 1;
+    QTest::newRow("1: check --card, the background picture missing")
+        << QStringList{"check", "--card", "card", "card/nogif.rbm"} << 1;
+    QTest::newRow("1: check --card, a sub-menu that cannot be read")
+        << QStringList{"check", "--card", "card", "card/broken.rbm"} << 1;
+    QTest::newRow("1: set --strict, a path outside gp:\\")
+        << QStringList{"set", "--strict", "menu.rbm", "2", "fxe", "/GPMM/GAME1.FXE"} << 1;
+    QTest::newRow("1: add, a game no slot boots")
+        << QStringList{"add", "card/ok.rbm", "2", "notes.txt", "--card", "card"} << 1;
+    QTest::newRow("1: add, a --to folder the card lacks")
+        << QStringList{"add",    "card/ok.rbm", "2",    "tetris.fxe",
+                       "--card", "card",        "--to", "gp:\\none"}
+        << 1;
+    QTest::newRow("1: add, a file of the copy's name with other bytes")
+        << QStringList{"add", "card/ok.rbm", "2", "other/GAME.FXE", "--card", "card"} << 1;
+
+    // 2: wrong usage.
+    QTest::newRow("2: no command") << QStringList{} << 2;
+    QTest::newRow("2: an unknown command") << QStringList{"frobnicate", "menu.rbm"} << 2;
+    QTest::newRow("2: an unknown option") << QStringList{"show", "--frobnicate", "menu.rbm"} << 2;
+    QTest::newRow("2: a missing operand") << QStringList{"set", "menu.rbm", "2"} << 2;
+    QTest::newRow("2: build without -o") << QStringList{"build", "good.json"} << 2;
+    QTest::newRow("2: new without -o") << QStringList{"new"} << 2;
+    QTest::newRow("2: a slot that is not 1 to 9")
+        << QStringList{"set", "menu.rbm", "10", "explorer"} << 2;
+    QTest::newRow("2: an unknown kind word") << QStringList{"set", "menu.rbm", "2", "game"} << 2;
+}
+
+void TestRbmTool::exitCodesAreThoseOfTheTable()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, code);
+    QVERIFY(MakeCard(Path("card")));
+    const auto menu = [this](const QString &name, const TBootMenu &content) {
+        WriteBootMenu(content, Path(name));
+    };
+    menu("card/ok.rbm", MenuOf({{1, {skFxe, "gp:\\gpmm\\game.fxe", "Game"}}}));
+    menu("card/missing.rbm", MenuOf({{1, {skFxe, "gp:\\gone.fxe", "Gone"}}}));
+    menu("card/notgp.rbm", MenuOf({{1, {skFxe, "c:\\game.fxe", "Game"}}}));
+    menu("card/nogif.rbm", MenuOf({}, true));
+    menu("card/back.rbm", MenuOf({{1, {skMenu, "gp:\\BACK.RBM", "Back"}}}));
+    menu("card/broken.rbm", MenuOf({{1, {skMenu, "gp:\\menus\\broken.rbm", "Broken"}}}));
+    menu("read-only.rbm", TBootMenu());
+    QVERIFY(QFile::setPermissions(Path("read-only.rbm"), QFile::ReadOwner));
+    QVERIFY(WriteFile(Path("notes.txt"), "not a menu\n"));
+    QVERIFY(WriteFile(Path("good.json"), JsonWithSlot(1, R"({"kind": "explorer"})")));
+    QVERIFY(WriteFile(Path("bad.json"), JsonWithSlot(1, R"({"kind": "game"})")));
+    QVERIFY(WriteFile(Path("icons.json"), R"({"loadFxeIcons": true})"));
+    QVERIFY(WriteFile(Path("tetris.fxe"), "another program"));
+    QVERIFY(QDir(Dir->path()).mkdir("other"));
+    QVERIFY(WriteFile(Path("other/GAME.FXE"), "other bytes"));
+
+    const TRun run = RunTool(arguments, Dir->path());
+
+    QVERIFY2(run.Code == code, run.Err.constData());
+}
+
 void TestRbmTool::versionIsTheProjectVersion()
 {
     const TRun run = RunTool({"--version"});
@@ -294,7 +403,7 @@ void TestRbmTool::help_data()
                                               "build MENU.json -o OUT.rbm",
                                               "check FILE...",
                                               "new -o OUT.rbm",
-                                              "set FILE SLOT KIND [PATH [NAME]]",
+                                              "set [--strict] FILE SLOT KIND [PATH [NAME]]",
                                               "clear FILE SLOT",
                                               "swap FILE A B",
                                               "copy FILE FROM TO",
@@ -316,7 +425,8 @@ void TestRbmTool::help_data()
     QTest::newRow("set --help")
         << QStringList{"set", "--help"}
         << QByteArray("Usage: rbmtool [options] set FILE SLOT KIND [PATH [NAME]]\n")
-        << QByteArrayList{"Windows-1252", "at most 32", "euroFw", "in place"};
+        << QByteArrayList{"Windows-1252", "at most 32", "euroFw",
+                          "in place",     "--strict",   "Euro Fw"};
     QTest::newRow("options --help")
         << QStringList{"--help", "options"} << QByteArray("Usage: rbmtool [options] options FILE\n")
         << QByteArrayList{"--smc <on|off>", "--fxe-icons <on|off>", "--boot-gif <on|off>",

@@ -5,6 +5,8 @@
 #include "ToolRun.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 #include <cerrno>
 #include <cstring>
@@ -28,6 +30,8 @@ private slots:
     void buildTakesWhatIsLeftOutAsInANewMenu();
     void buildRefusesAndWritesNothing_data();
     void buildRefusesAndWritesNothing();
+    void buildRefusesWhatOnlyTheSmcOptionCarries_data();
+    void buildRefusesWhatOnlyTheSmcOptionCarries();
     void buildWritesToStandardOutput_data();
     void buildWritesToStandardOutput();
     void buildWritesOnlyRegularFiles_data();
@@ -206,6 +210,50 @@ void TestRbmToolBuild::buildRefusesAndWritesNothing()
     VerifyOneErrorLine(existing, reason);
     QCOMPARE(ReadFile(Path("menu.rbm")), old);
     QCOMPARE(EntriesOf(Dir->path()), QStringList({"bad.json", "menu.rbm", "zero.rbm"}));
+}
+
+void TestRbmToolBuild::buildRefusesWhatOnlyTheSmcOptionCarries_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QByteArray>("message");
+
+    const QByteArray icons = "rbmtool: build: \"loadFxeIcons\" on takes effect only with the SMC "
+                             "option; add \"initSmcOnBoot\": true. Nothing was written.\n";
+    const QByteArray background = "rbmtool: build: \"loadBootGif\" on takes effect only with the "
+                                  "SMC option; add \"initSmcOnBoot\": true. Nothing was written.\n";
+    QTest::newRow("icons, the SMC option left out")
+        << QByteArray(R"({"loadFxeIcons": true})") << "x.rbm" << icons;
+    QTest::newRow("icons, the SMC option off")
+        << QByteArray(R"({"initSmcOnBoot": false, "loadFxeIcons": true})") << "x.rbm" << icons;
+    QTest::newRow("background") << QByteArray(R"({"loadBootGif": true})") << "x.rbm" << background;
+    QTest::newRow("both") << QByteArray(R"({"loadFxeIcons": true, "loadBootGif": true})") << "x.rbm"
+                          << icons;
+    QTest::newRow("to standard output")
+        << QByteArray(R"({"loadBootGif": true, "slots": []})") << "-" << background;
+}
+
+// The file would hold a 0 there, as "options --fxe-icons on" without the SMC option would: both
+// refuse alike.
+void TestRbmToolBuild::buildRefusesWhatOnlyTheSmcOptionCarries()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, output);
+    QFETCH(QByteArray, message);
+
+    const TRun run = RunTool({"build", "-", "-o", output}, Dir->path(), json);
+
+    QCOMPARE(run.Code, 1);
+    QCOMPARE(run.Out, QByteArray());
+    QCOMPARE(run.Err, message);
+    QCOMPARE(EntriesOf(Dir->path()), QStringList({"menu.rbm", "zero.rbm"}));
+    // The same menu with the SMC option is built.
+    QJsonObject menu = QJsonDocument::fromJson(json).object();
+    menu.insert("initSmcOnBoot", true);
+    const TRun withSmc =
+        RunTool({"build", "-", "-o", "x.rbm"}, Dir->path(), QJsonDocument(menu).toJson());
+    QCOMPARE(withSmc.Code, 0);
+    QCOMPARE(ReadFile(Path("x.rbm")).at(0), '\1');
 }
 
 void TestRbmToolBuild::buildWritesToStandardOutput_data()

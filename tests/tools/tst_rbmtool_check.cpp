@@ -6,6 +6,7 @@
 #include "RbmToolFixture.h"
 #include "ToolRun.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,10 +28,14 @@ private slots:
     void checkReportsABadFile_data();
     void checkReportsABadFile();
     void checkReportsEveryBadFileOnItsOwnLine();
+    void checkWarnsOfHiddenBytes_data();
+    void checkWarnsOfHiddenBytes();
     void checkWithCardReportsEachCase_data();
     void checkWithCardReportsEachCase();
     void checkWithCardFollowsTheTreeThroughCycles();
     void checkWithCardAsJson();
+    void checkWithCardNamesFilesAsGiven_data();
+    void checkWithCardNamesFilesAsGiven();
     void theCardFolderIsTakenByItsBytes();
 };
 
@@ -117,13 +122,67 @@ void TestRbmToolCheck::checkReportsEveryBadFileOnItsOwnLine()
                           "2 at offset 2, not 0 or 1.");
 }
 
+void TestRbmToolCheck::checkWarnsOfHiddenBytes_data()
+{
+    QTest::addColumn<int>("offset"); // where the bytes go into a menu file of zeros
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("warnings"); // each line after "rbmtool: check: warning: "
+
+    QTest::newRow("nothing hidden") << 12 << QByteArray("gp:\\a.fxe") << QByteArray();
+    QTest::newRow("icons without the SMC option")
+        << 1 << QByteArray("\1", 1)
+        << QByteArray("\"odd.rbm\": the icons option is set at offset 1 without the SMC option, "
+                      "so it has no effect.\n");
+    QTest::newRow("background without the SMC option")
+        << 2 << QByteArray("\1", 1)
+        << QByteArray("\"odd.rbm\": the background option is set at offset 2 without the SMC "
+                      "option, so it has no effect.\n");
+    QTest::newRow("both with the SMC option") << 0 << QByteArray("\1\1\1", 3) << QByteArray();
+    QTest::newRow("text after the end of a path")
+        << 44 << QByteArray("gp:\\a\0\0x", 8)
+        << QByteArray("\"odd.rbm\": slot 2, top: bytes after the end of the path, from offset "
+                      "51.\n");
+    QTest::newRow("a path that fills its field")
+        << 268 << QByteArray("gp:\\a-path-that-fills-32-bytes.x") << QByteArray();
+    QTest::newRow("text after the end of a name, and of an empty one")
+        << 356 << QByteArray("N\0\0\0\0\0\0\1\0\2", 10)
+        << QByteArray("\"odd.rbm\": slot 8, right: bytes after the end of the name, from offset "
+                      "363.\n"
+                      "\"odd.rbm\": slot 9, upper right: bytes after the end of the name, from "
+                      "offset 365.\n");
+}
+
+// Bytes that the menu does not show are kept by rbmtool's edits and dropped by the window's
+// saves; check tells them, and the file is a menu file all the same.
+void TestRbmToolCheck::checkWarnsOfHiddenBytes()
+{
+    QFETCH(int, offset);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, warnings);
+    QVERIFY(WriteFile(Path("odd.rbm"), QByteArray(372, '\0').replace(offset, bytes.size(), bytes)));
+    QVERIFY(QDir(Dir->path()).mkdir("card"));
+    QByteArray expected;
+    for (const QByteArray &line : Lines(warnings))
+        expected += "rbmtool: check: warning: " + line + "\n";
+
+    for (const QStringList &arguments :
+         {QStringList{"check", "odd.rbm"}, QStringList{"check", "--card", "card", "odd.rbm"}}) {
+        const TRun run = RunTool(arguments, Dir->path());
+        QCOMPARE(run.Err, expected);
+        if (arguments.size() == 2) {
+            QCOMPARE(run.Code, 0);
+            QCOMPARE(run.Out, QByteArray());
+        }
+    }
+}
+
 void TestRbmToolCheck::checkWithCardReportsEachCase_data()
 {
     QTest::addColumn<int>("kind"); // of slot 2 of card/top.rbm
     QTest::addColumn<QByteArray>("path");
     QTest::addColumn<bool>("background");
     QTest::addColumn<int>("code");
-    QTest::addColumn<QByteArray>("report"); // <card> stands for the card's folder
+    QTest::addColumn<QByteArray>("report");
 
     QTest::newRow("present in other case")
         << int(skFxe) << QByteArray("gp:\\GPMM\\GAME.FXE") << false << 0 << QByteArray();
@@ -160,7 +219,7 @@ void TestRbmToolCheck::checkWithCardReportsEachCase_data()
     QTest::newRow("a sub-menu that is no menu")
         << int(skMenu) << QByteArray("gp:\\menus\\BROKEN.rbm") << false << 1
         << QByteArray("gp:\\menus\\BROKEN.rbm, from slot 2 of card/top.rbm\n"
-                      "  \"<card>/Menus/broken.rbm\" is not a menu file: it has 9 bytes, a "
+                      "  \"card/Menus/broken.rbm\" is not a menu file: it has 9 bytes, a "
                       "menu file has 372.\n");
     QTest::newRow("a missing sub-menu")
         << int(skMenu) << QByteArray("gp:\\menus\\none.rbm") << false << 1
@@ -186,7 +245,7 @@ void TestRbmToolCheck::checkWithCardReportsEachCase()
     const TRun run = RunTool({"check", "--card", "card", "card/top.rbm"}, Dir->path());
 
     QCOMPARE(run.Code, code);
-    QCOMPARE(run.Out, report.replace("<card>", CardRoot().toUtf8()));
+    QCOMPARE(run.Out, report);
     QCOMPARE(run.Err, QByteArray());
 }
 
@@ -205,7 +264,8 @@ void TestRbmToolCheck::checkWithCardFollowsTheTreeThroughCycles()
     const TRun run = RunTool({"check", "card/top.rbm", "--card", "card", "zero.rbm"}, Dir->path());
 
     QCOMPARE(run.Code, 1);
-    const QByteArray card = CardRoot().toUtf8();
+    // The sub-menus are named under the card's folder as it was given.
+    const QByteArray card = "card";
     QCOMPARE(run.Out,
              "gp:\\b.rbm, from slot 1 of " + card +
                  "/a.rbm\n"
@@ -235,7 +295,7 @@ void TestRbmToolCheck::checkWithCardAsJson()
     QJsonParseError error;
     const QJsonObject report = QJsonDocument::fromJson(run.Out, &error).object();
     QCOMPARE(error.error, QJsonParseError::NoError);
-    QCOMPARE(report.value("card").toString(), CardRoot());
+    QCOMPARE(report.value("card").toString(), "card");
     const QJsonArray menus = report.value("menus").toArray();
     QCOMPARE(menus.size(), 3);
 
@@ -246,7 +306,7 @@ void TestRbmToolCheck::checkWithCardAsJson()
     QVERIFY(!top.contains("cardPath"));
 
     const QJsonObject sub = menus.at(1).toObject();
-    QCOMPARE(sub.value("file").toString(), CardRoot() + "/SUB.rbm");
+    QCOMPARE(sub.value("file").toString(), "card/SUB.rbm");
     QCOMPARE(sub.value("cardPath").toString(), "gp:\\sub.rbm");
     QCOMPARE(sub.value("reachedFrom").toString(), "card/top.rbm");
     QCOMPARE(sub.value("reachedBySlot").toInt(), 1);
@@ -269,6 +329,74 @@ void TestRbmToolCheck::checkWithCardAsJson()
     QCOMPARE(missing.value("file").toString(), "missing.rbm");
     QCOMPARE(missing.value("ok").toBool(true), false);
     QVERIFY(missing.value("error").toString().contains("No such file or directory"));
+}
+
+void TestRbmToolCheck::checkWithCardNamesFilesAsGiven_data()
+{
+    QTest::addColumn<QString>("card");  // the card's folder as given; <dir> is the scratch folder
+    QTest::addColumn<QString>("top");   // the menu file as given
+    QTest::addColumn<QString>("under"); // what the sub-menus are named under
+
+    QTest::newRow("relative") << "card"
+                              << "card/top.rbm"
+                              << "card";
+    QTest::newRow("relative, with a slash at the end") << "card/"
+                                                       << "card/top.rbm"
+                                                       << "card";
+    QTest::newRow("relative, from here") << "./card"
+                                         << "./card/top.rbm"
+                                         << "./card";
+    QTest::newRow("relative, through a link") << "link"
+                                              << "link/top.rbm"
+                                              << "link";
+    QTest::newRow("absolute") << "<dir>/card"
+                              << "<dir>/card/top.rbm"
+                              << "<dir>/card";
+    QTest::newRow("the card absolute, the menu relative") << "<dir>/card"
+                                                          << "card/top.rbm"
+                                                          << "<dir>/card";
+    QTest::newRow("the card relative, the menu absolute") << "card"
+                                                          << "<dir>/card/top.rbm"
+                                                          << "card";
+}
+
+// A script joins the names of one report: the sub-menus that the check finds on the card are
+// named under the card's folder as it was given, relative or absolute, never under another name
+// of it. top -> sub -> deep, which leads back to sub and to a sub-menu that is no menu file.
+void TestRbmToolCheck::checkWithCardNamesFilesAsGiven()
+{
+    QFETCH(QString, card);
+    QFETCH(QString, top);
+    QFETCH(QString, under);
+    card.replace("<dir>", Dir->path());
+    top.replace("<dir>", Dir->path());
+    under.replace("<dir>", Dir->path());
+    QVERIFY(MakeCard(Path("card")));
+    QVERIFY(QFile::link("card", Path("link")));
+    WriteBootMenu(MenuOf({{1, {skMenu, "gp:\\menus\\sub.rbm", "Sub"}}}), Path("card/top.rbm"));
+    WriteBootMenu(MenuOf({{2, {skMenu, "gp:\\DEEP.RBM", "Deep"}}}), Path("card/Menus/Sub.rbm"));
+    WriteBootMenu(MenuOf({{3, {skMenu, "gp:\\MENUS\\SUB.RBM", "Back"}},
+                          {4, {skMenu, "gp:\\menus\\broken.rbm", "Broken"}}}),
+                  Path("card/deep.rbm"));
+
+    const TRun run = RunTool({"check", "--json", "--card", card, top}, Dir->path());
+
+    QCOMPARE(run.Code, 1);
+    QCOMPARE(run.Err, QByteArray());
+    const QJsonObject report = QJsonDocument::fromJson(run.Out).object();
+    QCOMPARE(report.value("card").toString(), card);
+    const QJsonArray menus = report.value("menus").toArray();
+    QCOMPARE(menus.size(), 4);
+    QCOMPARE(menus.at(0)["file"].toString(), top);
+    QCOMPARE(menus.at(1)["file"].toString(), under + "/Menus/Sub.rbm");
+    QCOMPARE(menus.at(1)["reachedFrom"].toString(), top);
+    QCOMPARE(menus.at(2)["file"].toString(), under + "/deep.rbm");
+    QCOMPARE(menus.at(2)["reachedFrom"].toString(), under + "/Menus/Sub.rbm");
+    QCOMPARE(menus.at(2)["findings"][0]["leadsBackTo"].toString(), under + "/Menus/Sub.rbm");
+    QCOMPARE(menus.at(3)["file"].toString(), under + "/Menus/broken.rbm");
+    QVERIFY2(menus.at(3)["error"].toString().startsWith("\"" + under +
+                                                        "/Menus/broken.rbm\" is not a menu file"),
+             qPrintable(menus.at(3)["error"].toString()));
 }
 
 // Beside the card k\xff lies k\uFFFD, the name that Qt's own conversion makes of it; only that

@@ -3,8 +3,25 @@
 #include "MenuFile.h"
 #include "MenuJson.h"
 #include "RbmContext.h"
+#include "SmcRule.h"
+
+#include <optional>
 
 namespace {
+
+// The description asked for an option that the file cannot hold as it stands: the message, or
+// nothing.
+std::optional<QString> OptionFault(const TBootMenu &menu)
+{
+    if (menu.InitSmcOnBoot)
+        return std::nullopt;
+    const QString smcOn = QStringLiteral("\"initSmcOnBoot\": true");
+    if (menu.LoadFxeIcons)
+        return NeedsSmcMessage(QStringLiteral("build"), QStringLiteral("\"loadFxeIcons\""), smcOn);
+    if (menu.LoadBootGif)
+        return NeedsSmcMessage(QStringLiteral("build"), QStringLiteral("\"loadBootGif\""), smcOn);
+    return std::nullopt;
+}
 
 int Run(TRbmContext &context, const QCommandLineParser &parser, const QStringList &operands)
 {
@@ -23,6 +40,10 @@ int Run(TRbmContext &context, const QCommandLineParser &parser, const QStringLis
         // output file as it was.
         const TBootMenu menu =
             BootMenuFromJson(context.ReadDescription(source), TRbmContext::ShownName(source));
+        if (const std::optional<QString> fault = OptionFault(menu)) {
+            context.Error(*fault);
+            return RbmExit::BadInput;
+        }
         if (targets.first() == TRbmContext::StandardStream)
             context.Write(EncodeBootMenu(menu));
         else
@@ -47,11 +68,13 @@ const TRbmCommand &BuildCommand()
             "name\natomically. A description that would not survive the trip into a menu file "
             "unchanged is\nrefused with a message naming the field, and nothing is written then. "
             "The description is\none menu, or an array of one as \"show --json\" prints it. An "
-            "option left out is off, a\nslot left out holds Nothing; a misspelt field is refused. "
-            "MENU.json \"-\" reads it from\nstandard input; otherwise it must be a regular file. "
-            "OUT.rbm \"-\" writes the menu file\nto standard output. Only a regular file that "
-            "may be written is replaced, keeping its\nowner and permissions.\n\nExit codes: 0 "
-            "written, 1 refused or failed, 2 wrong usage."),
+            "option left out is off, a slot\nleft out holds Nothing; a misspelt field is "
+            "refused, and so is \"loadFxeIcons\" or\n\"loadBootGif\" true without "
+            "\"initSmcOnBoot\" true, which the file cannot hold. MENU.json \"-\"\nreads it from "
+            "standard input; otherwise it must be a regular file. OUT.rbm \"-\" writes the\nmenu "
+            "file to standard output. Only a regular file that may be written is replaced, "
+            "keeping\nits owner and permissions.\n\nExit codes: 0 written, 1 refused or failed, "
+            "2 wrong usage."),
         {{{QStringLiteral("o"), QStringLiteral("output")},
           QStringLiteral("The menu file to write, - for standard output."),
           QStringLiteral("OUT.rbm")}},

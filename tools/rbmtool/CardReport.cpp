@@ -69,11 +69,10 @@ QString CardReportText(const std::vector<TMenuCheck> &checks)
     return blocks.join(u'\n');
 }
 
-QJsonObject CardReportJson(const TCard &card, const std::vector<TMenuCheck> &checks)
+QJsonObject CardReportJson(const QString &cardFolder, const std::vector<TMenuCheck> &checks)
 {
     QJsonArray menus;
     for (const TMenuCheck &check : checks)
         menus.append(MenuJson(check));
-    return QJsonObject{{QStringLiteral("card"), card.RootFolder()},
-                       {QStringLiteral("menus"), menus}};
+    return QJsonObject{{QStringLiteral("card"), cardFolder}, {QStringLiteral("menus"), menus}};
 }

@@ -15,5 +15,6 @@
 // be read are left out: they are reported as errors. Empty when all is well.
 QString CardReportText(const std::vector<TMenuCheck> &checks);
 
-// Every checked menu, with its findings, as one JSON object: {"card": ..., "menus": [...]}.
-QJsonObject CardReportJson(const TCard &card, const std::vector<TMenuCheck> &checks);
+// Every checked menu, with its findings, as one JSON object: {"card": ..., "menus": [...]}, the
+// card's folder named as it was given.
+QJsonObject CardReportJson(const QString &cardFolder, const std::vector<TMenuCheck> &checks);

@@ -2,18 +2,30 @@
 
 #include "CardCheck.h"
 #include "CardReport.h"
+#include "HiddenBytes.h"
 #include "RbmContext.h"
 
 #include <QJsonDocument>
 
 namespace {
 
+// A menu file from elsewhere may carry bytes that its menu does not show, which rbmtool's edits
+// keep: they are told as warnings, as the file is a menu file all the same.
+void WarnOfHiddenBytes(TRbmContext &context, const QString &file, const QByteArray &image)
+{
+    for (const QString &found : DescribeHiddenBytes(image))
+        context.Error(
+            QStringLiteral("check: warning: \"%1\": %2.").arg(TRbmContext::ShownName(file), found));
+}
+
 int CheckFiles(TRbmContext &context, const QStringList &files)
 {
     int code = RbmExit::Ok;
     for (const QString &file : files) {
         try {
-            context.ReadMenu(file);
+            QByteArray image;
+            context.ReadMenu(file, &image);
+            WarnOfHiddenBytes(context, file, image);
         } catch (const std::exception &e) {
             code = context.Failed(e);
         }
@@ -21,11 +33,29 @@ int CheckFiles(TRbmContext &context, const QStringList &files)
     return code;
 }
 
+// The menus given are read once more for the bytes they hide; one that cannot be read is
+// reported by the check of the tree.
+void WarnOfHiddenBytes(TRbmContext &context, const QStringList &files)
+{
+    for (const QString &file : files) {
+        try {
+            QByteArray image;
+            context.ReadMenu(file, &image);
+            WarnOfHiddenBytes(context, file, image);
+        } catch (const std::exception &) {
+        }
+    }
+}
+
 // The menus given are errors when they cannot be read, as without a card; what the card lacks,
 // and the sub-menus that cannot be read, are the report.
-int CheckAgainstCard(TRbmContext &context, const QStringList &files, const TCard &card, bool json)
+// Every file is named as it was given, and the sub-menus under the card's folder as given, so
+// that a script can join the names of one report alike, relative or absolute.
+int CheckAgainstCard(TRbmContext &context, const QStringList &files, const QString &cardFolder,
+                     const TCard &card, bool json)
 {
-    const std::vector<TMenuCheck> checks = CheckMenuTree(card, files);
+    WarnOfHiddenBytes(context, files);
+    const std::vector<TMenuCheck> checks = CheckMenuTree(card, files, cardFolder);
     int code = RbmExit::Ok;
     for (const TMenuCheck &check : checks) {
         if (check.ReachedFrom.isEmpty() && !check.Unreadable.isEmpty())
@@ -34,7 +64,8 @@ int CheckAgainstCard(TRbmContext &context, const QStringList &files, const TCard
             code = RbmExit::BadInput;
     }
     if (json)
-        context.Write(QJsonDocument(CardReportJson(card, checks)).toJson(QJsonDocument::Indented));
+        context.Write(
+            QJsonDocument(CardReportJson(cardFolder, checks)).toJson(QJsonDocument::Indented));
     else
         context.Print(CardReportText(checks));
     return code;
@@ -54,8 +85,9 @@ int Run(TRbmContext &context, const QCommandLineParser &parser, const QStringLis
     if (const std::optional<int> code =
             context.ReadCard(QStringLiteral("check"), parser, files, card))
         return *code;
-    return card.IsKnown() ? CheckAgainstCard(context, files, card, json)
-                          : CheckFiles(context, files);
+    return card.IsKnown()
+               ? CheckAgainstCard(context, files, parser.value(QStringLiteral("card")), card, json)
+               : CheckFiles(context, files);
 }
 
 } // namespace
@@ -69,16 +101,20 @@ const TRbmCommand &CheckCommand()
         QStringLiteral("check FILE..."),
         QStringLiteral(
             "Reads each file as a menu file and prints one line for each that is not, with the "
-            "reason.\nGood files print nothing. FILE \"-\" reads a menu file from standard "
-            "input.\n\nWith --card DIR, where DIR is the folder that gp:\\ stands for, it also "
-            "checks each menu\nagainst the card and follows its RBM slots into the menus below "
-            "it, checking each menu\nonce. For each menu with something to tell it prints the "
-            "menu and one line for each slot\nwhose target is missing on the card, is a folder "
-            "or does not begin with gp:\\, for a\nmissing gp:\\gpetc\\boot.gif when the menu "
-            "shows it as background, and for a sub-menu\nthat leads back to a menu above it "
-            "(told, not a fault). --json prints every menu checked\nas one JSON document "
-            "instead.\n\nExit codes: 0 all are menu files (and all targets are on the card), 1 "
-            "one or more are not,\n2 wrong usage."),
+            "reason.\nGood files print nothing. A menu file that holds bytes its menu does not "
+            "show (text after\nthe zero that ends a path or a name, the icons or background "
+            "option set without the SMC\noption) gets a warning for each on standard error; the "
+            "window's saves drop such bytes,\nrbmtool's edits keep them. FILE \"-\" reads a menu "
+            "file from standard input.\n\nWith --card DIR, where DIR is the folder that gp:\\ "
+            "stands for, it also checks each menu\nagainst the card and follows its RBM slots "
+            "into the menus below it, checking each menu\nonce. For each menu with something to "
+            "tell it prints the menu and one line for each slot\nwhose target is missing on the "
+            "card, is a folder or does not begin with gp:\\, for a\nmissing gp:\\gpetc\\boot.gif "
+            "when the menu shows it as background, and for a sub-menu that\nleads back to a menu "
+            "above it (told, not a fault). Files are named as given, and the\nsub-menus under "
+            "DIR as given. --json prints every menu checked as one JSON "
+            "document\ninstead.\n\nExit codes: 0 all are menu files (and all targets are on the "
+            "card), 1 one or more are not,\n2 wrong usage."),
         {{{QStringLiteral("card")},
           QStringLiteral("The folder that gp:\\ stands for."),
           QStringLiteral("DIR")},

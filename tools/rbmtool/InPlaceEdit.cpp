@@ -1,6 +1,7 @@
 #include "InPlaceEdit.h"
 
 #include "MenuFile.h"
+#include "MenuPatch.h"
 #include "MenuReader.h"
 
 std::optional<int> OperandCountError(TRbmContext &context, const TRbmCommand &command,
@@ -38,9 +39,11 @@ int EditInPlace(TRbmContext &context, const TRbmCommand &command, const QString 
         return context.UsageError(command.Name + QStringLiteral(": a menu is changed in its file; "
                                                                 "standard input (-) has none."));
     try {
-        TBootMenu menu = ReadBootMenu(file);
+        QByteArray image;
+        const TBootMenu before = ReadBootMenu(file, &image);
+        TBootMenu menu = before;
         edit(menu);
-        WriteBootMenu(menu, file);
+        WriteMenuImage(PatchBootMenuImage(image, before, menu), file);
     } catch (const std::exception &e) {
         return context.Failed(e);
     }

@@ -1,6 +1,7 @@
 #include "RbmCommands.h"
 
 #include "InPlaceEdit.h"
+#include "SmcRule.h"
 
 #include <stdexcept>
 
@@ -55,9 +56,9 @@ int Run(TRbmContext &context, const QCommandLineParser &parser, const QStringLis
         for (const TChange &change : changes) {
             if (change.On && change.Option->NeedsSmc && !menu.InitSmcOnBoot)
                 throw std::runtime_error(
-                    QStringLiteral("options: --%1 on takes effect only with the SMC option; add "
-                                   "--smc on. Nothing was written.")
-                        .arg(QLatin1String(change.Option->Name))
+                    NeedsSmcMessage(QStringLiteral("options"),
+                                    QStringLiteral("--") + QLatin1String(change.Option->Name),
+                                    QStringLiteral("--smc on"))
                         .toStdString());
         }
     });

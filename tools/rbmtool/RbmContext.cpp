@@ -70,13 +70,16 @@ QString TRbmContext::ShownName(const QString &file)
     return file == StandardStream ? StandardInputName : file;
 }
 
-TBootMenu TRbmContext::ReadMenu(const QString &file)
+TBootMenu TRbmContext::ReadMenu(const QString &file, QByteArray *image)
 {
     if (file != StandardStream)
-        return ReadBootMenu(file);
-    const QByteArray image = WithinLimit(ReadAtMost(In, StandardInputName, MaxDescriptionSize),
+        return ReadBootMenu(file, image);
+    const QByteArray bytes = WithinLimit(ReadAtMost(In, StandardInputName, MaxDescriptionSize),
                                          StandardInputName, TMenuSource::MenuFile);
-    return DecodeBootMenu(image, StandardInputName);
+    TBootMenu menu = DecodeBootMenu(bytes, StandardInputName);
+    if (image)
+        *image = bytes;
+    return menu;
 }
 
 QByteArray TRbmContext::ReadDescription(const QString &file)

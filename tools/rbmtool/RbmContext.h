@@ -39,8 +39,9 @@ public:
     // How messages and tables name a file operand: standard input has a name of its own.
     static QString ShownName(const QString &file);
 
-    // The menu in the named menu file, or in standard input for "-".
-    TBootMenu ReadMenu(const QString &file);
+    // The menu in the named menu file, or in standard input for "-". When image is given, it
+    // receives the bytes the menu was decoded from.
+    TBootMenu ReadMenu(const QString &file, QByteArray *image = nullptr);
 
     // A menu description in JSON from the named regular file, or from standard input for "-".
     QByteArray ReadDescription(const QString &file);

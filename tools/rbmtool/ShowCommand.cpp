@@ -78,12 +78,14 @@ const TRbmCommand &ShowCommand()
         QStringLiteral(
             "Shows each menu file: a line with the file's name, its three options, and its nine "
             "slots\nwith their place in the ring, kind, path and name. Control codes in a path "
-            "or name show\nas U+FFFD. With --json, the menus as JSON instead: an array with one "
-            "object for each\nfile, which names the file in \"file\" and holds the menu in the "
-            "form that \"build\" reads.\nFILE \"-\" reads a menu file from standard input.\nWith "
-            "--card DIR, where DIR is the folder that gp:\\ stands for, the table has a column "
-            "that\nsays whether each target is on the card (not with --json).\n\nExit codes: 0 "
-            "all shown, 1 a file could not be read or is no menu file, 2 wrong usage."),
+            "or name show as\nU+FFFD. With --json, the menus as JSON instead: an array with one "
+            "object for each file,\nwhich names the file in \"file\" and holds the menu in the "
+            "form that \"build\" reads. FILE \"-\"\nreads a menu file from standard input. With "
+            "--card DIR, where DIR is the folder that gp:\\\nstands for, the table has a column "
+            "that says whether each target is on the card (not with\n--json).\n\nExit codes: 0 "
+            "all shown, also when the card lacks a target (\"check --card\" gives "
+            "that\nverdict), 1 a file could not be read or is no menu file, or DIR is no folder, "
+            "2 wrong\nusage."),
         {{{QStringLiteral("json")},
           QStringLiteral("The menus as JSON, an array with one object for each file."),
           {}},

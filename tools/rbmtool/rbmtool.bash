@@ -1,15 +1,18 @@
 # bash completion for rbmtool: its commands, each command's options and their values, menu files
-# (*.rbm) or JSON descriptions (*.json) where a command takes them, with folders to get there,
-# the slot numbers and kind words of the editing commands, and the game files that add copies.
+# (*.rbm) or JSON descriptions (*.json), in any case, where a command takes them, with folders to
+# get there, the slot numbers and kind words of the editing commands, and the game files that add
+# copies.
 
+# Files with the extension in any case, as FAT cards name them in capitals (MENU.RBM), with the
+# folders to get there.
 _rbmtool_files()
 {
-    local cur=$1 extension=$2
+    local cur=$1 extension=$2 file
     compopt -o filenames 2>/dev/null
-    mapfile -t COMPREPLY < <(
-        compgen -d -- "$cur"
-        compgen -f -X "!*.$extension" -- "$cur"
-    )
+    mapfile -t COMPREPLY < <(compgen -d -- "$cur")
+    while IFS= read -r file; do
+        [[ ${file,,} == *."$extension" && ! -d $file ]] && COMPREPLY+=("$file")
+    done < <(compgen -f -- "$cur")
 }
 
 # The files that a slot boots, in any case: FXE programs, BIN images and menu files.
@@ -80,7 +83,8 @@ _rbmtool()
             build) options="--output -o --help" ;;
             check) options="--card --json --help" ;;
             new) options="--output -o --help" ;;
-            set | clear | swap | copy) options="--help" ;;
+            set) options="--strict --help" ;;
+            clear | swap | copy) options="--help" ;;
             add) options="--card --to --replace --keep-both --help" ;;
             options) options="--smc --fxe-icons --boot-gif --help" ;;
             *) options="--help --version" ;;
