@@ -22,6 +22,8 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -205,6 +207,7 @@ private slots:
     void cardOnStoppedServer_data();
     void cardOnStoppedServer();
     void twoProgramsKeepBothRecentFiles();
+    void lockOfDeadProcessInFolderThatCannotBeWritten();
 
 private:
     std::unique_ptr<TForm1> Form;
@@ -400,6 +403,54 @@ void TestSettingsFile::twoProgramsKeepBothRecentFiles()
     }
     qInfo("rounds that lost a recent file: %d of %d", lost, Rounds);
     QCOMPARE(lost, 0);
+}
+
+// A user's settings folder that the user may not write, with a lock that a killed run left
+// there: the settings are read, the change is not saved, and one line on standard error says so
+// at once. Run as another user than root, whom no permission stops.
+void TestSettingsFile::lockOfDeadProcessInFolderThatCannotBeWritten()
+{
+    const passwd *nobody = ::getpwnam("nobody");
+    if (nobody == nullptr)
+        QSKIP("there is no user nobody to run as");
+    const uid_t uid = nobody->pw_uid;
+    const gid_t gid = nobody->pw_gid;
+    QTemporaryDir home;
+    QVERIFY(QFile::setPermissions(home.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                   QFile::ExeOwner | QFile::ReadOther |
+                                                   QFile::ExeOther));
+    const QString folder = home.filePath(QStringLiteral("zir-eruvu"));
+    const QString settings = folder + QStringLiteral("/zir-eruvu.conf");
+    QVERIFY(QDir().mkdir(folder));
+    QSettings(settings, QSettings::IniFormat)
+        .setValue("RecentFiles", QStringList{"/menus/kept.rbm"});
+    QVERIFY(WriteFile(settings + QStringLiteral(".lock"),
+                      QByteArray::number(DeadPid()) + "\nzir-eruvu\nhost\n"));
+    const QByteArray before = Content(settings);
+    for (const QString &name : {settings, settings + QStringLiteral(".lock"), folder})
+        QCOMPARE(::chown(Native(name).constData(), uid, gid), 0);
+    QCOMPARE(::chmod(Native(folder).constData(), 0555), 0);
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    program.setProcessEnvironment(environment);
+    program.setChildProcessModifier([uid, gid] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+            ::_exit(99);
+    });
+    QElapsedTimer clock;
+    clock.start();
+    program.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--add-recent"), QStringLiteral("/menus/new.rbm")});
+    QVERIFY(program.waitForFinished(int(StartBoundMs)));
+    QVERIFY(clock.elapsed() < StartBoundMs);
+    QCOMPARE(program.exitCode(), 0);
+    const QList<QByteArray> lines = program.readAllStandardError().trimmed().split('\n');
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains("was not saved"), lines.first().constData());
+    QCOMPARE(Content(settings), before);
+    QCOMPARE(::chmod(Native(folder).constData(), 0755), 0); // so that the folder can go
 }
 
 // The helper program of the concurrency test: adds the files one by one, as fast as it can.

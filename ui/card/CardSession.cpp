@@ -115,12 +115,13 @@ TCardSession::TCardSession(QWidget *window, TMenuEditor *editor, TMenuFiles *fil
 }
 
 // A lookup still running reads nothing that outlives it, but its result has nowhere to go. One
-// that waits on a file system that does not answer is left behind with its pool: the window
-// closes, and the process ends, without it.
+// that waits on a file system that does not answer, known or found so by a long wait, is left
+// behind with its pool: the window closes, and the process ends, without it.
 TCardSession::~TCardSession()
 {
     Watcher.disconnect(this);
-    if (Lookups->waitForDone(TFileSystemCall::PatienceMs))
+    constexpr int LongestLookupMs = 10000;
+    if (!IsNotResponding() && Lookups->waitForDone(LongestLookupMs))
         delete Lookups;
 }
 
