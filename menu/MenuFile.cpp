@@ -246,14 +246,15 @@ public:
 // where statvfs shows less room than the new file needs: they have other causes too (a limit on
 // the size of files, a full root folder on FAT). Where it is full, the message says that the card
 // or the disk is, and how much is free, rather than the system's bare words.
-EInOutError Told(const EInOutError &error, const QByteArray &folder, const QString &fileName)
+EInOutError Told(const EInOutError &error, const QByteArray &folder, const QString &fileName,
+                 qint64 size)
 {
     const int code = error.ErrorCode();
     if (dynamic_cast<const EWriteFailed *>(&error) == nullptr ||
         (code != ENOSPC && code != EFBIG && code != EPERM))
         return error;
     const std::optional<TFreeSpace> space = FreeSpaceIn(folder);
-    if (code != ENOSPC && !(space && LacksRoomFor(*space, MenuFileSize)))
+    if (code != ENOSPC && !(space && LacksRoomFor(*space, size)))
         return error;
     return EInOutError(code, fileName, TFileAccess::Save,
                        FullDescription(SystemText(code), folder, space));
@@ -263,10 +264,10 @@ EInOutError Told(const EInOutError &error, const QByteArray &folder, const QStri
 // has taken its name. Where that room is not there, nothing is created: the message says that
 // the card is full at once, instead of a write failing with whatever the file system's driver
 // answers then. A file system that cannot tell its room is written to as before.
-void CheckRoom(const QByteArray &folder, const QString &fileName)
+void CheckRoom(const QByteArray &folder, const QString &fileName, qint64 size)
 {
     const std::optional<TFreeSpace> space = FreeSpaceIn(folder);
-    if (space && LacksRoomFor(*space, MenuFileSize))
+    if (space && LacksRoomFor(*space, size))
         Refuse(fileName, ENOSPC, FullDescription(SystemText(ENOSPC), folder, space));
 }
 
@@ -307,6 +308,16 @@ bool IsMenuTempSize(qint64 size)
 {
     return size == 0 || size == MenuFileSize;
 }
+
+// How the new files of one kind are named while they have a temporary name, and which leftovers
+// of that name a later save may take for its own kind's.
+struct TTempRule
+{
+    QByteArray Prefix;
+    bool (*SizeFits)(qint64 size);
+};
+
+const TTempRule MenuTemps{TempPrefix, IsMenuTempSize};
 
 // What a new file takes over from the one it replaces besides the content.
 struct TOldFile
@@ -369,8 +380,8 @@ bool KeepsNoOwnership(int code, int fd, const struct stat &old, bool owner)
 class TReplacement
 {
 public:
-    TReplacement(const QByteArray &target, const QString &fileName)
-        : Target(target), Folder(FolderOf(target)), FileName(fileName)
+    TReplacement(const QByteArray &target, const QString &fileName, const TTempRule &temps)
+        : Target(target), Folder(FolderOf(target)), FileName(fileName), Temps(temps)
     {
 #ifdef O_TMPFILE
         Fd = ::open(Folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
@@ -475,7 +486,7 @@ public:
             CommitNamed();
         Held.reset();
         SyncFolder();
-        RemoveLeftovers(Folder, TempPrefix, IsMenuTempSize);
+        RemoveLeftovers(Folder, Temps.Prefix, Temps.SizeFits);
     }
 
 private:
@@ -483,7 +494,7 @@ private:
     int CreateNamed()
     {
         for (int attempt = 0; attempt < 100; ++attempt) {
-            TempName = NewTempName(Folder, TempPrefix);
+            TempName = NewTempName(Folder, Temps.Prefix);
             const int fd =
                 ::open(TempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (fd >= 0)
@@ -522,7 +533,7 @@ private:
         }
         Held.emplace();
         for (int attempt = 0;; ++attempt) {
-            const QByteArray name = NewTempName(Folder, TempPrefix);
+            const QByteArray name = NewTempName(Folder, Temps.Prefix);
             if (::linkat(AT_FDCWD, self, AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0) {
                 TempName = name;
                 break;
@@ -548,6 +559,7 @@ private:
     QByteArray Target;
     QByteArray Folder;
     QString FileName;
+    TTempRule Temps;
     QByteArray TempName; // the new file's name while it has one that is not the target's
     int Fd = -1;
     std::optional<TSignalsHeld> Held; // while the new file has a name that is not the target's
@@ -565,14 +577,14 @@ void Replace(TReplacement &replacement, const QByteArray &image, const TOldFile 
 // Makes the new file and puts it in the target's place; a failure leaves nothing of it, or else
 // names what is left.
 void WriteReplacement(const QByteArray &target, const QString &fileName, const QByteArray &image,
-                      const TOldFile *old)
+                      const TOldFile *old, const TTempRule &temps)
 {
-    TReplacement replacement(target, fileName);
+    TReplacement replacement(target, fileName, temps);
     try {
         Replace(replacement, image, old);
     } catch (const EInOutError &error) {
         const auto left = replacement.Discard();
-        const EInOutError told = Told(error, FolderOf(target), fileName);
+        const EInOutError told = Told(error, FolderOf(target), fileName, image.size());
         if (!left)
             throw told;
         throw EInOutError(
@@ -584,11 +596,8 @@ void WriteReplacement(const QByteArray &target, const QString &fileName, const Q
     }
 }
 
-} // namespace
-
-void WriteMenuImage(const QByteArray &image, const QString &fileName)
+void WriteWhole(const QByteArray &image, const QString &fileName, const TTempRule &temps)
 {
-    CheckImageSize(image);
     if (fileName.isEmpty())
         Fail(fileName, ENOENT);
     const QByteArray target = FollowLinks(NativeFileNameFor(fileName, TFileAccess::Save), fileName);
@@ -602,13 +611,28 @@ void WriteMenuImage(const QByteArray &image, const QString &fileName)
         CheckFolderTakesReplacement(FolderOf(target), fileName);
         ReadAttributes(target, old, fileName);
     }
-    CheckRoom(FolderOf(target), fileName);
+    CheckRoom(FolderOf(target), fileName, image.size());
     try {
-        WriteReplacement(target, fileName, image, exists ? &old : nullptr);
+        WriteReplacement(target, fileName, image, exists ? &old : nullptr, temps);
     } catch (const EWriteFailed &error) {
         // The new file could not even be created, so nothing of it is there.
-        throw Told(error, FolderOf(target), fileName);
+        throw Told(error, FolderOf(target), fileName, image.size());
     }
+}
+
+} // namespace
+
+void WriteMenuImage(const QByteArray &image, const QString &fileName)
+{
+    CheckImageSize(image);
+    WriteWhole(image, fileName, MenuTemps);
+}
+
+void WriteSmallFile(const QByteArray &content, const QString &fileName,
+                    const QByteArray &tempPrefix)
+{
+    // A leftover of another kind of file is never a menu's size by chance alone: any size goes.
+    WriteWhole(content, fileName, TTempRule{tempPrefix, nullptr});
 }
 
 #else
@@ -626,11 +650,8 @@ namespace {
     throw EInOutError(code, fileName, TFileAccess::Save, file.errorString());
 }
 
-} // namespace
-
-void WriteMenuImage(const QByteArray &image, const QString &fileName)
+void WriteWhole(const QByteArray &content, const QString &fileName)
 {
-    CheckImageSize(image);
     const QFileInfo info(fileName);
     if (info.exists() && !info.isFile())
         throw EInOutError(EINVAL, fileName, TFileAccess::Save,
@@ -640,10 +661,23 @@ void WriteMenuImage(const QByteArray &image, const QString &fileName)
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
         Fail(file, fileName);
-    if (file.write(image) != MenuFileSize)
+    if (file.write(content) != content.size())
         Fail(file, fileName);
     if (!file.commit())
         Fail(file, fileName);
+}
+
+} // namespace
+
+void WriteMenuImage(const QByteArray &image, const QString &fileName)
+{
+    CheckImageSize(image);
+    WriteWhole(image, fileName);
+}
+
+void WriteSmallFile(const QByteArray &content, const QString &fileName, const QByteArray &)
+{
+    WriteWhole(content, fileName);
 }
 
 #endif

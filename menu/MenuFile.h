@@ -39,3 +39,11 @@ void WriteBootMenu(const TBootMenu &menu, const QString &fileName);
 // that keeps every byte it did not change (see PatchBootMenuImage). An image of any other size
 // is refused before anything is written.
 void WriteMenuImage(const QByteArray &image, const QString &fileName);
+
+// Writes another small file of the program's (its settings, say) whole, by the rules of a menu
+// save above: the same links followed, the same targets refused, the same owner, permissions and
+// attributes kept, nothing partial left. Its temporary names start with tempPrefix, which no other
+// kind of file may share; leftovers of that prefix that ended processes left go, whatever their
+// size. Raises EInOutError on any failure.
+void WriteSmallFile(const QByteArray &content, const QString &fileName,
+                    const QByteArray &tempPrefix);

@@ -414,6 +414,18 @@ Schließen Sie die Dateien oder die Programme und werfen Sie die Karte dann erne
         <source>%1 free of %2</source>
         <translation>%1 von %2 frei</translation>
     </message>
+    <message>
+        <source>Card not responding:</source>
+        <translation>Karte antwortet nicht:</translation>
+    </message>
+    <message>
+        <source>Card %1 not responding:</source>
+        <translation>Karte %1 antwortet nicht:</translation>
+    </message>
+    <message>
+        <source>The card&apos;s file system does not answer; the card is looked at again once it does.</source>
+        <translation>Das Dateisystem der Karte antwortet nicht; die Karte wird erneut geprüft, sobald es wieder antwortet.</translation>
+    </message>
 </context>
 <context>
     <name>TCardPicker</name>
@@ -964,6 +976,18 @@ Put the card back and save again, or choose Save as to save the menu elsewhere.<
         <translation>Nichts wurde gespeichert: %1 liegt auf der Karte unter %2, die dort nicht mehr eingehängt ist. Ein Speichern würde das Menü jetzt in den zurückgebliebenen Ordner legen, nicht auf die Karte.
 
 Setzen Sie die Karte wieder ein und speichern Sie erneut, oder wählen Sie „Speichern unter“, um das Menü anderswo zu speichern.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened now: the disk or server that holds it does not answer. The menu in the window stays as it is.</source>
+        <translation>%1 kann jetzt nicht geöffnet werden: Der Datenträger oder Server, auf dem die Datei liegt, antwortet nicht. Das Menü im Fenster bleibt, wie es ist.</translation>
+    </message>
+    <message>
+        <source>%1 (not responding)</source>
+        <translation>%1 (antwortet nicht)</translation>
+    </message>
+    <message>
+        <source>The disk or server that holds the file does not answer.</source>
+        <translation>Der Datenträger oder Server, auf dem die Datei liegt, antwortet nicht.</translation>
     </message>
 </context>
 <context>

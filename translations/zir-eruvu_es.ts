@@ -414,6 +414,18 @@ Cierre los archivos o los programas y vuelva a expulsar la tarjeta.</translation
         <source>%1 free of %2</source>
         <translation>%1 libres de %2</translation>
     </message>
+    <message>
+        <source>Card not responding:</source>
+        <translation>La tarjeta no responde:</translation>
+    </message>
+    <message>
+        <source>Card %1 not responding:</source>
+        <translation>La tarjeta %1 no responde:</translation>
+    </message>
+    <message>
+        <source>The card&apos;s file system does not answer; the card is looked at again once it does.</source>
+        <translation>El sistema de archivos de la tarjeta no responde; la tarjeta se vuelve a examinar en cuanto responda.</translation>
+    </message>
 </context>
 <context>
     <name>TCardPicker</name>
@@ -964,6 +976,18 @@ Put the card back and save again, or choose Save as to save the menu elsewhere.<
         <translation>No se ha guardado nada: %1 está en la tarjeta montada en %2, que ya no está montada allí. Guardar ahora pondría el menú en la carpeta que quedó atrás, no en la tarjeta.
 
 Vuelva a insertar la tarjeta y guarde de nuevo, o elija Guardar como para guardar el menú en otro lugar.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened now: the disk or server that holds it does not answer. The menu in the window stays as it is.</source>
+        <translation>No se puede abrir %1 ahora: el disco o el servidor que lo contiene no responde. El menú de la ventana se queda como está.</translation>
+    </message>
+    <message>
+        <source>%1 (not responding)</source>
+        <translation>%1 (no responde)</translation>
+    </message>
+    <message>
+        <source>The disk or server that holds the file does not answer.</source>
+        <translation>El disco o el servidor que contiene el archivo no responde.</translation>
     </message>
 </context>
 <context>

@@ -414,6 +414,18 @@ Fermez les fichiers ou les programmes, puis éjectez de nouveau la carte.</trans
         <source>%1 free of %2</source>
         <translation>%1 libres sur %2</translation>
     </message>
+    <message>
+        <source>Card not responding:</source>
+        <translation>Carte sans réponse :</translation>
+    </message>
+    <message>
+        <source>Card %1 not responding:</source>
+        <translation>Carte %1 sans réponse :</translation>
+    </message>
+    <message>
+        <source>The card&apos;s file system does not answer; the card is looked at again once it does.</source>
+        <translation>Le système de fichiers de la carte ne répond pas ; la carte sera examinée à nouveau dès qu&apos;il répondra.</translation>
+    </message>
 </context>
 <context>
     <name>TCardPicker</name>
@@ -964,6 +976,18 @@ Put the card back and save again, or choose Save as to save the menu elsewhere.<
         <translation>Rien n’a été enregistré&#xa0;: %1 se trouve sur la carte montée sur %2, qui n’y est plus montée. Enregistrer maintenant mettrait le menu dans le dossier resté sur place, et non sur la carte.
 
 Remettez la carte et enregistrez à nouveau, ou choisissez Enregistrer sous pour enregistrer le menu ailleurs.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened now: the disk or server that holds it does not answer. The menu in the window stays as it is.</source>
+        <translation>Impossible d&apos;ouvrir %1 pour l&apos;instant : le disque ou le serveur qui le contient ne répond pas. Le menu de la fenêtre reste tel quel.</translation>
+    </message>
+    <message>
+        <source>%1 (not responding)</source>
+        <translation>%1 (ne répond pas)</translation>
+    </message>
+    <message>
+        <source>The disk or server that holds the file does not answer.</source>
+        <translation>Le disque ou le serveur qui contient le fichier ne répond pas.</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,10 @@ namespace {
 QString Heading(const TCardStatus &status)
 {
     const QString label = status.Label ? PrintableFileName(*status.Label) : QString();
+    if (status.Mounted && !status.Responding) {
+        return label.isEmpty() ? TCardLine::tr("Card not responding:")
+                               : TCardLine::tr("Card %1 not responding:").arg(label);
+    }
     if (!status.Mounted) {
         return label.isEmpty() ? TCardLine::tr("Card not mounted:")
                                : TCardLine::tr("Card %1 not mounted:").arg(label);
@@ -40,6 +44,10 @@ QString CardLineTip(const TCardStatus &status)
         TCardLine::tr("gp:\\ stands for %1").arg(PrintableFileName(status.Card.RootFolder()));
     if (!status.Mounted)
         return tip + u'\n' + TCardLine::tr("The card is not mounted.");
+    if (!status.Responding)
+        return tip + u'\n' +
+               TCardLine::tr("The card's file system does not answer; the card is looked at again "
+                             "once it does.");
     if (status.FreeBytes >= 0 && status.TotalBytes > 0) {
         const QLocale locale;
         tip += u'\n' + TCardLine::tr("%1 free of %2")

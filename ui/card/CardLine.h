@@ -13,6 +13,8 @@ struct TCardStatus
     TCard Card;
     std::optional<QString> Label; // none while unknown; empty when the card has none
     bool Mounted = false;
+    // False while its file system does not answer (a FUSE server that is stopped).
+    bool Responding = true;
     qint64 FreeBytes = -1; // negative while unknown
     qint64 TotalBytes = -1;
 };

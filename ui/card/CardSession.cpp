@@ -9,19 +9,20 @@
 #include "CardPicker.h"
 #include "ErrorReport.h"
 #include "FileName.h"
+#include "FileSystemCall.h"
 #include "MenuEditor.h"
 #include "MenuFiles.h"
 #include "ModalDialog.h"
 #include "MountWatcher.h"
 #include "ProgramMessage.h"
 #include "RecentFiles.h"
+#include "SettingsFile.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QMenu>
-#include <QSettings>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 #include <sys/statvfs.h>
@@ -74,6 +75,24 @@ QList<TMount> ThisMountTable()
     return ParseMountTable(ReadMountTable());
 }
 
+// Whether the folder is there, asked so that a file system that does not answer cannot hold up
+// the window: nothing then.
+std::optional<bool> FolderAnswer(const QString &folder)
+{
+    return TFileSystemCall::Ask(folder, [folder] { return IsFolder(folder); });
+}
+
+// A card whose file system does not answer counts as there: it is mounted, only slow to say so.
+bool IsFolderOrHung(const QString &folder)
+{
+    return FolderAnswer(folder).value_or(true);
+}
+
+bool HoldsConsoleFoldersInTime(const QString &root)
+{
+    return TFileSystemCall::Ask(root, [root] { return HoldsConsoleFolders(root); }).value_or(false);
+}
+
 } // namespace
 
 TCardSession::TCardSession(QWidget *window, TMenuEditor *editor, TMenuFiles *files)
@@ -88,16 +107,22 @@ TCardSession::TCardSession(QWidget *window, TMenuEditor *editor, TMenuFiles *fil
       Editor(editor), Files(files)
 {
     // One lookup at a time: a newer one makes the older one's result stale anyway.
-    Lookups.setMaxThreadCount(1);
+    Lookups->setMaxThreadCount(1);
     SlotKnown.fill(true);
     connect(&Watcher, &QFutureWatcherBase::finished, this, &TCardSession::ShowMarks);
+    connect(TFileSystemCall::Instance(), &TFileSystemCall::Answered, this,
+            &TCardSession::CardAnswered);
 }
 
-// A lookup still running reads nothing that outlives it, but its result has nowhere to go.
+// A lookup still running reads nothing that outlives it, but its result has nowhere to go. One
+// that waits on a file system that does not answer, known or found so by a long wait, is left
+// behind with its pool: the window closes, and the process ends, without it.
 TCardSession::~TCardSession()
 {
     Watcher.disconnect(this);
-    Lookups.waitForDone();
+    constexpr int LongestLookupMs = 10000;
+    if (!IsNotResponding() && Lookups->waitForDone(LongestLookupMs))
+        delete Lookups;
 }
 
 void TCardSession::SetCard(const TCard &card)
@@ -106,7 +131,7 @@ void TCardSession::SetCard(const TCard &card)
     CardRemovable = card.IsKnown() && IsFatMountRoot(card.RootFolder(), mounts, FileSystemOnDevice);
     CardVolumeId = CardRemovable ? VolumeIdOf(card.RootFolder()) : QByteArray();
     // A removable card is there by what was just learnt of it; a plain folder while it is.
-    TakeCard(card, true, CardRemovable || (card.IsKnown() && IsFolder(card.RootFolder())));
+    TakeCard(card, true, CardRemovable || (card.IsKnown() && IsFolderOrHung(card.RootFolder())));
 }
 
 // The card comes into use as it is now: there, or a removable card that is away.
@@ -133,9 +158,12 @@ void TCardSession::TakeCard(const TCard &card, bool announce, bool there)
 bool TCardSession::IsCardThere(const QList<TMount> &mounts) const
 {
     if (!CardRemovable)
-        return IsFolder(MemoryCard.RootFolder());
+        return IsFolderOrHung(MemoryCard.RootFolder());
     if (!IsFatMountRoot(MemoryCard.RootFolder(), mounts, FileSystemOnDevice))
         return false;
+    // Asked here, with the window's patience, so that a card whose file system does not answer
+    // shows so rather than waiting for marks that never come.
+    FolderAnswer(MemoryCard.RootFolder());
     // Another card at the same folder is not this one, where both volume IDs are known.
     const QByteArray id =
         CardVolumeId.isEmpty() ? QByteArray() : VolumeIdOf(MemoryCard.RootFolder());
@@ -146,7 +174,7 @@ bool TCardSession::IsCardThere(const QList<TMount> &mounts) const
 // the only one, since with several the program cannot know which one the user means.
 bool TCardSession::TakeConsoleCard(const QList<TMount> &mounts)
 {
-    QStringList roots = ConsoleCardRoots(mounts, FileSystemOnDevice, HoldsConsoleFolders);
+    QStringList roots = ConsoleCardRoots(mounts, FileSystemOnDevice, HoldsConsoleFoldersInTime);
     if (roots.size() == 1) {
         SetCard(TCard(roots.first()));
         return true;
@@ -211,7 +239,7 @@ void TCardSession::Start(const QString &commandLineCard)
     if (!commandLineCard.isEmpty()) {
         SetCard(TCard(commandLineCard));
     } else {
-        const QSettings settings(TRecentFiles::SettingsFile(), QSettings::IniFormat);
+        const QVariantMap settings = TSettingsFile(TRecentFiles::SettingsFile()).Read();
         const QByteArray folder = settings.value(SettingsKey()).toByteArray();
         const QString name = FileNameFromNative(folder);
         if (settings.value(RemovableKey()).toBool() && !folder.isEmpty()) {
@@ -219,7 +247,7 @@ void TCardSession::Start(const QString &commandLineCard)
             CardVolumeId = settings.value(VolumeIdKey()).toByteArray();
             MemoryCard = TCard(name);
             TakeCard(MemoryCard, false, IsCardThere(MountTable()));
-        } else if (!folder.isEmpty() && IsFolder(name)) {
+        } else if (!folder.isEmpty() && IsFolderOrHung(name)) {
             SetCard(TCard(name));
         }
     }
@@ -231,19 +259,26 @@ void TCardSession::Start(const QString &commandLineCard)
 }
 
 // Kept by the bytes of its name, so that a folder whose name is not UTF-8 comes back as itself.
-// A settings file that cannot be written loses the card, never the user's work: no error.
+// A settings file that cannot be written loses the card, never the user's work: no message box,
+// only the settings file's line on standard error.
 void TCardSession::Remember() const
 {
-    QSettings settings(TRecentFiles::SettingsFile(), QSettings::IniFormat);
-    if (MemoryCard.IsKnown()) {
-        settings.setValue(SettingsKey(), MemoryCard.NativeRootFolder());
-        settings.setValue(RemovableKey(), CardRemovable);
-        settings.setValue(VolumeIdKey(), CardVolumeId);
-    } else {
-        settings.remove(SettingsKey());
-        settings.remove(RemovableKey());
-        settings.remove(VolumeIdKey());
-    }
+    // By value: an update that waits for another window's lock may outlive this session.
+    const bool known = MemoryCard.IsKnown();
+    const QByteArray folder = MemoryCard.NativeRootFolder();
+    const bool removable = CardRemovable;
+    const QByteArray volumeId = CardVolumeId;
+    TSettingsFile(TRecentFiles::SettingsFile()).Update([=](QVariantMap &settings) {
+        if (known) {
+            settings.insert(SettingsKey(), folder);
+            settings.insert(RemovableKey(), removable);
+            settings.insert(VolumeIdKey(), volumeId);
+        } else {
+            settings.remove(SettingsKey());
+            settings.remove(RemovableKey());
+            settings.remove(VolumeIdKey());
+        }
+    });
 }
 
 QString TCardSession::StartFolder() const
@@ -322,7 +357,8 @@ void TCardSession::ShowIn(TCardLine *line)
 void TCardSession::ShowOnLine() const
 {
     if (Line)
-        Line->ShowCard({MemoryCard, CardLabel, IsMounted(), Marks.FreeBytes, Marks.TotalBytes});
+        Line->ShowCard({MemoryCard, CardLabel, IsMounted(), !IsNotResponding(), Marks.FreeBytes,
+                        Marks.TotalBytes});
 }
 
 // Asked when the user goes down, so the answer is the card's as it is now.
@@ -463,13 +499,14 @@ void TCardSession::ScheduleLookup()
 void TCardSession::StartLookup()
 {
     LookupScheduled = false;
-    if (!IsMounted())
+    // A lookup on a file system that does not answer would only wait; CardAnswered starts it.
+    if (!IsMounted() || IsNotResponding())
         return;
     const quint64 generation = Generation;
     const TCard card = MemoryCard;
     const TBootMenu menu = Editor->Menu();
     const TLabelFinder labelOf = LabelOf;
-    Watcher.setFuture(QtConcurrent::run(&Lookups, [=] {
+    Watcher.setFuture(QtConcurrent::run(Lookups, [=] {
         TCardMarks marks = FindCardMarks(card, menu, labelOf);
         marks.Generation = generation;
         return marks;
@@ -519,4 +556,21 @@ void TCardSession::FollowFolders(const QStringList &folders)
     }
     if (!added.isEmpty())
         Folders->addPaths(added);
+}
+
+bool TCardSession::IsNotResponding() const
+{
+    return MemoryCard.IsKnown() && TFileSystemCall::IsNotResponding(MemoryCard.RootFolder());
+}
+
+// A file system that did not answer has answered again: the card is looked at anew, as after a
+// change of mounts.
+void TCardSession::CardAnswered()
+{
+    if (!MemoryCard.IsKnown() || IsNotResponding())
+        return;
+    MountsChanged();
+    if (IsMounted())
+        Invalidate(0);
+    emit MarksChanged();
 }

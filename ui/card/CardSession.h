@@ -100,6 +100,9 @@ public:
     // Whether the card is there: its file system mounted at its folder (the same card, where its
     // volume ID tells), or, for a card that is a plain folder, the folder. Without a card, false.
     bool IsMounted() const { return MemoryCard.IsKnown() && CardMounted; }
+    // Whether the card's file system has left a call unanswered that still waits: the card line
+    // says that it does not respond, and its marks wait until it does.
+    bool IsNotResponding() const;
 
     // The console cards that are mounted when none could be taken, as there were several: the
     // command menu lists them to choose from.
@@ -194,6 +197,7 @@ private:
     QString StartFolder() const;
 
     void ShowOnLine() const;
+    void CardAnswered();
 
     QWidget *Window;
     TMenuEditor *Editor;
@@ -218,7 +222,7 @@ private:
     bool BootGifKnown = true;
     quint64 Generation = 0;
     bool LookupScheduled = false;
-    QThreadPool Lookups;
+    QThreadPool *Lookups = new QThreadPool; // see the destructor
     QFutureWatcher<TCardMarks> Watcher;
     TCardCheckWindow *CheckReport = nullptr; // made at its first use
 };

@@ -2,6 +2,7 @@
 
 #include "ErrorReport.h"
 #include "FileName.h"
+#include "FileSystemCall.h"
 #include "MenuEditor.h"
 #include "ModalDialog.h"
 #include "OpenDialog.h"
@@ -70,6 +71,8 @@ bool TMenuFiles::New()
 
 bool TMenuFiles::Open(const QString &fileName)
 {
+    if (!Answers(fileName))
+        return false;
     if (!MayReplace(tr("Save changes to %1 before opening %2?")
                         .arg(CurrentName(), QFileInfo(fileName).fileName())))
         return false;
@@ -198,6 +201,20 @@ QString TMenuFiles::CurrentName() const
     return MenuName(Editor->CurrentFile());
 }
 
+// Reading a file whose file system does not answer would freeze the window, and the user could
+// not even save the menu in it: the user is told instead, before anything is asked or replaced.
+bool TMenuFiles::Answers(const QString &fileName)
+{
+    const QString absolute = QFileInfo(fileName).absoluteFilePath();
+    if (TFileSystemCall::Ask(absolute, [absolute] { return QFileInfo::exists(absolute); }))
+        return true;
+    TellUser(Window, QMessageBox::Warning,
+             tr("%1 cannot be opened now: the disk or server that holds it does not answer. The "
+                "menu in the window stays as it is.")
+                 .arg(PrintableFileName(absolute)));
+    return false;
+}
+
 void TMenuFiles::Remember(const QString &fileName)
 {
     RecentList.Add(fileName);
@@ -208,7 +225,13 @@ void TMenuFiles::FillRecentMenu(QMenu *menu)
     menu->clear();
     const QStringList files = RecentList.Files();
     for (const QString &file : files) {
-        if (QFileInfo(file).isFile()) {
+        const std::optional<bool> there =
+            TFileSystemCall::Ask(file, [file] { return QFileInfo(file).isFile(); });
+        if (!there) {
+            QAction *item = menu->addAction(ItemText(tr("%1 (not responding)").arg(file)));
+            item->setToolTip(tr("The disk or server that holds the file does not answer."));
+            item->setEnabled(false);
+        } else if (*there) {
             QAction *item = menu->addAction(ItemText(file));
             connect(item, &QAction::triggered, this, Guarded([this, file] { Open(file); }));
         } else {

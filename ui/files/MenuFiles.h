@@ -66,6 +66,7 @@ private:
     void Load(const QString &fileName);
     bool SaveOverChanged();
     bool RefuseSaveOffCard();
+    bool Answers(const QString &fileName);
     void Remember(const QString &fileName);
 
     QWidget *Window;

@@ -1,13 +1,21 @@
 #include "RecentFiles.h"
 
+#include "SettingsFile.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace {
 
 const QString Key = QStringLiteral("RecentFiles");
+
+QStringList FilesIn(const QVariantMap &values)
+{
+    QStringList files = values.value(Key).toStringList();
+    files.removeAll(QString());
+    return files.mid(0, TRecentFiles::Capacity);
+}
 
 } // namespace
 
@@ -22,31 +30,32 @@ TRecentFiles::TRecentFiles(QString settingsFile) : Settings(std::move(settingsFi
 QStringList TRecentFiles::Files() const
 {
     // Read each time, so that two windows of the program share one list.
-    const QSettings settings(Settings, QSettings::IniFormat);
-    QStringList files = settings.value(Key).toStringList();
-    files.removeAll(QString());
-    return files.mid(0, Capacity);
+    return FilesIn(TSettingsFile(Settings).Read());
 }
 
+// The list is read again under the settings lock: an entry that another window added meanwhile
+// stays.
 void TRecentFiles::Add(const QString &fileName)
 {
     const QString absolute = QFileInfo(fileName).absoluteFilePath();
-    QStringList files = Files();
-    files.removeAll(absolute);
-    files.prepend(absolute);
-    Store(files.mid(0, Capacity));
+    Change([absolute](QStringList &files) {
+        files.removeAll(absolute);
+        files.prepend(absolute);
+    });
 }
 
 void TRecentFiles::Remove(const QString &fileName)
 {
-    QStringList files = Files();
-    files.removeAll(fileName);
-    Store(files);
+    Change([fileName](QStringList &files) { files.removeAll(fileName); });
 }
 
-// A settings file that cannot be written loses the list, never the user's work: no error.
-void TRecentFiles::Store(const QStringList &files)
+// A settings file that cannot be written loses the list, never the user's work: no message box,
+// only the settings file's line on standard error.
+void TRecentFiles::Change(const std::function<void(QStringList &)> &change)
 {
-    QSettings settings(Settings, QSettings::IniFormat);
-    settings.setValue(Key, files);
+    TSettingsFile(Settings).Update([change](QVariantMap &values) {
+        QStringList files = FilesIn(values);
+        change(files);
+        values.insert(Key, files.mid(0, Capacity));
+    });
 }

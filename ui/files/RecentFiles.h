@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The menu files opened or saved last, newest first, at most Capacity of them, kept between runs
 // in the program's own settings file. A file that has gone stays listed until the user removes
@@ -23,7 +24,7 @@ public:
     void Remove(const QString &fileName);
 
 private:
-    void Store(const QStringList &files);
+    void Change(const std::function<void(QStringList &files)> &change);
 
     QString Settings;
 };
