@@ -412,7 +412,7 @@ void TestArrange::Choose(QMenu *menu, const QString &text)
 {
     QVERIFY(menu);
     for (QAction *action : menu->actions()) {
-        if (action->text() != text)
+        if (QString(action->text()).remove(u'&') != text)
             continue;
         QVERIFY2(action->isEnabled(), qPrintable(text));
         QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
@@ -532,7 +532,7 @@ void TestArrange::tileMenuArrangesSlots()
     QStringList texts;
     for (const QAction *action : menu->actions())
         texts << action->text();
-    QCOMPARE(texts, (QStringList{"Pick up", "Copy", "Paste", "Clear", "Swap with"}));
+    QCOMPARE(texts, (QStringList{"&Pick up", "&Copy", "P&aste", "C&lear", "&Swap with"}));
     // The clipboard holds no slot yet; the tile cannot be swapped with itself.
     QVERIFY(!menu->actions().at(2)->isEnabled());
     QMenu *places = menu->actions().at(4)->menu();
@@ -614,7 +614,7 @@ void TestArrange::pasteTakesJsonFromATextEditor()
     QMenu *menu = OpenTileMenu(TRoute::RightClick, 8);
     QVERIFY(menu);
     QAction *paste = menu->actions().at(2);
-    QCOMPARE(paste->text(), QStringLiteral("Paste"));
+    QCOMPARE(paste->text(), QStringLiteral("P&aste"));
     QCOMPARE(paste->isEnabled(), !patches.isEmpty());
     if (patches.isEmpty()) {
         menu->close();
@@ -690,7 +690,7 @@ void TestArrange::tooltipsListTheKeys()
     // The keys come from the command table; tst_commandmenu checks them against it.
     QCOMPARE(Tile(*Form, 4)->toolTip(), TileTip(4, QStringLiteral("Slot 4, left: Nothing")));
     QVERIFY(Tile(*Form, 4)->toolTip().contains(
-        QStringLiteral("Double click: pick up. Drag onto another tile: swap, with Ctrl: copy.")));
+        QStringLiteral("Double click: pick up. Drag: swap, with Ctrl: copy. Right click,")));
     QCOMPARE(Tile(*Form, 4)->accessibleName(), QStringLiteral("Slot 4, left: Nothing"));
 }
 

@@ -427,10 +427,11 @@ void TestOpen::tilesSayWhatTheyHold()
         Tile(*Form, 1)->toolTip(),
         TileTip(1, QStringLiteral("Slot 1, centre: FXE from gp:\\gpmm\\game.fxe, named GAME")));
     // A path that does not begin with gp:\ is told so, with or without a card.
-    QCOMPARE(AccessibleName(Tile(*Form, 3)),
-             QStringLiteral("Slot 3, upper left: RBM from %1, named SUBMENU1 Not on the card: it "
-                            "does not begin with gp:\\.")
-                 .arg(QString(32, u'm')));
+    QCOMPARE(
+        AccessibleName(Tile(*Form, 3)),
+        QStringLiteral("Slot 3, upper left: RBM from %1, named SUBMENU1").arg(QString(32, u'm')));
+    QCOMPARE(Tile(*Form, 3)->accessibleDescription(),
+             QStringLiteral("Not on the card: it does not begin with gp:\\."));
     QCOMPARE(Tile(*Form, 8)->toolTip(), TileTip(8, QStringLiteral("Slot 8, right: Euro Fw")));
     QCOMPARE(Tile(*Form, 9)->toolTip(),
              TileTip(9, QStringLiteral("Slot 9, upper right: Explorer")));

@@ -68,6 +68,7 @@ void TSlotTiles::Select(int n)
     Editor->SelectSlot(n);
     for (int i = 1; i <= SlotCount; ++i)
         Tile(i)->SetTransparent(i != n);
+    Tile(n)->AnnounceChosen();
 }
 
 void TSlotTiles::Show(int n)
@@ -88,7 +89,10 @@ void TSlotTiles::Describe(int n)
     const QString text = DescribeSlot(n, Editor->Menu().Slots[n]);
     Tile(n)->setToolTip((onCard.isEmpty() ? text : text + u'\n' + onCard) + u'\n' +
                         TileKeysText(n));
-    Tile(n)->setAccessibleName(onCard.isEmpty() ? text : text + u' ' + onCard);
+    // The name is read at every change of the selection, so it stays short; the card's note is
+    // there to be asked for.
+    Tile(n)->setAccessibleName(text);
+    Tile(n)->setAccessibleDescription(onCard.isEmpty() ? TileKeysText(n) : onCard);
     Tile(n)->SetSign(Cards->SlotSign(n));
 }
 
@@ -160,8 +164,8 @@ void TSlotTiles::ShowMenu(int n)
 QString TileKeysText(int n)
 {
     return QCoreApplication::translate("TSlotTiles",
-                                       "%1 selects it. Double click: pick up. Drag onto another "
-                                       "tile: swap, with Ctrl: copy. Right click, %2: more.")
+                                       "%1 selects. Double click: pick up. Drag: swap, with "
+                                       "Ctrl: copy. Right click, %2: more.")
         .arg(KeysText({FindCommand(TCommandId::SelectSlot).Keys.at(n - 1)}),
              KeysText(FindCommand(TCommandId::SlotMenu).Keys));
 }
