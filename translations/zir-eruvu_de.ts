@@ -1133,6 +1133,11 @@ Setzen Sie die Karte wieder ein und speichern Sie erneut, oder wählen Sie „Sp
         <source>%1 selects. Double click: pick up. Drag: swap, with Ctrl: copy. Right click, %2: more.</source>
         <translation>%1 wählt aus. Doppelklick: aufnehmen. Ziehen: tauschen, mit Strg: kopieren. Rechtsklick, %2: mehr.</translation>
     </message>
+    <message>
+        <source>Slot %1, %2: %3, %4</source>
+        <comment>kind, then name</comment>
+        <translation>Platz %1, %2: %3, %4</translation>
+    </message>
 </context>
 <context>
     <name>TTileDropPlan</name>

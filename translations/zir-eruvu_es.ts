@@ -1133,6 +1133,11 @@ Vuelva a insertar la tarjeta y guarde de nuevo, o elija Guardar como para guarda
         <source>%1 selects. Double click: pick up. Drag: swap, with Ctrl: copy. Right click, %2: more.</source>
         <translation>%1 la selecciona. Doble clic: tomar. Arrastrar: intercambiar, con Ctrl: copiar. Clic derecho, %2: más.</translation>
     </message>
+    <message>
+        <source>Slot %1, %2: %3, %4</source>
+        <comment>kind, then name</comment>
+        <translation>Entrada %1, %2: %3, %4</translation>
+    </message>
 </context>
 <context>
     <name>TTileDropPlan</name>

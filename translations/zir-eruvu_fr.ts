@@ -1131,7 +1131,12 @@ Remettez la carte et enregistrez à nouveau, ou choisissez Enregistrer sous pour
     <name>TSlotTiles</name>
     <message>
         <source>%1 selects. Double click: pick up. Drag: swap, with Ctrl: copy. Right click, %2: more.</source>
-        <translation>%1 sélectionne. Double clic : prendre. Glisser : échanger, avec Ctrl : copier. Clic droit, %2 : plus.</translation>
+        <translation>%1 sélectionne. Double clic&#xa0;: prendre. Glisser&#xa0;: échanger, avec Ctrl&#xa0;: copier. Clic droit, %2&#xa0;: plus.</translation>
+    </message>
+    <message>
+        <source>Slot %1, %2: %3, %4</source>
+        <comment>kind, then name</comment>
+        <translation>Emplacement %1, %2&#xa0;: %3, %4</translation>
     </message>
 </context>
 <context>

@@ -670,8 +670,7 @@ void TestArrange::onlyChangedTilesAreRedrawn()
         QCOMPARE(paints.Count(Tile(*Form, n)), 0);
     QCOMPARE(Tile(*Form, 7)->toolTip().section(u'\n', 0, 0),
              QStringLiteral("Slot 7, lower right: FXE from gp:\\a.fxe, named A"));
-    QCOMPARE(Tile(*Form, 2)->accessibleName(),
-             QStringLiteral("Slot 2, top: RBM from gp:\\m.rbm, named M"));
+    QCOMPARE(Tile(*Form, 2)->accessibleName(), QStringLiteral("Slot 2, top: RBM, M"));
 
     // Undone, the same two tiles are drawn again, and no other.
     paints.Reset();
@@ -681,8 +680,7 @@ void TestArrange::onlyChangedTilesAreRedrawn()
     QVERIFY(paints.Count(Tile(*Form, 2)) > 0);
     for (int n : {1, 3, 4, 5, 6, 8, 9})
         QCOMPARE(paints.Count(Tile(*Form, n)), 0);
-    QCOMPARE(Tile(*Form, 7)->accessibleName(),
-             QStringLiteral("Slot 7, lower right: RBM from gp:\\m.rbm, named M"));
+    QCOMPARE(Tile(*Form, 7)->accessibleName(), QStringLiteral("Slot 7, lower right: RBM, M"));
 }
 
 void TestArrange::tooltipsListTheKeys()

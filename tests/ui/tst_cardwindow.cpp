@@ -507,8 +507,9 @@ void TestCardWindow::tilesShowWhatIsNotOnTheCard()
     const QString slot = DescribeSlot(3, Form->Menu().Slots[3]);
     // The tooltip may go on with what else the tile offers.
     QVERIFY2(tile->toolTip().startsWith(slot + u'\n' + expected), qPrintable(tile->toolTip()));
-    QCOMPARE(tile->accessibleName(), slot);
-    QCOMPARE(tile->accessibleDescription(), expected);
+    const QString name = ShortSlotName(3, Form->Menu().Slots[3]);
+    QCOMPARE(tile->accessibleName(), name);
+    QCOMPARE(tile->accessibleDescription(), slot + u' ' + expected);
     for (int n : {1, 2, 4, 9})
         QVERIFY(!Tile(*Form, n)->Warning());
     // The sign lies over the tile; the tile's own picture is the kind's, as without a card.
@@ -519,13 +520,14 @@ void TestCardWindow::tilesShowWhatIsNotOnTheCard()
     // A path outside gp:\ is wrong on any card: its sign and reason stay without one.
     if (path.startsWith(QStringLiteral("gp:\\"))) {
         QVERIFY(!tile->Warning());
-        QCOMPARE(tile->accessibleName(), slot);
+        QCOMPARE(tile->accessibleName(), name);
+        QCOMPARE(tile->accessibleDescription(), slot);
         QCOMPARE(tile->toolTip().section(u'\n', 0, 0), slot);
         QVERIFY(!tile->toolTip().contains(QStringLiteral("card")));
     } else {
         QVERIFY(tile->Warning());
-        QCOMPARE(tile->accessibleName(), slot);
-        QCOMPARE(tile->accessibleDescription(), words);
+        QCOMPARE(tile->accessibleName(), name);
+        QCOMPARE(tile->accessibleDescription(), slot + u' ' + words);
         QVERIFY2(tile->toolTip().startsWith(slot + u'\n' + words + u'\n'),
                  qPrintable(tile->toolTip()));
         QVERIFY(!tile->toolTip().contains(QStringLiteral("stands for")));

@@ -1,5 +1,6 @@
 #include "SlotTiles.h"
 
+#include "Ansi.h"
 #include "CardSession.h"
 #include "Commands.h"
 #include "ComposeTile.h"
@@ -89,10 +90,10 @@ void TSlotTiles::Describe(int n)
     const QString text = DescribeSlot(n, Editor->Menu().Slots[n]);
     Tile(n)->setToolTip((onCard.isEmpty() ? text : text + u'\n' + onCard) + u'\n' +
                         TileKeysText(n));
-    // The name is read at every change of the selection, so it stays short; the card's note is
-    // there to be asked for.
-    Tile(n)->setAccessibleName(text);
-    Tile(n)->setAccessibleDescription(onCard.isEmpty() ? TileKeysText(n) : onCard);
+    // The name is read at every change of the selection, so it stays short; the path and the
+    // card's note are there to be asked for.
+    Tile(n)->setAccessibleName(ShortSlotName(n, Editor->Menu().Slots[n]));
+    Tile(n)->setAccessibleDescription(onCard.isEmpty() ? text : text + u' ' + onCard);
     Tile(n)->SetSign(Cards->SlotSign(n));
 }
 
@@ -159,6 +160,17 @@ void TSlotTiles::TakeFiles(int n, const QStringList &files)
 void TSlotTiles::ShowMenu(int n)
 {
     Commands->ShowTileMenu(n, Tile(n), Tile(n)->mapToGlobal(Tile(n)->rect().center()));
+}
+
+QString ShortSlotName(int n, const TMenuSlot &slot)
+{
+    const QString place = ShownSlotPlace(n);
+    const QString kind = ShownKindCaption(slot.Kind);
+    if (!TakesPath(slot.Kind) || slot.Name.isEmpty())
+        return QCoreApplication::translate("SlotText", "Slot %1, %2: %3").arg(n).arg(place, kind);
+    return QCoreApplication::translate("TSlotTiles", "Slot %1, %2: %3, %4", "kind, then name")
+        .arg(n)
+        .arg(place, kind, FromAnsi(slot.Name));
 }
 
 QString TileKeysText(int n)
