@@ -457,6 +457,18 @@ Schließen Sie die Dateien oder die Programme und werfen Sie die Karte dann erne
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>Choose the BIN file on the card</source>
+        <translation>BIN-Datei auf der Karte auswählen</translation>
+    </message>
+    <message>
+        <source>Choose the menu file on the card</source>
+        <translation>Menüdatei auf der Karte auswählen</translation>
+    </message>
+    <message>
+        <source>Choose the FXE file on the card</source>
+        <translation>FXE-Datei auf der Karte auswählen</translation>
+    </message>
 </context>
 <context>
     <name>TCardSession</name>
@@ -556,35 +568,6 @@ Schließen Sie die Dateien oder die Programme und werfen Sie die Karte dann erne
         <translation>Karte &amp;prüfen…</translation>
     </message>
     <message>
-        <source>Pick up</source>
-        <translation>Aufnehmen</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Einfügen</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Leeren</translation>
-    </message>
-    <message>
-        <source>Swap with</source>
-        <translation>Tauschen mit</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>a slot&apos;s number and place</comment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Open sub-menu</source>
-        <translation>Untermenü öffnen</translation>
-    </message>
-    <message>
         <source>Choose on the card</source>
         <translation>Auf der Karte auswählen</translation>
     </message>
@@ -594,12 +577,51 @@ Schließen Sie die Dateien oder die Programme und werfen Sie die Karte dann erne
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>&amp;Eject card</source>
+        <source>&amp;Undo %1</source>
+        <comment>the step undone</comment>
+        <translation>%1 &amp;rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Re&amp;do %1</source>
+        <comment>the step redone</comment>
+        <translation>%1 &amp;wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Us&amp;e card found</source>
+        <translation>Gefundene Karte &amp;verwenden</translation>
+    </message>
+    <message>
+        <source>E&amp;ject card</source>
         <translation>Karte &amp;auswerfen</translation>
     </message>
     <message>
-        <source>&amp;Use card found</source>
-        <translation>Gefundene Karte &amp;verwenden</translation>
+        <source>&amp;Pick up</source>
+        <translation>&amp;Aufnehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Swap with</source>
+        <translation>&amp;Tauschen mit</translation>
+    </message>
+    <message>
+        <source>&amp;Open sub-menu</source>
+        <translation>&amp;Untermenü öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <comment>a slot&apos;s number, its mnemonic, and place</comment>
+        <translation>&amp;%1 %2</translation>
     </message>
     <message>
         <source>&amp;Manual</source>
@@ -730,7 +752,7 @@ Schließen Sie die Dateien oder die Programme und werfen Sie die Karte dann erne
     </message>
     <message>
         <source>Save as</source>
-        <translation>Speichern…</translation>
+        <translation>Speich. unter</translation>
     </message>
     <message>
         <source>About ZIR eruvu</source>
@@ -1165,8 +1187,13 @@ Setzen Sie die Karte wieder ein und speichern Sie erneut, oder wählen Sie „Sp
 <context>
     <name>TSlotTiles</name>
     <message>
-        <source>%1 selects it. Double click: pick up. Drag onto another tile: swap, with Ctrl: copy. Right click, %2: more.</source>
-        <translation>%1 wählt ihn aus. Doppelklick: aufnehmen. Auf eine andere Kachel ziehen: tauschen, mit Strg: kopieren. Rechtsklick, %2: mehr.</translation>
+        <source>%1 selects. Double click: pick up. Drag: swap, with Ctrl: copy. Right click, %2: more.</source>
+        <translation>%1 wählt aus. Doppelklick: aufnehmen. Ziehen: tauschen, mit Strg: kopieren. Rechtsklick, %2: mehr.</translation>
+    </message>
+    <message>
+        <source>Slot %1, %2: %3, %4</source>
+        <comment>kind, then name</comment>
+        <translation>Platz %1, %2: %3, %4</translation>
     </message>
 </context>
 <context>

@@ -457,6 +457,18 @@ Cierre los archivos o los programas y vuelva a expulsar la tarjeta.</translation
         <source>All files (*)</source>
         <translation>Todos los archivos (*)</translation>
     </message>
+    <message>
+        <source>Choose the BIN file on the card</source>
+        <translation>Elegir el archivo BIN en la tarjeta</translation>
+    </message>
+    <message>
+        <source>Choose the menu file on the card</source>
+        <translation>Elegir el archivo de menú en la tarjeta</translation>
+    </message>
+    <message>
+        <source>Choose the FXE file on the card</source>
+        <translation>Elegir el archivo FXE en la tarjeta</translation>
+    </message>
 </context>
 <context>
     <name>TCardSession</name>
@@ -556,35 +568,6 @@ Cierre los archivos o los programas y vuelva a expulsar la tarjeta.</translation
         <translation>Com&amp;probar la tarjeta…</translation>
     </message>
     <message>
-        <source>Pick up</source>
-        <translation>Tomar</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Pegar</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Vaciar</translation>
-    </message>
-    <message>
-        <source>Swap with</source>
-        <translation>Intercambiar con</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>a slot&apos;s number and place</comment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Open sub-menu</source>
-        <translation>Abrir el submenú</translation>
-    </message>
-    <message>
         <source>Choose on the card</source>
         <translation>Elegir en la tarjeta</translation>
     </message>
@@ -594,12 +577,51 @@ Cierre los archivos o los programas y vuelva a expulsar la tarjeta.</translation
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>&amp;Eject card</source>
+        <source>&amp;Undo %1</source>
+        <comment>the step undone</comment>
+        <translation>&amp;Deshacer %1</translation>
+    </message>
+    <message>
+        <source>Re&amp;do %1</source>
+        <comment>the step redone</comment>
+        <translation>Re&amp;hacer %1</translation>
+    </message>
+    <message>
+        <source>Us&amp;e card found</source>
+        <translation>&amp;Usar tarjeta encontrada</translation>
+    </message>
+    <message>
+        <source>E&amp;ject card</source>
         <translation>E&amp;xpulsar la tarjeta</translation>
     </message>
     <message>
-        <source>&amp;Use card found</source>
-        <translation>&amp;Usar tarjeta encontrada</translation>
+        <source>&amp;Pick up</source>
+        <translation>&amp;Tomar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Vaciar</translation>
+    </message>
+    <message>
+        <source>&amp;Swap with</source>
+        <translation>&amp;Intercambiar con</translation>
+    </message>
+    <message>
+        <source>&amp;Open sub-menu</source>
+        <translation>&amp;Abrir el submenú</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <comment>a slot&apos;s number, its mnemonic, and place</comment>
+        <translation>&amp;%1 %2</translation>
     </message>
     <message>
         <source>&amp;Manual</source>
@@ -730,7 +752,7 @@ Cierre los archivos o los programas y vuelva a expulsar la tarjeta.</translation
     </message>
     <message>
         <source>Save as</source>
-        <translation>Guardar…</translation>
+        <translation>Guard. como</translation>
     </message>
     <message>
         <source>About ZIR eruvu</source>
@@ -1165,8 +1187,13 @@ Vuelva a insertar la tarjeta y guarde de nuevo, o elija Guardar como para guarda
 <context>
     <name>TSlotTiles</name>
     <message>
-        <source>%1 selects it. Double click: pick up. Drag onto another tile: swap, with Ctrl: copy. Right click, %2: more.</source>
-        <translation>%1 la selecciona. Doble clic: tomar. Arrastrar a otra casilla: intercambiar, con Ctrl: copiar. Clic derecho, %2: más.</translation>
+        <source>%1 selects. Double click: pick up. Drag: swap, with Ctrl: copy. Right click, %2: more.</source>
+        <translation>%1 la selecciona. Doble clic: tomar. Arrastrar: intercambiar, con Ctrl: copiar. Clic derecho, %2: más.</translation>
+    </message>
+    <message>
+        <source>Slot %1, %2: %3, %4</source>
+        <comment>kind, then name</comment>
+        <translation>Entrada %1, %2: %3, %4</translation>
     </message>
 </context>
 <context>

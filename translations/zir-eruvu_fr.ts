@@ -457,6 +457,18 @@ Fermez les fichiers ou les programmes, puis éjectez de nouveau la carte.</trans
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>Choose the BIN file on the card</source>
+        <translation>Choisir le fichier BIN sur la carte</translation>
+    </message>
+    <message>
+        <source>Choose the menu file on the card</source>
+        <translation>Choisir le fichier de menu sur la carte</translation>
+    </message>
+    <message>
+        <source>Choose the FXE file on the card</source>
+        <translation>Choisir le fichier FXE sur la carte</translation>
+    </message>
 </context>
 <context>
     <name>TCardSession</name>
@@ -556,35 +568,6 @@ Fermez les fichiers ou les programmes, puis éjectez de nouveau la carte.</trans
         <translation>&amp;Vérifier la carte…</translation>
     </message>
     <message>
-        <source>Pick up</source>
-        <translation>Prendre</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copier</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Coller</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Vider</translation>
-    </message>
-    <message>
-        <source>Swap with</source>
-        <translation>Échanger avec</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>a slot&apos;s number and place</comment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Open sub-menu</source>
-        <translation>Ouvrir le sous-menu</translation>
-    </message>
-    <message>
         <source>Choose on the card</source>
         <translation>Choisir sur la carte</translation>
     </message>
@@ -594,12 +577,51 @@ Fermez les fichiers ou les programmes, puis éjectez de nouveau la carte.</trans
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>&amp;Eject card</source>
+        <source>&amp;Undo %1</source>
+        <comment>the step undone</comment>
+        <translation>&amp;Annuler %1</translation>
+    </message>
+    <message>
+        <source>Re&amp;do %1</source>
+        <comment>the step redone</comment>
+        <translation>&amp;Rétablir %1</translation>
+    </message>
+    <message>
+        <source>Us&amp;e card found</source>
+        <translation>&amp;Utiliser une carte trouvée</translation>
+    </message>
+    <message>
+        <source>E&amp;ject card</source>
         <translation>É&amp;jecter la carte</translation>
     </message>
     <message>
-        <source>&amp;Use card found</source>
-        <translation>&amp;Utiliser une carte trouvée</translation>
+        <source>&amp;Pick up</source>
+        <translation>&amp;Prendre</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>P&amp;aste</source>
+        <translation>Co&amp;ller</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Vider</translation>
+    </message>
+    <message>
+        <source>&amp;Swap with</source>
+        <translation>&amp;Échanger avec</translation>
+    </message>
+    <message>
+        <source>&amp;Open sub-menu</source>
+        <translation>&amp;Ouvrir le sous-menu</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <comment>a slot&apos;s number, its mnemonic, and place</comment>
+        <translation>&amp;%1 %2</translation>
     </message>
     <message>
         <source>&amp;Manual</source>
@@ -730,7 +752,7 @@ Fermez les fichiers ou les programmes, puis éjectez de nouveau la carte.</trans
     </message>
     <message>
         <source>Save as</source>
-        <translation>Enregistrer…</translation>
+        <translation>Enreg. sous</translation>
     </message>
     <message>
         <source>About ZIR eruvu</source>
@@ -1165,8 +1187,13 @@ Remettez la carte et enregistrez à nouveau, ou choisissez Enregistrer sous pour
 <context>
     <name>TSlotTiles</name>
     <message>
-        <source>%1 selects it. Double click: pick up. Drag onto another tile: swap, with Ctrl: copy. Right click, %2: more.</source>
-        <translation>%1 le sélectionne. Double-clic&#xa0;: prendre. Glisser sur une autre tuile&#xa0;: échanger, avec Ctrl&#xa0;: copier. Clic droit, %2&#xa0;: plus.</translation>
+        <source>%1 selects. Double click: pick up. Drag: swap, with Ctrl: copy. Right click, %2: more.</source>
+        <translation>%1 sélectionne. Double clic&#xa0;: prendre. Glisser&#xa0;: échanger, avec Ctrl&#xa0;: copier. Clic droit, %2&#xa0;: plus.</translation>
+    </message>
+    <message>
+        <source>Slot %1, %2: %3, %4</source>
+        <comment>kind, then name</comment>
+        <translation>Emplacement %1, %2&#xa0;: %3, %4</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,8 @@
 # The window as a screen reader reads it, through the real accessibility bus: at-spi2-core's bus
 # launcher on a private D-Bus session, the program under Xvfb and openbox with Qt's AT-SPI bridge
 # on, read and acted on with python3-gi's Atspi. Every object has a name; the tiles are option
-# buttons named by what their slot holds, the selected one checked, before and after Alt+3; a
+# buttons named by what their slot holds, the selected one checked, before and after Alt+3, and
+# a listener on the bus hears the selected tile as focused after Alt+3 and after a click; a
 # kind icon's Press chooses the kind, a tile's Press selects its slot, and the names follow a
 # Change and its undo. Started under LANG=de_DE.UTF-8 and fr_FR.UTF-8, it is read in German and
 # French.
@@ -63,19 +64,35 @@ for kind in "FXE from" "BIN from" "RBM from" "Euro Fw" "Pacrom" "Yafl / Wind-ups
     awk -F'\t' -v n="$kind" '$1 == "push button" && $2 == n && $4 ~ /Press/' "$tree" | grep -q . ||
         fail "no button \"$kind\" with Press"
 done
-# The card buttons inside the three path boxes.
-(($(grep -c "^push button${T}Choose on the card$T" "$tree") == 3)) ||
-    fail "the three card buttons are not there"
+# The card buttons inside the three path boxes, each named by the box it fills.
+for card in "Choose the FXE file on the card" "Choose the BIN file on the card" \
+    "Choose the menu file on the card"; do
+    (($(grep -c "^push button${T}$card$T" "$tree") == 1)) || fail "no one card button \"$card\""
+done
+
+# A screen reader's ear on the bus: what it is told has the focus. The tiles never take the
+# focus, so the program tells of the selected tile as of a focused control.
+heard=$WORK/heard.txt
+$PROBE listen >"$heard" 2>"$WORK/listen.err" &
+E2E_PIDS+=($!)
+wait_for 10 "the listener to be registered" grep -q '^listening$' "$heard"
+heard_focus() { grep -Fxq "focus${T}radio button$T$1" "$heard"; }
 
 # Alt+3 selects slot 3, and the screen reader sees it.
 key alt+3
 wait_for 10 "slot 3 to be checked after Alt+3" is_checked "radio button" "Slot 3, upper left: Nothing"
 is_not_checked "radio button" "Slot 1, centre: Nothing" || fail "slot 1 is still checked after Alt+3"
+wait_for 10 "the reader to hear slot 3 after Alt+3" heard_focus "Slot 3, upper left: Nothing"
+
+# A click on tile 7 is heard as well.
+click $((160 + 27)) $((160 + 27))
+wait_for 10 "slot 7 to be checked after its click" is_checked "radio button" "Slot 7, lower right: Nothing"
+wait_for 10 "the reader to hear slot 7 after its click" heard_focus "Slot 7, lower right: Nothing"
 
 # Press on a tile selects its slot; Press on the Pacrom icon chooses Pacrom.
 $PROBE do Press "radio button" "Slot 5, lower left: Nothing" || fail "cannot press slot 5"
 wait_for 10 "slot 5 to be checked after its Press" is_checked "radio button" "Slot 5, lower left: Nothing"
-is_not_checked "radio button" "Slot 3, upper left: Nothing" || fail "slot 3 is still checked"
+is_not_checked "radio button" "Slot 7, lower right: Nothing" || fail "slot 7 is still checked"
 $PROBE do Press "push button" "Pacrom" || fail "cannot press the Pacrom icon"
 wait_for 10 "the Pacrom option to be checked" is_checked "radio button" "Pacrom"
 
@@ -112,8 +129,8 @@ check_language()
     awk -F'\t' -v n="$fxe" '$1 == "push button" && $2 == n && $4 ~ /Press/' "$tree" | grep -q . ||
         fail "no button \"$fxe\" with Press in $lang"
     grep -q "^push button${T}$change$T" "$tree" || fail "no button \"$change\" in $lang"
-    (($(grep -c "^push button${T}$card$T" "$tree") == 3)) ||
-        fail "the three card buttons \"$card\" are not there in $lang"
+    (($(grep -c "^push button${T}$card$T" "$tree") == 1)) ||
+        fail "the FXE box's card button \"$card\" is not there in $lang"
     grep -q "^radio button${T}Slot 1," "$tree" && fail "English tile names in $lang"
     key alt+3
     wait_for 10 "\"$tile3\" to be checked after Alt+3" is_checked "radio button" "$tile3"
@@ -123,9 +140,9 @@ check_language()
     [[ "$EXIT_CODE" == 0 ]] || fail "exit code $EXIT_CODE in $lang, expected 0"
 }
 check_language de_DE.UTF-8 "Platz 1, Mitte: Nichts" "Platz 3, oben links: Nichts" "Nichts" \
-    "FXE aus" "Ändern" "Auf der Karte auswählen"
+    "FXE aus" "Ändern" "FXE-Datei auf der Karte auswählen"
 # French puts a non-breaking space before the colon.
 nbsp=$'\xc2\xa0'
 check_language fr_FR.UTF-8 "Emplacement 1, au centre${nbsp}: Rien" \
-    "Emplacement 3, en haut à gauche${nbsp}: Rien" "Rien" "FXE de" "Modifier" "Choisir sur la carte"
+    "Emplacement 3, en haut à gauche${nbsp}: Rien" "Rien" "FXE de" "Modifier" "Choisir le fichier FXE sur la carte"
 e2e_log "PASS"

@@ -5,6 +5,9 @@
     atspi-probe.py do ACTION ROLE NAME
                                   invokes the action (Press, SetFocus...) of the object with
                                   ROLE and NAME
+    atspi-probe.py listen         until ended, a line "focus<TAB>role<TAB>name" for each object
+                                  of the program that a screen reader is told has the focus
+                                  (the line "listening" once the listener is registered)
 
 The window is the frame called "ZIR eruvu" of any application on the accessibility bus.
 Exits 1 with a message when the window or the object is not there.
@@ -85,7 +88,27 @@ def line(obj):
     )
 
 
+def listen():
+    """Prints what a screen reader hears as focus: the focused state set on an object."""
+
+    def heard(event):
+        if event.detail1 != 1:
+            return
+        source = event.source
+        if PID is not None and source.get_process_id() != PID:
+            return
+        print("focus\t%s\t%s" % (source.get_role_name(), source.get_name() or ""), flush=True)
+
+    listener = Atspi.EventListener.new(heard)
+    listener.register("object:state-changed:focused")
+    print("listening", flush=True)
+    Atspi.event_main()
+    return 0
+
+
 def main(argv):
+    if argv[1:] == ["listen"]:
+        return listen()
     window = find_window()
     if window is None:
         print("no window called %r on the accessibility bus" % TITLE, file=sys.stderr)

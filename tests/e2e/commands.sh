@@ -2,7 +2,8 @@
 # The file commands and the command menu with real keys: Ctrl+O on a menu with unsaved changes
 # asks first (Escape keeps everything, Discard goes on to the open dialog); the chosen file opens
 # with a history of its own, so Ctrl+Z and Ctrl+S leave it as it is; F10, the menu button and a
-# right click on the background open the command menu, whose New starts an empty menu; Ctrl+Q
+# right click on the background open the command menu, whose New starts an empty menu; the Menu
+# key opens the selected tile's menu, and an edit box's own menu in an edit box; Ctrl+Q
 # ends the program with exit code 0, and both files are in the recent list of the next run.
 # Usage: commands.sh PROGRAM SHOT_DIR
 
@@ -103,6 +104,22 @@ xdotool click 3
 wait_for 10 "the command menu from a right click" command_menu_at $((CLIENT_X + 600)) $((CLIENT_Y + 300))
 key Escape
 wait_for 10 "the command menu to close" e2e_window_gone "$BOX"
+
+# The Menu key opens the selected tile's menu at the tile's middle from any control but an edit
+# box, which opens its own menu where the pointer is.
+click 340 136              # the "Nothing" option, checked already: the focus, and no change
+key alt+6
+key Menu
+wait_for 10 "tile 6's menu from the Menu key" command_menu_at $((CLIENT_X + 123)) $((CLIENT_Y + 211))
+key Escape
+wait_for 10 "tile 6's menu to close" e2e_window_gone "$BOX"
+click 460 158              # into the FXE path box
+key Menu
+wait_for 10 "the path box's own menu from the Menu key" e2e_second_window
+! command_menu_at $((CLIENT_X + 123)) $((CLIENT_Y + 211)) || fail "the path box opened the tile's menu"
+BOX=$(e2e_second_window)
+key Escape
+wait_for 10 "the path box's menu to close" e2e_window_gone "$BOX"
 
 key ctrl+q
 wait_for_exit 10

@@ -52,6 +52,20 @@ for action in _NET_WM_ACTION_RESIZE _NET_WM_ACTION_MAXIMIZE_HORZ _NET_WM_ACTION_
     ! grep -q "$action" <<<"$actions" || fail "the window manager offers $action"
 done
 ! xprop -id "$WIN" _NET_WM_STATE | grep -q SKIP_TASKBAR || fail "the window skips the task bar"
+# What a GNOME- or KDE-style manager goes by: the Motif hints name the functions and decorations
+# the frame may offer. Flags 0x1 and 0x2: both fields are given; functions without "all"
+# (0x1), minimise (0x8) or maximise (0x10), with close (0x20); decorations without "all" (0x1),
+# minimise (0x20) or maximise (0x40). Openbox takes only the buttons from the window's type and
+# size hints, and keeps minimise for every normal window.
+read -r mwm_flags mwm_functions mwm_decorations _ < <(xprop -id "$WIN" _MOTIF_WM_HINTS |
+    sed -n 's/.*= *//p' | tr -d ',')
+e2e_log "Motif hints: flags $mwm_flags functions $mwm_functions decorations $mwm_decorations"
+[[ -n "$mwm_flags" ]] || fail "the window has no Motif hints"
+((mwm_flags & 0x1 && mwm_flags & 0x2)) || fail "the Motif hints leave out functions or decorations"
+((!(mwm_functions & (0x1 | 0x8 | 0x10)) && mwm_functions & 0x20)) ||
+    fail "the Motif functions $mwm_functions offer more than closing and moving"
+((!(mwm_decorations & (0x1 | 0x20 | 0x40)))) ||
+    fail "the Motif decorations $mwm_decorations show a minimise or maximise box"
 
 shot=$WORK/start.png
 screenshot "$shot"

@@ -412,7 +412,7 @@ void TestArrange::Choose(QMenu *menu, const QString &text)
 {
     QVERIFY(menu);
     for (QAction *action : menu->actions()) {
-        if (action->text() != text)
+        if (QString(action->text()).remove(u'&') != text)
             continue;
         QVERIFY2(action->isEnabled(), qPrintable(text));
         QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
@@ -532,7 +532,7 @@ void TestArrange::tileMenuArrangesSlots()
     QStringList texts;
     for (const QAction *action : menu->actions())
         texts << action->text();
-    QCOMPARE(texts, (QStringList{"Pick up", "Copy", "Paste", "Clear", "Swap with"}));
+    QCOMPARE(texts, (QStringList{"&Pick up", "&Copy", "P&aste", "C&lear", "&Swap with"}));
     // The clipboard holds no slot yet; the tile cannot be swapped with itself.
     QVERIFY(!menu->actions().at(2)->isEnabled());
     QMenu *places = menu->actions().at(4)->menu();
@@ -614,7 +614,7 @@ void TestArrange::pasteTakesJsonFromATextEditor()
     QMenu *menu = OpenTileMenu(TRoute::RightClick, 8);
     QVERIFY(menu);
     QAction *paste = menu->actions().at(2);
-    QCOMPARE(paste->text(), QStringLiteral("Paste"));
+    QCOMPARE(paste->text(), QStringLiteral("P&aste"));
     QCOMPARE(paste->isEnabled(), !patches.isEmpty());
     if (patches.isEmpty()) {
         menu->close();
@@ -670,8 +670,7 @@ void TestArrange::onlyChangedTilesAreRedrawn()
         QCOMPARE(paints.Count(Tile(*Form, n)), 0);
     QCOMPARE(Tile(*Form, 7)->toolTip().section(u'\n', 0, 0),
              QStringLiteral("Slot 7, lower right: FXE from gp:\\a.fxe, named A"));
-    QCOMPARE(Tile(*Form, 2)->accessibleName(),
-             QStringLiteral("Slot 2, top: RBM from gp:\\m.rbm, named M"));
+    QCOMPARE(Tile(*Form, 2)->accessibleName(), QStringLiteral("Slot 2, top: RBM, M"));
 
     // Undone, the same two tiles are drawn again, and no other.
     paints.Reset();
@@ -681,8 +680,7 @@ void TestArrange::onlyChangedTilesAreRedrawn()
     QVERIFY(paints.Count(Tile(*Form, 2)) > 0);
     for (int n : {1, 3, 4, 5, 6, 8, 9})
         QCOMPARE(paints.Count(Tile(*Form, n)), 0);
-    QCOMPARE(Tile(*Form, 7)->accessibleName(),
-             QStringLiteral("Slot 7, lower right: RBM from gp:\\m.rbm, named M"));
+    QCOMPARE(Tile(*Form, 7)->accessibleName(), QStringLiteral("Slot 7, lower right: RBM, M"));
 }
 
 void TestArrange::tooltipsListTheKeys()
@@ -690,7 +688,7 @@ void TestArrange::tooltipsListTheKeys()
     // The keys come from the command table; tst_commandmenu checks them against it.
     QCOMPARE(Tile(*Form, 4)->toolTip(), TileTip(4, QStringLiteral("Slot 4, left: Nothing")));
     QVERIFY(Tile(*Form, 4)->toolTip().contains(
-        QStringLiteral("Double click: pick up. Drag onto another tile: swap, with Ctrl: copy.")));
+        QStringLiteral("Double click: pick up. Drag: swap, with Ctrl: copy. Right click,")));
     QCOMPARE(Tile(*Form, 4)->accessibleName(), QStringLiteral("Slot 4, left: Nothing"));
 }
 

@@ -253,8 +253,8 @@ void TestCardSession::cardCommandsFollowTheCard()
     const qsizetype at = texts.indexOf(QStringLiteral("Set &card folder…"));
     QVERIFY2(at > 0, qPrintable(texts.join(u'|')));
     QCOMPARE(texts.mid(at - 1, 7),
-             (QStringList{"-", "Set &card folder…", "&Use card found", "&Forget card",
-                          "Chec&k card…", "&Eject card", "-"}));
+             (QStringList{"-", "Set &card folder…", "Us&e card found", "&Forget card",
+                          "Chec&k card…", "E&ject card", "-"}));
 
     QAction *forget = Form->Commands->Action(TCommandId::ForgetCard);
     QAction *check = Form->Commands->Action(TCommandId::CheckCard);

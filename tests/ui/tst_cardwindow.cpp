@@ -14,8 +14,14 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QHelpEvent>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QToolTip>
 #include <QUndoStack>
 
 using namespace WindowTest;
@@ -44,6 +50,45 @@ struct TShownDialog
     QStringList Filters;
     QString Folder;
 };
+
+// The tooltip as hovering shows it, and the lines it is drawn in: its label's text laid out at
+// the label's width in the label's font, as the label draws it. A line wider than the label
+// would be cut off: it is given as "(cut off)".
+QStringList ShownTipLines(QWidget *widget)
+{
+    QHelpEvent event(QEvent::ToolTip, widget->rect().center(),
+                     widget->mapToGlobal(widget->rect().center()));
+    QApplication::sendEvent(widget, &event);
+    QLabel *tip = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->inherits("QTipLabel") && top->isVisible())
+            tip = qobject_cast<QLabel *>(top);
+    }
+    if (!tip)
+        return {};
+    QTextDocument document;
+    document.setDefaultFont(tip->font());
+    document.setDocumentMargin(0);
+    if (tip->textFormat() == Qt::PlainText || !Qt::mightBeRichText(tip->text()))
+        document.setPlainText(tip->text());
+    else
+        document.setHtml(tip->text());
+    const int room = tip->contentsRect().width() - 2 * tip->margin() - tip->indent();
+    document.setTextWidth(room);
+    document.size(); // lays the text out, which is otherwise left until it is drawn
+    QStringList lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            lines << (line.naturalTextWidth() > room + 1
+                          ? QStringLiteral("(cut off)")
+                          : block.text().mid(line.textStart(), line.textLength()));
+        }
+    }
+    QToolTip::hideText();
+    return lines;
+}
 
 } // namespace
 
@@ -81,6 +126,8 @@ private slots:
     void goingDownAsksAboutUnsavedChanges();
     void anRbmTilesMenuOffersTheSubMenu_data();
     void anRbmTilesMenuOffersTheSubMenu();
+    void tileTooltipsAreShortAndKeepPathsWhole_data();
+    void tileTooltipsAreShortAndKeepPathsWhole();
 
 private:
     QString OnCard(const QString &relative) const { return Card + QLatin1Char('/') + relative; }
@@ -373,6 +420,59 @@ void TestCardWindow::asksForTheCardWhenNoneIsKnown()
     }
 }
 
+void TestCardWindow::tileTooltipsAreShortAndKeepPathsWhole_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("card");
+
+    QTest::newRow("nothing") << int(skNothing) << ""
+                             << "" << false;
+    QTest::newRow("no card, no name") << int(skFxe) << "gp:\\gpmm\\game.fxe"
+                                      << "" << false;
+    QTest::newRow("longest path and name")
+        << int(skFxe) << "gp:\\gpmm\\a very long name of a game.fxe"
+        << "LONGNAME" << false;
+    QTest::newRow("not gp:\\, no card") << int(skBin) << "c:\\games\\x.bin"
+                                        << "X" << false;
+    QTest::newRow("present on the card") << int(skFxe) << "gp:\\gpmm\\GAME.fxe"
+                                         << "GAME" << true;
+    QTest::newRow("missing on the card") << int(skBin) << "gp:\\gpmm\\gone\\deeper\\gone.bin"
+                                         << "GONE" << true;
+    QTest::newRow("a folder on the card") << int(skMenu) << "gp:\\games"
+                                          << "SUB" << true;
+}
+
+// However much a tile has to tell, its tooltip is drawn in three lines at most, and a path in
+// it is never broken after "gp:".
+void TestCardWindow::tileTooltipsAreShortAndKeepPathsWhole()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, path);
+    QFETCH(QString, name);
+    QFETCH(bool, card);
+    if (card)
+        Form->Cards->SetCard(TCard(Card));
+    Form->Editor->PasteSlot(3, {TSlotKind(kind), ToAnsi(path), ToAnsi(name)});
+    QVERIFY(WaitForCardMarks(*Form));
+    TImage *tile = Tile(*Form, 3);
+    QVERIFY(tile->toolTip().contains(DescribeSlot(3, Form->Menu().Slots[3])));
+    const QStringList lines = ShownTipLines(tile);
+    QVERIFY2(!lines.isEmpty(), "no tooltip shown, or it shows nothing");
+    const QString shown = lines.join(QStringLiteral(" | "));
+    QVERIFY2(lines.size() <= 3, qPrintable(shown));
+    for (const QString &line : lines) {
+        QVERIFY2(!line.trimmed().endsWith(QStringLiteral("gp:")), qPrintable(shown));
+        QVERIFY2(!line.trimmed().startsWith(u'\\'), qPrintable(shown));
+    }
+    // Nothing of the text is lost to the short lines.
+    QString joined = lines.join(u' ');
+    joined.replace(QChar::LineSeparator, u' ');
+    for (const QString &word : tile->toolTip().split(QRegularExpression(QStringLiteral("\\s+"))))
+        QVERIFY2(joined.contains(word), qPrintable(word + QStringLiteral(" in ") + shown));
+}
+
 void TestCardWindow::tilesShowWhatIsNotOnTheCard_data()
 {
     QTest::addColumn<int>("kind");
@@ -407,7 +507,9 @@ void TestCardWindow::tilesShowWhatIsNotOnTheCard()
     const QString slot = DescribeSlot(3, Form->Menu().Slots[3]);
     // The tooltip may go on with what else the tile offers.
     QVERIFY2(tile->toolTip().startsWith(slot + u'\n' + expected), qPrintable(tile->toolTip()));
-    QCOMPARE(tile->accessibleName(), slot + u' ' + expected);
+    const QString name = ShortSlotName(3, Form->Menu().Slots[3]);
+    QCOMPARE(tile->accessibleName(), name);
+    QCOMPARE(tile->accessibleDescription(), slot + u' ' + expected);
     for (int n : {1, 2, 4, 9})
         QVERIFY(!Tile(*Form, n)->Warning());
     // The sign lies over the tile; the tile's own picture is the kind's, as without a card.
@@ -418,12 +520,14 @@ void TestCardWindow::tilesShowWhatIsNotOnTheCard()
     // A path outside gp:\ is wrong on any card: its sign and reason stay without one.
     if (path.startsWith(QStringLiteral("gp:\\"))) {
         QVERIFY(!tile->Warning());
-        QCOMPARE(tile->accessibleName(), slot);
+        QCOMPARE(tile->accessibleName(), name);
+        QCOMPARE(tile->accessibleDescription(), slot);
         QCOMPARE(tile->toolTip().section(u'\n', 0, 0), slot);
         QVERIFY(!tile->toolTip().contains(QStringLiteral("card")));
     } else {
         QVERIFY(tile->Warning());
-        QCOMPARE(tile->accessibleName(), slot + u' ' + words);
+        QCOMPARE(tile->accessibleName(), name);
+        QCOMPARE(tile->accessibleDescription(), slot + u' ' + words);
         QVERIFY2(tile->toolTip().startsWith(slot + u'\n' + words + u'\n'),
                  qPrintable(tile->toolTip()));
         QVERIFY(!tile->toolTip().contains(QStringLiteral("stands for")));
@@ -690,7 +794,7 @@ void TestCardWindow::anRbmTilesMenuOffersTheSubMenu()
     QVERIFY(menu);
     QAction *open = nullptr;
     for (QAction *action : menu->actions()) {
-        if (action->text() == QLatin1String("Open sub-menu"))
+        if (action->text() == QLatin1String("&Open sub-menu"))
             open = action;
     }
     QCOMPARE(open != nullptr, !file.isEmpty());

@@ -37,6 +37,8 @@ private slots:
     void commandsHaveTheirStandardKeys();
     void commandMenuOpensFromButtonF10AndBackground();
     void commandButtonStaysClearOfTheControls();
+    void menuKeyOpensTheSelectedTilesMenu_data();
+    void menuKeyOpensTheSelectedTilesMenu();
 };
 
 // The keys a tile's tooltip lists are the table's, and they do what the tooltip says.
@@ -155,6 +157,54 @@ void TestCommandMenu::commandButtonStaysClearOfTheControls()
         QVERIFY(QApplication::focusWidget() != Form->CommandButton);
     }
     QVERIFY(!Form->CommandButton->accessibleName().isEmpty());
+}
+
+void TestCommandMenu::menuKeyOpensTheSelectedTilesMenu_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("tileMenu");
+    QTest::newRow("button") << "Button1" << true;
+    QTest::newRow("option") << "RadioButton6" << true;
+    QTest::newRow("check box") << "CheckBox2" << true;
+    QTest::newRow("no control") << "" << true;
+    QTest::newRow("path box") << "Edit1" << false;
+    QTest::newRow("name box") << "Edit5" << false;
+}
+
+// The Menu key, as X11 delivers it: first a context menu request from the keyboard to the
+// focused control, then the key itself. Everywhere but in an edit box it opens the selected
+// tile's menu; an edit box keeps its own menu, and the key that follows opens no second one.
+void TestCommandMenu::menuKeyOpensTheSelectedTilesMenu()
+{
+    QFETCH(QString, focus);
+    QFETCH(bool, tileMenu);
+    QTest::keyClick(Form.get(), Qt::Key_6, Qt::AltModifier);
+    QCOMPARE(Form->Menu().SelectedSlot(), 6);
+    QWidget *target = Form.get();
+    if (!focus.isEmpty()) {
+        target = Form->findChild<QWidget *>(focus);
+        QVERIFY(target);
+        target->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), target);
+    } else if (QWidget *focused = QApplication::focusWidget()) {
+        focused->clearFocus();
+    }
+    const QPoint at = target->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &request);
+    QMenu *popup = nullptr;
+    QTRY_VERIFY((popup = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+    QTest::keyClick(popup, Qt::Key_Menu);
+    QCOMPARE(QApplication::activePopupWidget(), popup);
+    if (tileMenu) {
+        QCOMPARE(popup->objectName(), QStringLiteral("TileMenu"));
+        QCOMPARE(popup->parentWidget(), Form->Image6);
+    } else {
+        QVERIFY(popup->objectName() != QLatin1String("TileMenu"));
+        QVERIFY(popup != Form->Commands->Menu());
+        QCOMPARE(popup->parentWidget(), target);
+    }
+    popup->close();
 }
 
 int main(int argc, char *argv[])

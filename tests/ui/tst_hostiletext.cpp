@@ -167,7 +167,8 @@ void TestHostileText::menuTextsShowAsTheyAre()
     TFifoWatch watch;
     Form->Files->Open(file);
     const QString tip = ShowTip(Form->Image1);
-    const QString accessible = Form->Image1->accessibleName();
+    const QString accessible =
+        Form->Image1->accessibleName() + u' ' + Form->Image1->accessibleDescription();
 
     QVERIFY2(!watch.Opened(), "the FIFO named by the menu was opened");
     QVERIFY2(tip.contains(QString::fromLatin1(path)), qPrintable(tip));

@@ -51,7 +51,7 @@ void TestMenuUndo::undoAfterOpeningASubMenuKeepsTheSaveTarget()
     QTRY_VERIFY((tileMenu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
     QAction *down = nullptr;
     for (QAction *action : tileMenu->actions()) {
-        if (action->text() == QStringLiteral("Open sub-menu"))
+        if (action->text() == QStringLiteral("&Open sub-menu"))
             down = action;
     }
     QVERIFY(down);
@@ -109,12 +109,12 @@ void TestMenuUndo::undoAndRedoSayWhatTheyUndo()
     QAction *undo = Form->Commands->Action(TCommandId::Undo);
     QAction *redo = Form->Commands->Action(TCommandId::Redo);
     QVERIFY(!undo->isEnabled());
-    QCOMPARE(undo->text(), QStringLiteral("Undo"));
+    QCOMPARE(undo->text(), QStringLiteral("&Undo"));
     Form->Files->Open(Current);
     DragTile(2, 7);
-    QCOMPARE(undo->text(), QStringLiteral("Undo Swap slots 2 and 7"));
+    QCOMPARE(undo->text(), QStringLiteral("&Undo Swap slots 2 and 7"));
     undo->trigger();
-    QCOMPARE(redo->text(), QStringLiteral("Redo Swap slots 2 and 7"));
+    QCOMPARE(redo->text(), QStringLiteral("Re&do Swap slots 2 and 7"));
     QCOMPARE(Form->Menu().Slots[2].Kind, skMenu);
     QVERIFY(!undo->isEnabled());
 }

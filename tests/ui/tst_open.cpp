@@ -415,7 +415,9 @@ void TestOpen::tilesSayWhatTheyHold()
     const QString fxe =
         QStringLiteral("Slot 3, upper left: FXE from gp:\\gpmm\\game.fxe, named GAME");
     QCOMPARE(Tile(*Form, 3)->toolTip(), TileTip(3, fxe));
-    QCOMPARE(AccessibleName(Tile(*Form, 3)), fxe);
+    // A screen reader reads the short name; the path is in the description.
+    QCOMPARE(AccessibleName(Tile(*Form, 3)), QStringLiteral("Slot 3, upper left: FXE, GAME"));
+    QCOMPARE(Tile(*Form, 3)->accessibleDescription(), fxe);
     QCOMPARE(Tile(*Form, 1)->toolTip(), TileTip(1, QStringLiteral("Slot 1, centre: Nothing")));
 
     Click(Form->Image13);
@@ -427,7 +429,8 @@ void TestOpen::tilesSayWhatTheyHold()
         Tile(*Form, 1)->toolTip(),
         TileTip(1, QStringLiteral("Slot 1, centre: FXE from gp:\\gpmm\\game.fxe, named GAME")));
     // A path that does not begin with gp:\ is told so, with or without a card.
-    QCOMPARE(AccessibleName(Tile(*Form, 3)),
+    QCOMPARE(AccessibleName(Tile(*Form, 3)), QStringLiteral("Slot 3, upper left: RBM, SUBMENU1"));
+    QCOMPARE(Tile(*Form, 3)->accessibleDescription(),
              QStringLiteral("Slot 3, upper left: RBM from %1, named SUBMENU1 Not on the card: it "
                             "does not begin with gp:\\.")
                  .arg(QString(32, u'm')));

@@ -13,6 +13,9 @@
 #include "WindowTestSupport.h"
 
 #include <QLocale>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QUndoStack>
 #include <QtTest>
 
 using namespace WindowTest;
@@ -38,6 +41,31 @@ TQuestionSeen AskToCloseAndCancel(TForm1 *form)
     return seen;
 }
 
+// The letters of a menu item's mnemonics; "&&" is an ampersand, no mnemonic.
+QString Mnemonics(const QString &text)
+{
+    QString letters;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != u'&')
+            continue;
+        if (text.at(i + 1) != u'&')
+            letters += text.at(i + 1).toLower();
+        ++i;
+    }
+    return letters;
+}
+
+// The items of a menu that a user can choose, submenus among them, separators left out.
+QList<QAction *> Items(const QMenu *menu)
+{
+    QList<QAction *> items;
+    for (QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            items << action;
+    }
+    return items;
+}
+
 } // namespace
 
 class TestTranslation : public QObject
@@ -56,6 +84,10 @@ private slots:
     void slotRefusalsSpeakTheLanguage_data();
     void slotRefusalsSpeakTheLanguage();
     void languageWithoutTranslationStaysEnglish();
+    void menusHaveOneMnemonicEach_data();
+    void menusHaveOneMnemonicEach();
+    void saveAsButtonReadsAsSaveAs_data();
+    void saveAsButtonReadsAsSaveAs();
 };
 
 void TestTranslation::cleanup()
@@ -81,28 +113,28 @@ void TestTranslation::windowSpeaksTheLanguage_data()
                         << "Nothing"
                         << "&Save"
                         << "Save changes to Untitled before closing?"
-                        << QStringList{"Save", "Discard", "Cancel"} << "Undo Set the boot options";
+                        << QStringList{"Save", "Discard", "Cancel"} << "&Undo Set the boot options";
     QTest::newRow("de") << "de"
                         << "Ändern"
                         << "Nichts"
                         << "&Speichern"
                         << "Änderungen an Unbenannt vor dem Schließen speichern?"
                         << QStringList{"Speichern", "Verwerfen", "Abbrechen"}
-                        << "Startoptionen setzen rückgängig machen";
+                        << "Startoptionen setzen &rückgängig machen";
     QTest::newRow("fr") << "fr"
                         << "Modifier"
                         << "Rien"
                         << "&Enregistrer"
                         << "Enregistrer les modifications de Sans titre avant de fermer\u00a0?"
                         << QStringList{"Enregistrer", "Ne pas tenir compte", "Annuler"}
-                        << "Annuler Régler les options de démarrage";
+                        << "&Annuler Régler les options de démarrage";
     QTest::newRow("es") << "es"
                         << "Cambiar"
                         << "Nada"
                         << "&Guardar"
                         << "¿Guardar los cambios de Sin título antes de cerrar?"
                         << QStringList{"Guardar", "Descartar", "Cancelar"}
-                        << "Deshacer Ajustar las opciones de arranque";
+                        << "&Deshacer Ajustar las opciones de arranque";
 }
 
 void TestTranslation::windowSpeaksTheLanguage()
@@ -265,6 +297,124 @@ void TestTranslation::languageWithoutTranslationStaysEnglish()
     QCOMPARE(form->Button1->text(), QStringLiteral("Change"));
     QCOMPARE(form->Button2->text(), QStringLiteral("Save as"));
     QCOMPARE(form->Label1->text(), QStringLiteral("Name :"));
+}
+
+void TestTranslation::menusHaveOneMnemonicEach_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("menu");
+    for (const char *language : {"en", "de", "fr", "es"}) {
+        for (const char *menu : {"commands", "card", "tile", "tile with sub-menu", "swap with"})
+            QTest::addRow("%s %s", language, menu) << language << menu;
+    }
+}
+
+// Every item of the command menu, the card line's menu and a tile's menu has one letter to
+// choose it by, in every language, and no two items of a menu share one. Undo and Redo are
+// checked while they name a step, as a user sees them after a change.
+void TestTranslation::menusHaveOneMnemonicEach()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, menu);
+    if (language != QLatin1String("en"))
+        QVERIFY(InstallProgramTranslation(QLocale(language)));
+    std::unique_ptr<TForm1> form = ShowForm();
+    QVERIFY(form->Editor->SetOptions(true, false, false));
+    QVERIFY(form->Editor->SetOptions(true, true, false));
+    form->Editor->UndoStack()->undo();
+    QVERIFY(form->Editor->UndoStack()->canUndo() && form->Editor->UndoStack()->canRedo());
+
+    const QTemporaryDir card;
+    QVERIFY(card.isValid());
+    QMenu *shown = nullptr;
+    if (menu == QLatin1String("commands")) {
+        shown = form->Commands->Menu();
+    } else if (menu == QLatin1String("card")) {
+        shown = form->Commands->CardMenu();
+    } else {
+        // A sub-menu file on slot 2 offers "Open sub-menu" once the card holds it.
+        if (menu == QLatin1String("tile with sub-menu")) {
+            QVERIFY(MakeFile(card.filePath(QStringLiteral("sub.rbm"))));
+            form->Cards->SetCard(TCard(card.path()));
+            QVERIFY(WaitForCardMarks(*form));
+            form->Editor->PasteSlot(2, {skMenu, "gp:\\sub.rbm", "SUB"});
+        }
+        shown = form->Commands->ShowTileMenu(2, form->Image2, form->mapToGlobal(QPoint(5, 5)));
+        if (menu == QLatin1String("swap with")) {
+            for (QAction *item : Items(shown)) {
+                if (item->menu())
+                    shown = item->menu();
+            }
+            QVERIFY(shown->objectName() != QLatin1String("TileMenu"));
+        }
+    }
+    QVERIFY(shown);
+    const QList<QAction *> items = Items(shown);
+    QVERIFY(items.size() >= 4);
+    if (menu == QLatin1String("tile with sub-menu"))
+        QCOMPARE(items.size(), 6);
+    QString seen;
+    for (const QAction *item : items) {
+        const QString letters = Mnemonics(item->text());
+        QVERIFY2(
+            letters.size() == 1,
+            qPrintable(
+                QStringLiteral("\"%1\" has %2 mnemonics").arg(item->text()).arg(letters.size())));
+        QVERIFY2(!seen.contains(letters),
+                 qPrintable(QStringLiteral("\"%1\" repeats the mnemonic %2 in \"%3\"")
+                                .arg(item->text(), letters, [&] {
+                                    QStringList texts;
+                                    for (const QAction *other : items)
+                                        texts << other->text();
+                                    return texts.join(QStringLiteral(" | "));
+                                }())));
+        seen += letters;
+    }
+    shown->close();
+}
+
+void TestTranslation::saveAsButtonReadsAsSaveAs_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("caption");
+
+    // The button is narrower than the words in three languages: their usual short forms.
+    QTest::newRow("en") << "en"
+                        << "Save as";
+    QTest::newRow("de") << "de"
+                        << "Speich. unter";
+    QTest::newRow("fr") << "fr"
+                        << "Enreg. sous";
+    QTest::newRow("es") << "es"
+                        << "Guard. como";
+}
+
+// The button says what the command menu calls Save as, word for word or each word shortened
+// with a full stop, and never reads as Save; whether the caption fits its button is measured
+// with the others (tst_fonts).
+void TestTranslation::saveAsButtonReadsAsSaveAs()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, caption);
+    if (language != QLatin1String("en"))
+        QVERIFY(InstallProgramTranslation(QLocale(language)));
+    std::unique_ptr<TForm1> form = ShowForm();
+    const auto words = [](QString text) {
+        return text.remove(u'&').remove(u'…').simplified().split(u' ');
+    };
+    QCOMPARE(form->Button2->text(), caption);
+    const QStringList button = words(form->Button2->text());
+    const QStringList saveAs = words(form->Commands->Action(TCommandId::SaveAs)->text());
+    QCOMPARE(button.size(), saveAs.size());
+    for (qsizetype i = 0; i < button.size(); ++i) {
+        QString word = button.at(i);
+        const bool shortened = word.endsWith(u'.');
+        if (shortened)
+            word.chop(1);
+        QVERIFY2(shortened ? saveAs.at(i).startsWith(word) : saveAs.at(i) == word,
+                 qPrintable(button.at(i) + QStringLiteral(" / ") + saveAs.at(i)));
+    }
+    QVERIFY(button != words(form->Commands->Action(TCommandId::Save)->text()));
 }
 
 int main(int argc, char *argv[])

@@ -66,13 +66,28 @@ QFileDialog *CardFileDialog(QWidget *parent, const TCard &card, TSlotKind kind,
     return dialog;
 }
 
+// The three boxes each have their button, so its name says which box it fills: a screen reader
+// reads the button apart from its box.
+QString ChooseText(TSlotKind kind)
+{
+    switch (kind) {
+    case skBin:
+        return TCardPicker::tr("Choose the BIN file on the card");
+    case skMenu:
+        return TCardPicker::tr("Choose the menu file on the card");
+    default:
+        break;
+    }
+    return TCardPicker::tr("Choose the FXE file on the card");
+}
+
 } // namespace
 
 TCardPicker::TCardPicker(QLineEdit *box, TSlotKind kind, QRadioButton *option, QLineEdit *nameBox,
                          std::function<TCard()> card, TRunner run, TBringer bring)
     : QObject(box), Box(box), Kind(kind), Option(option), NameBox(nameBox),
       CurrentCard(std::move(card)), Run(std::move(run)), Bring(std::move(bring)),
-      Choose(new QAction(CardIcon(), tr("Choose on the card"), box))
+      Choose(new QAction(CardIcon(), ChooseText(kind), box))
 {
     Choose->setObjectName(QStringLiteral("ChooseOnCard"));
     // The button inside the box takes no focus, so the box has keys for it, as a combo box

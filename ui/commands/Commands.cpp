@@ -62,6 +62,33 @@ QIcon MenuSign(const QColor &colour)
     return QIcon(sign);
 }
 
+// The step's text stands in a wording of ours ("&Undo %1"), so that a translation places it
+// where its language wants it and the item keeps its mnemonic; Qt's own wording has none.
+QString StepText(bool undo, const QString &step)
+{
+    if (step.isEmpty())
+        return CommandText(undo ? TCommandId::Undo : TCommandId::Redo);
+    // A step may quote a name from a menu file, whose ampersand is no mnemonic.
+    const QString quoted = QString(step).replace(u'&', QStringLiteral("&&"));
+    return undo
+               ? QCoreApplication::translate("TCommands", "&Undo %1", "the step undone").arg(quoted)
+               : QCoreApplication::translate("TCommands", "Re&do %1", "the step redone")
+                     .arg(quoted);
+}
+
+// The undo stack keeps the action enabled; our text follows its own, set after it.
+QAction *UndoAction(QUndoStack *steps, QWidget *window, bool undo)
+{
+    QAction *action = undo ? steps->createUndoAction(window) : steps->createRedoAction(window);
+    const auto retitle = [action, undo](const QString &step) {
+        action->setText(StepText(undo, step));
+    };
+    QObject::connect(steps, undo ? &QUndoStack::undoTextChanged : &QUndoStack::redoTextChanged,
+                     action, retitle);
+    retitle(undo ? steps->undoText() : steps->redoText());
+    return action;
+}
+
 } // namespace
 
 const QList<TCommand> &CommandTable()
@@ -91,13 +118,13 @@ const QList<TCommand> &CommandTable()
          OnCard,
          3},
         {TCommandId::UseFoundCard,
-         QT_TRANSLATE_NOOP("TCommands", "&Use card found"),
+         QT_TRANSLATE_NOOP("TCommands", "Us&e card found"),
          {},
          InMenu,
          3},
         {TCommandId::ForgetCard, QT_TRANSLATE_NOOP("TCommands", "&Forget card"), {}, OnCard, 3},
         {TCommandId::CheckCard, QT_TRANSLATE_NOOP("TCommands", "Chec&k card…"), {}, OnCard, 3},
-        {TCommandId::EjectCard, QT_TRANSLATE_NOOP("TCommands", "&Eject card"), {}, OnCard, 3},
+        {TCommandId::EjectCard, QT_TRANSLATE_NOOP("TCommands", "E&ject card"), {}, OnCard, 3},
         {TCommandId::Manual, QT_TRANSLATE_NOOP("TCommands", "&Manual"),
          Standard(QKeySequence::HelpContents, {QKeySequence(Qt::Key_F1)}), InMenu, 4},
         {TCommandId::About, QT_TRANSLATE_NOOP("TCommands", "A&bout ZIR eruvu"), {}, InMenu, 4},
@@ -126,12 +153,12 @@ const QList<TCommand> &CommandTable()
          {QKeySequence(Qt::ALT | Qt::Key_Down), QKeySequence(Qt::Key_F4)},
          KeysOnly,
          0},
-        {TCommandId::PickUp, QT_TRANSLATE_NOOP("TCommands", "Pick up"), {}, OnTile, 1},
-        {TCommandId::CopySlot, QT_TRANSLATE_NOOP("TCommands", "Copy"), {}, OnTile, 1},
-        {TCommandId::PasteSlot, QT_TRANSLATE_NOOP("TCommands", "Paste"), {}, OnTile, 1},
-        {TCommandId::ClearSlot, QT_TRANSLATE_NOOP("TCommands", "Clear"), {}, OnTile, 1},
-        {TCommandId::SwapWith, QT_TRANSLATE_NOOP("TCommands", "Swap with"), {}, OnTile, 1},
-        {TCommandId::OpenSubMenu, QT_TRANSLATE_NOOP("TCommands", "Open sub-menu"), {}, OnTile, 2},
+        {TCommandId::PickUp, QT_TRANSLATE_NOOP("TCommands", "&Pick up"), {}, OnTile, 1},
+        {TCommandId::CopySlot, QT_TRANSLATE_NOOP("TCommands", "&Copy"), {}, OnTile, 1},
+        {TCommandId::PasteSlot, QT_TRANSLATE_NOOP("TCommands", "P&aste"), {}, OnTile, 1},
+        {TCommandId::ClearSlot, QT_TRANSLATE_NOOP("TCommands", "C&lear"), {}, OnTile, 1},
+        {TCommandId::SwapWith, QT_TRANSLATE_NOOP("TCommands", "&Swap with"), {}, OnTile, 1},
+        {TCommandId::OpenSubMenu, QT_TRANSLATE_NOOP("TCommands", "&Open sub-menu"), {}, OnTile, 2},
     };
     return table;
 }
@@ -172,12 +199,10 @@ TCommands::TCommands(QWidget *window, QUndoStack *steps, std::function<int()> se
             continue;
         }
         QAction *action = nullptr;
-        // Qt's own wording names the step ("Undo %1"), so that a translation can place the
-        // step's text where its language wants it, not only after the word.
         if (command.Id == TCommandId::Undo)
-            action = steps->createUndoAction(window);
+            action = UndoAction(steps, window, true);
         else if (command.Id == TCommandId::Redo)
-            action = steps->createRedoAction(window);
+            action = UndoAction(steps, window, false);
         else
             action = new QAction(CommandText(command.Id), window);
         action->setShortcuts(command.Keys);
@@ -380,10 +405,11 @@ QMenu *TCommands::ShowTileMenu(int n, QWidget *tile, const QPoint &at)
         }
         QMenu *places = menu->addMenu(CommandText(command.Id));
         for (int other = 1; other <= SlotCount; ++other)
-            AddTileItem(
-                places,
-                tr("%1 %2", "a slot's number and place").arg(other).arg(ShownSlotPlace(other)),
-                command.Id, n, other);
+            AddTileItem(places,
+                        tr("&%1 %2", "a slot's number, its mnemonic, and place")
+                            .arg(other)
+                            .arg(ShownSlotPlace(other)),
+                        command.Id, n, other);
     }
     menu->popup(at);
     return menu;

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QHelpEvent>
-#include <QTextDocument>
 #include <QToolTip>
 #include <QWidget>
 
@@ -33,10 +32,16 @@ protected:
 
 } // namespace
 
+// A tooltip of rich text is wrapped at a width of its own choosing, anywhere a line may break,
+// which splits a path such as gp:\gpmm\game.fxe after "gp:". Its lines end where the text
+// has its line breaks and nowhere else, so each text keeps its lines short itself.
 QString PlainTip(const QString &text)
 {
     // An empty text stays empty, so that no tooltip is shown at all.
-    return text.isEmpty() ? text : Qt::convertFromPlainText(text, Qt::WhiteSpaceNoWrap);
+    if (text.isEmpty())
+        return text;
+    return QStringLiteral("<p style=\"white-space:pre\">") +
+           text.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")) + QStringLiteral("</p>");
 }
 
 void ShowToolTipsAsPlainText()

@@ -58,6 +58,14 @@ void TImage::SetTransparent(bool transparent)
     }
 }
 
+void TImage::AnnounceChosen()
+{
+    if (!QAccessible::isActive() || !IsChosen())
+        return;
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
 void TImage::SetHighlighted(bool highlighted)
 {
     if (highlighted == IsHighlighted)

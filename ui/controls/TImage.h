@@ -67,6 +67,10 @@ public:
     TAccessibleKind AccessibleKind() const { return Kind; }
     void SetAccessibleKind(TAccessibleKind kind);
     bool IsChosen() const { return Kind == TAccessibleKind::Option && !IsTransparent; }
+    // Tells screen readers that this option has become the one in use, as a focus change would:
+    // the tiles never take the focus, so a reader that speaks the focused control would stay
+    // silent when the selection moves.
+    void AnnounceChosen();
     // The keys that do what a click does, for screen readers to announce.
     QStringList KeyBindings() const { return Keys; }
     void SetKeyBindings(const QStringList &keys) { Keys = keys; }

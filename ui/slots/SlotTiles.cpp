@@ -1,5 +1,6 @@
 #include "SlotTiles.h"
 
+#include "Ansi.h"
 #include "CardSession.h"
 #include "Commands.h"
 #include "ComposeTile.h"
@@ -68,6 +69,7 @@ void TSlotTiles::Select(int n)
     Editor->SelectSlot(n);
     for (int i = 1; i <= SlotCount; ++i)
         Tile(i)->SetTransparent(i != n);
+    Tile(n)->AnnounceChosen();
 }
 
 void TSlotTiles::Show(int n)
@@ -88,7 +90,10 @@ void TSlotTiles::Describe(int n)
     const QString text = DescribeSlot(n, Editor->Menu().Slots[n]);
     Tile(n)->setToolTip((onCard.isEmpty() ? text : text + u'\n' + onCard) + u'\n' +
                         TileKeysText(n));
-    Tile(n)->setAccessibleName(onCard.isEmpty() ? text : text + u' ' + onCard);
+    // The name is read at every change of the selection, so it stays short; the path and the
+    // card's note are there to be asked for.
+    Tile(n)->setAccessibleName(ShortSlotName(n, Editor->Menu().Slots[n]));
+    Tile(n)->setAccessibleDescription(onCard.isEmpty() ? text : text + u' ' + onCard);
     Tile(n)->SetSign(Cards->SlotSign(n));
 }
 
@@ -157,11 +162,22 @@ void TSlotTiles::ShowMenu(int n)
     Commands->ShowTileMenu(n, Tile(n), Tile(n)->mapToGlobal(Tile(n)->rect().center()));
 }
 
+QString ShortSlotName(int n, const TMenuSlot &slot)
+{
+    const QString place = ShownSlotPlace(n);
+    const QString kind = ShownKindCaption(slot.Kind);
+    if (!TakesPath(slot.Kind) || slot.Name.isEmpty())
+        return QCoreApplication::translate("SlotText", "Slot %1, %2: %3").arg(n).arg(place, kind);
+    return QCoreApplication::translate("TSlotTiles", "Slot %1, %2: %3, %4", "kind, then name")
+        .arg(n)
+        .arg(place, kind, FromAnsi(slot.Name));
+}
+
 QString TileKeysText(int n)
 {
     return QCoreApplication::translate("TSlotTiles",
-                                       "%1 selects it. Double click: pick up. Drag onto another "
-                                       "tile: swap, with Ctrl: copy. Right click, %2: more.")
+                                       "%1 selects. Double click: pick up. Drag: swap, with "
+                                       "Ctrl: copy. Right click, %2: more.")
         .arg(KeysText({FindCommand(TCommandId::SelectSlot).Keys.at(n - 1)}),
              KeysText(FindCommand(TCommandId::SlotMenu).Keys));
 }

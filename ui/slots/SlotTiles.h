@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BootMenu.h"
 #include "SlotKind.h"
 
 #include <QObject>
@@ -88,6 +89,10 @@ private:
     TTileDrag *Drag;
     TTileDrops *Drops;
 };
+
+// What a screen reader calls slot n's tile: its place, kind and name ("Slot 2, top: FXE, GAME1");
+// the path is left to its description.
+QString ShortSlotName(int n, const TMenuSlot &slot);
 
 // The keys and moves that act on slot n's tile, for its tooltip.
 QString TileKeysText(int n);

@@ -312,9 +312,15 @@ void TForm1::ConnectTileCommands()
                    [this](int n) { return Tiles->CanOpenSubMenu(n); });
 }
 
+// The Menu key reaches the focused control as a context menu request before it is a key, so
+// its shortcut never fires; an edit box keeps the request for its own menu, any other control
+// passes it on to here, where the key opens the selected tile's menu as Shift+F10 does.
 void TForm1::contextMenuEvent(QContextMenuEvent *event)
 {
-    Commands->ShowMenu(event->globalPos());
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        Tiles->ShowMenu(Menu().SelectedSlot());
+    else
+        Commands->ShowMenu(event->globalPos());
 }
 
 void TForm1::FormCreate()
