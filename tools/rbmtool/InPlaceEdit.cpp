@@ -1,7 +1,39 @@
 #include "InPlaceEdit.h"
 
+#include "InOutError.h"
 #include "MenuFile.h"
+#include "MenuFileLock.h"
 #include "MenuReader.h"
+
+#include <cerrno>
+
+namespace {
+
+// How often an edit is made afresh on a file system without locks when the file changes under
+// it; past that the file is left to the other program.
+constexpr int UnlockedAttempts = 5;
+
+// One read, edit and write under the lock of the file's folder, so that a save of the window or
+// another edit waits until this one is done and then reads what it wrote. Without a lock the
+// file is read again just before the write, and a change made meanwhile by someone else makes
+// the edit start over on the new content (false then) rather than write over it.
+bool EditOnce(const QString &file, const std::function<void(TBootMenu &)> &edit)
+{
+    const TMenuFileLock lock(file);
+    QByteArray before;
+    TBootMenu menu = ReadBootMenu(file, &before);
+    edit(menu);
+    if (!lock.IsHeld()) {
+        QByteArray now;
+        ReadBootMenu(file, &now);
+        if (now != before)
+            return false;
+    }
+    WriteBootMenu(menu, file);
+    return true;
+}
+
+} // namespace
 
 std::optional<int> OperandCountError(TRbmContext &context, const TRbmCommand &command,
                                      const QStringList &operands, qsizetype min, qsizetype max)
@@ -38,9 +70,12 @@ int EditInPlace(TRbmContext &context, const TRbmCommand &command, const QString 
         return context.UsageError(command.Name + QStringLiteral(": a menu is changed in its file; "
                                                                 "standard input (-) has none."));
     try {
-        TBootMenu menu = ReadBootMenu(file);
-        edit(menu);
-        WriteBootMenu(menu, file);
+        for (int attempt = 1; !EditOnce(file, edit); ++attempt) {
+            if (attempt == UnlockedAttempts)
+                throw EInOutError(EAGAIN, file, TFileAccess::Save,
+                                  QStringLiteral("the file kept being changed by another program "
+                                                 "while this edit was made; nothing was changed"));
+        }
     } catch (const std::exception &e) {
         return context.Failed(e);
     }

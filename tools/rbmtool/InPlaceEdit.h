@@ -22,8 +22,10 @@ std::optional<int> SlotNumber(const QString &operand);
 int NoSlotError(TRbmContext &context, const TRbmCommand &command, const QString &operand);
 
 // Reads the menu file, lets edit change the menu and writes the file back through the writer of
-// every save, so that a failure leaves the file as it was. Standard input cannot be edited in
-// place and is a usage error. What edit throws is reported like a failed read or write, and
+// every save, so that a failure leaves the file as it was. The file's lock (TMenuFileLock) is held
+// from the read to the write, so an edit made at the same time by another rbmtool or a save of
+// the window is neither lost nor loses this one. Standard input cannot be edited in place and is
+// a usage error. What edit throws is reported like a failed read or write, and
 // nothing is written then. Returns the exit code.
 int EditInPlace(TRbmContext &context, const TRbmCommand &command, const QString &file,
                 const std::function<void(TBootMenu &)> &edit);

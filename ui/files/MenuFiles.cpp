@@ -112,9 +112,8 @@ bool TMenuFiles::Save()
     // as unchanged.
     if (!Editor->FolderOnItsFileSystem())
         return RefuseSaveOffCard();
-    if (Editor->ChangedOnDisk())
+    if (!Editor->SaveUnlessChangedOnDisk())
         return SaveOverChanged();
-    Editor->Save();
     Remember(Editor->CurrentFile());
     return true;
 }
