@@ -223,9 +223,8 @@ QString DescribeMenuCheck(const TMenuCheck &check)
     if (check.ReachedFrom.isEmpty())
         return PrintableFileName(check.FileName);
     return QStringLiteral("%1, from slot %2 of %3")
-        .arg(PrintableText(check.CardPath))
-        .arg(check.ReachedBySlot)
-        .arg(PrintableFileName(check.ReachedFrom));
+        .arg(PrintableText(check.CardPath), QString::number(check.ReachedBySlot),
+             PrintableFileName(check.ReachedFrom));
 }
 
 QString DescribeFinding(const TCardFinding &finding)

@@ -59,8 +59,7 @@ int NoSlotError(TRbmContext &context, const TRbmCommand &command, const QString 
 {
     return context.UsageError(QStringLiteral("%1: \"%2\" is no slot; the slots are numbered 1 "
                                              "to %3.")
-                                  .arg(command.Name, operand)
-                                  .arg(SlotCount));
+                                  .arg(command.Name, operand, QString::number(SlotCount)));
 }
 
 int EditInPlace(TRbmContext &context, const TRbmCommand &command, const QString &file,

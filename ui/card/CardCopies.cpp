@@ -50,7 +50,8 @@ QString MakeFolder(const TCard &card, const QByteArray &folder)
 {
     const QString inside = FromAnsi(folder.mid(4)).replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (!QDir(card.RootFolder()).mkpath(inside))
-        Fail(TCardCopies::tr("The folder %1 cannot be made on the card.").arg(FromAnsi(folder)));
+        Fail(TCardCopies::tr("The folder %1 cannot be made on the card.")
+                 .arg(PrintableFileName(FromAnsi(folder))));
     return LocalCopyFolder(card, folder);
 }
 
@@ -118,8 +119,8 @@ bool TCardCopies::Ask(const TCard &card, const TBootMenu &menu, TPlanned &planne
             FittingTarget(folder, QFileInfo(planned.Source).fileName());
         if (!target)
             Fail(tr("No name for %1 fits into %2: a slot's path holds at most %3 characters.")
-                     .arg(NameOf(planned.Source), FromAnsi(folder))
-                     .arg(MaxPathLength));
+                     .arg(NameOf(planned.Source), PrintableFileName(FromAnsi(folder)),
+                          QString::number(MaxPathLength)));
         planned.Target = *target;
         planned.LocalFolder = LocalCopyFolder(card, folder);
         const QString lack =
