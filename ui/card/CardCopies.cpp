@@ -141,7 +141,8 @@ bool TCardCopies::AskAbout(const TCard &card, TPlanned &planned, QByteArray &fol
     QString text =
         tr("Copy %1 (%2) onto the card %3 into %4?\n%5 free on the card.")
             .arg(NameOf(planned.Source), ReadableSize(quint64(QFileInfo(planned.Source).size())),
-                 CardName(), FromAnsi(folder), FreeText(RoomFolder(card, planned.LocalFolder)));
+                 CardName(), PrintableFileName(FromAnsi(folder)),
+                 FreeText(RoomFolder(card, planned.LocalFolder)));
     if (!planned.Target.Renamed.isEmpty())
         text += QStringLiteral("\n\n") +
                 tr("It is named %1 on the card. %2")
