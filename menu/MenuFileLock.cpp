@@ -101,12 +101,20 @@ TMenuFileLock::TMenuFileLock(const QString &fileName, std::chrono::milliseconds 
     const Clock::time_point deadline = Clock::now() + wait;
     std::chrono::milliseconds pause{1};
     int fd = -1;
+    bool replaced = false;
     for (;;) {
         // The file stays open while its lock is waited for, as the lock is the open file's.
         if (fd < 0)
             fd = OpenRegular(file);
-        if (fd < 0)
+        // A file system that replaces a file in two steps (fusefat removes the old one, then
+        // renames the new one) leaves the name empty for a moment: after a replacement the name
+        // is looked up again until the deadline, and only a name that stays empty has no file.
+        if (fd < 0 && (!replaced || Clock::now() >= deadline))
             return;
+        if (fd < 0) {
+            std::this_thread::sleep_for(pause);
+            continue;
+        }
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             if (StillNamed(fd, file)) {
                 Fd = fd;
@@ -114,6 +122,7 @@ TMenuFileLock::TMenuFileLock(const QString &fileName, std::chrono::milliseconds 
             }
             ::close(fd);
             fd = -1;
+            replaced = true;
             continue;
         }
         const int code = errno;

@@ -13,7 +13,7 @@ namespace {
 // it; past that the file is left to the other program.
 constexpr int UnlockedAttempts = 5;
 
-// One read, edit and write under the lock of the file's folder, so that a save of the window or
+// One read, edit and write under the file's lock, so that a save of the window or
 // another edit waits until this one is done and then reads what it wrote. Without a lock the
 // file is read again just before the write, and a change made meanwhile by someone else makes
 // the edit start over on the new content (false then) rather than write over it.
