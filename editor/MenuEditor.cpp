@@ -2,6 +2,7 @@
 
 #include "BoundedRead.h"
 #include "MenuFile.h"
+#include "MenuFileLock.h"
 #include "MenuReader.h"
 
 #include <QFileInfo>
@@ -139,6 +140,21 @@ void TMenuEditor::Save()
 }
 
 void TMenuEditor::SaveAs(const QString &fileName)
+{
+    const TMenuFileLock lock(fileName);
+    Write(fileName);
+}
+
+bool TMenuEditor::SaveUnlessChangedOnDisk()
+{
+    const TMenuFileLock lock(FileName);
+    if (ChangedOnDisk())
+        return false;
+    Write(FileName);
+    return true;
+}
+
+void TMenuEditor::Write(const QString &fileName)
 {
     WriteBootMenu(Document, fileName);
     MarkClean(fileName, EncodeBootMenu(Document));

@@ -64,8 +64,14 @@ public:
 
     // Write the menu to the current file, or to fileName which then becomes the current one; the
     // document is clean afterwards. A failed write raises an error and changes neither.
+    // Both hold the file's lock while they write, so that an rbmtool edit running meanwhile
+    // reads the new file afterwards instead of writing its change over it.
     void Save();
     void SaveAs(const QString &fileName);
+    // Saves to the current file only when ChangedOnDisk() is false, under one hold of the lock
+    // from that look to the write, so that no edit by another program slips in between; false
+    // when nothing was written for that reason.
+    bool SaveUnlessChangedOnDisk();
 
     // Whether the current file now holds other bytes than this editor last read from it or
     // wrote to it: another program has changed it. A file that is gone or cannot be read counts
@@ -96,6 +102,9 @@ signals:
     void Stepped();
 
 private:
+    // The write of every save; the callers hold the lock.
+    void Write(const QString &fileName);
+
     friend class TMenuStep;
 
     // One undoable step named text: change is applied to a copy of the menu, and when what a

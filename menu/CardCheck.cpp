@@ -181,7 +181,8 @@ std::vector<TCardFinding> CheckMenuOnCard(TCardLookup &card, const TBootMenu &me
 
 QString DescribeCardFolder(const TCard &card)
 {
-    return QCoreApplication::translate("TCard", "gp:\\ stands for %1").arg(card.RootFolder());
+    return QCoreApplication::translate("TCard", "gp:\\ stands for %1")
+        .arg(PrintableFileName(card.RootFolder()));
 }
 
 QString DescribeSlotOnCard(const TCard &card, const TMenuSlot &slot)
@@ -200,7 +201,7 @@ QString DescribeSlotOnCard(const TCard &card, const TMenuSlot &slot, const TCard
         return {};
     const QString state = target.State == TTargetState::Present
                               ? QCoreApplication::translate("TCard", "Present on the card as %1.")
-                                    .arg(target.FileName)
+                                    .arg(PrintableFileName(target.FileName))
                               : DescribeTargetState(target.State, TTargetWording::Sentence);
     return card.IsKnown() ? QCoreApplication::translate("TCard", "%1 %2.",
                                                         "a target's state, then the card's folder")
@@ -245,9 +246,8 @@ QString DescribeMenuCheck(const TMenuCheck &check)
     if (check.ReachedFrom.isEmpty())
         return PrintableFileName(check.FileName);
     return QStringLiteral("%1, from slot %2 of %3")
-        .arg(PrintableText(check.CardPath))
-        .arg(check.ReachedBySlot)
-        .arg(PrintableFileName(check.ReachedFrom));
+        .arg(PrintableText(check.CardPath), QString::number(check.ReachedBySlot),
+             PrintableFileName(check.ReachedFrom));
 }
 
 QString DescribeFinding(const TCardFinding &finding)

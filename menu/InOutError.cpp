@@ -13,7 +13,8 @@ QString SystemDescription(int errorCode)
 }
 
 // UTF-8, as every message of the program; the file name shown with its control characters
-// escaped.
+// escaped. Everything goes in by one arg(), so that a "%1" in the name or the system's text is
+// shown as it is rather than taken for a place to fill.
 std::string Describe(int errorCode, const QString &fileName, TFileAccess access,
                      const QString &description)
 {
@@ -21,7 +22,8 @@ std::string Describe(int errorCode, const QString &fileName, TFileAccess access,
         access == TFileAccess::Save
             ? QCoreApplication::translate("EInOutError", "Cannot save \"%1\": %2 (error %3).")
             : QCoreApplication::translate("EInOutError", "Cannot open \"%1\": %2 (error %3).");
-    return text.arg(PrintableFileName(fileName), description).arg(errorCode).toStdString();
+    return text.arg(PrintableFileName(fileName), description, QString::number(errorCode))
+        .toStdString();
 }
 
 } // namespace

@@ -436,9 +436,8 @@ public:
                    QCoreApplication::translate("TMenuFile",
                                                "%1: the file belongs to user %2 and group %3, "
                                                "and a new file of yours cannot keep them")
-                       .arg(SystemText(EPERM))
-                       .arg(old.Info.st_uid)
-                       .arg(old.Info.st_gid));
+                       .arg(SystemText(EPERM), QString::number(old.Info.st_uid),
+                            QString::number(old.Info.st_gid)));
         }
         if (const std::optional<TAttributeFailure> failure = GiveFileAttributes(Fd, old.Attributes))
             Refuse(FileName, failure->Code,
@@ -459,8 +458,8 @@ public:
             Refuse(FileName, EPERM,
                    QCoreApplication::translate("TMenuFile",
                                                "%1: the file's permissions %2 cannot be kept")
-                       .arg(SystemText(EPERM))
-                       .arg(uint(mode), 4, 8, QLatin1Char('0')));
+                       .arg(SystemText(EPERM),
+                            QStringLiteral("%1").arg(uint(mode), 4, 8, QLatin1Char('0'))));
     }
 
     void Write(const QByteArray &data)

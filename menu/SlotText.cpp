@@ -1,6 +1,7 @@
 #include "SlotText.h"
 
 #include "Ansi.h"
+#include "FileName.h"
 
 #include <QCoreApplication>
 #include <array>
@@ -73,10 +74,11 @@ QString DescribeSlot(int n, const TMenuSlot &slot)
     if (slot.Name.isEmpty())
         return QCoreApplication::translate("SlotText", "Slot %1, %2: %3 from %4")
             .arg(n)
-            .arg(place, kind, FromAnsi(slot.Path));
+            .arg(place, kind, PrintableFileName(FromAnsi(slot.Path)));
     return QCoreApplication::translate("SlotText", "Slot %1, %2: %3 from %4, named %5")
         .arg(n)
-        .arg(place, kind, FromAnsi(slot.Path), FromAnsi(slot.Name));
+        .arg(place, kind, PrintableFileName(FromAnsi(slot.Path)),
+             PrintableFileName(FromAnsi(slot.Name)));
 }
 
 QString SuggestSlotName(const QString &fileName)

@@ -930,6 +930,16 @@ Das Wichtigste steht in den Handbuchseiten: man zir-eruvu, man rbmtool.</transla
     </message>
 </context>
 <context>
+    <name>TMenuFileLock</name>
+    <message numerus="yes">
+        <source>another program has been changing this menu file for %n second(s) and has not finished; nothing was saved, try again</source>
+        <translation>
+            <numerusform>ein anderes Programm ändert diese Menüdatei seit %n Sekunde und ist noch nicht fertig; nichts wurde gespeichert, bitte erneut versuchen</numerusform>
+            <numerusform>ein anderes Programm ändert diese Menüdatei seit %n Sekunden und ist noch nicht fertig; nichts wurde gespeichert, bitte erneut versuchen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TMenuFiles</name>
     <message>
         <source>Untitled</source>

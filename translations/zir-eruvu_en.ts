@@ -31,10 +31,10 @@
 <context>
     <name>TCardCopy</name>
     <message numerus="yes">
-        <source>With "%1" the path would be longer than the %n characters that a slot holds.</source>
+        <source>With &quot;%1&quot; the path would be longer than the %n characters that a slot holds.</source>
         <translation>
-            <numerusform>With "%1" the path would be longer than the %n character that a slot holds.</numerusform>
-            <numerusform>With "%1" the path would be longer than the %n characters that a slot holds.</numerusform>
+            <numerusform>With &quot;%1&quot; the path would be longer than the %n character that a slot holds.</numerusform>
+            <numerusform>With &quot;%1&quot; the path would be longer than the %n characters that a slot holds.</numerusform>
         </translation>
     </message>
 </context>
@@ -89,6 +89,16 @@
         <translation>
             <numerusform>the file has %n name (hard links), and saving would part them</numerusform>
             <numerusform>the file has %n names (hard links), and saving would part them</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TMenuFileLock</name>
+    <message numerus="yes">
+        <source>another program has been changing this menu file for %n second(s) and has not finished; nothing was saved, try again</source>
+        <translation>
+            <numerusform>another program has been changing this menu file for %n second and has not finished; nothing was saved, try again</numerusform>
+            <numerusform>another program has been changing this menu file for %n seconds and has not finished; nothing was saved, try again</numerusform>
         </translation>
     </message>
 </context>

@@ -930,6 +930,16 @@ Lo esencial está en las páginas de manual: man zir-eruvu, man rbmtool.</transl
     </message>
 </context>
 <context>
+    <name>TMenuFileLock</name>
+    <message numerus="yes">
+        <source>another program has been changing this menu file for %n second(s) and has not finished; nothing was saved, try again</source>
+        <translation>
+            <numerusform>otro programa lleva %n segundo cambiando este archivo de menú y no ha terminado; no se ha guardado nada, inténtelo de nuevo</numerusform>
+            <numerusform>otro programa lleva %n segundos cambiando este archivo de menú y no ha terminado; no se ha guardado nada, inténtelo de nuevo</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TMenuFiles</name>
     <message>
         <source>Untitled</source>

@@ -930,6 +930,16 @@ Les pages de manuel en donnent l’essentiel : man zir-eruvu, man rbmtool.</tran
     </message>
 </context>
 <context>
+    <name>TMenuFileLock</name>
+    <message numerus="yes">
+        <source>another program has been changing this menu file for %n second(s) and has not finished; nothing was saved, try again</source>
+        <translation>
+            <numerusform>un autre programme modifie ce fichier de menu depuis %n seconde sans avoir terminé&#xa0;; rien n’a été enregistré, réessayez</numerusform>
+            <numerusform>un autre programme modifie ce fichier de menu depuis %n secondes sans avoir terminé&#xa0;; rien n’a été enregistré, réessayez</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TMenuFiles</name>
     <message>
         <source>Untitled</source>

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <unistd.h>
 
@@ -109,6 +111,8 @@ private slots:
     void optionsCommand();
     void editsKeepEveryOtherByte_data();
     void editsKeepEveryOtherByte();
+    void percentSignsStayInMessages_data();
+    void percentSignsStayInMessages();
 
 private:
     // The columns of every command's table.
@@ -560,6 +564,37 @@ void TestRbmEdit::editsKeepEveryOtherByte()
     QCOMPARE(run.Code, 0);
     QCOMPARE(run.Err, QByteArray());
     QCOMPARE(ReadFile(Path("menu.rbm")).toHex(' '), Patched(OddBytes(), patches).toHex(' '));
+}
+
+void TestRbmEdit::percentSignsStayInMessages_data()
+{
+    QTest::addColumn<QString>("marker");
+    for (const char *marker : {"%1", "%2", "%3", "%n", "%%", "%L1"})
+        QTest::addRow("%s", marker) << QString::fromLatin1(marker);
+}
+
+// What looks like a place for an argument, in a file's name or in an operand, is shown as it is,
+// and so is everything that the message inserts after it.
+void TestRbmEdit::percentSignsStayInMessages()
+{
+    QFETCH(QString, marker);
+    const QString name = QStringLiteral("ro") + marker + QStringLiteral(".rbm");
+    QVERIFY(WriteFile(Path(name), BaseBytes()));
+    QVERIFY(QFile::setPermissions(Path(name), QFile::ReadOwner | QFile::ReadGroup));
+    const TRun readOnly =
+        RunTool({QStringLiteral("set"), name, QStringLiteral("1"), QStringLiteral("explorer")},
+                Dir->path());
+    QCOMPARE(readOnly.Code, 1);
+    QCOMPARE(readOnly.Err, QByteArray("rbmtool: Cannot save \"") + name.toUtf8() +
+                               "\": " + std::strerror(EACCES) + " (error 13).\n");
+
+    const TRun noSlot =
+        RunTool({QStringLiteral("set"), QStringLiteral("menu.rbm"), marker, QStringLiteral("fxe")},
+                Dir->path());
+    QCOMPARE(noSlot.Code, 2);
+    QVERIFY2(noSlot.Err.startsWith(QByteArray("rbmtool: set: \"") + marker.toUtf8() +
+                                   "\" is no slot; the slots are numbered 1 to 9."),
+             noSlot.Err.constData());
 }
 
 QTEST_GUILESS_MAIN(TestRbmEdit)

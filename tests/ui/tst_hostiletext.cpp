@@ -22,6 +22,7 @@
 #include <QTextDocument>
 #include <QToolButton>
 #include <QUrl>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
@@ -110,6 +111,8 @@ private slots:
     void fileNamesShowAsTheyAre_data();
     void fileNamesShowAsTheyAre();
     void cardFolderNamesShowAsTheyAre();
+    void controlAndBidiCharactersShowAsEscapes_data();
+    void controlAndBidiCharactersShowAsEscapes();
     void droppedNameThatIsNotUtf8Opens();
 
 private:
@@ -237,6 +240,60 @@ void TestHostileText::cardFolderNamesShowAsTheyAre()
     QVERIFY2(!watch.Opened(), "the FIFO named by the card's folder was opened");
     QVERIFY2(tickTip.contains(QStringLiteral("<img src=f>")), qPrintable(tickTip));
     QVERIFY2(pickerTip.contains(QStringLiteral("<img src=f>")), qPrintable(pickerTip));
+}
+
+void TestHostileText::controlAndBidiCharactersShowAsEscapes_data()
+{
+    QTest::addColumn<QString>("raw");
+    QTest::addColumn<QString>("escaped");
+
+    // Shown raw, the right-to-left override would make "card\u202etxt.exe" read "cardexe.txt".
+    QTest::newRow("bidi override")
+        << QStringLiteral("card\u202etxt.exe") << QStringLiteral("card\\u202etxt.exe");
+    // ESC and BEL would reach a screen reader's speech or a terminal as they are.
+    QTest::newRow("escape and bell") << QStringLiteral("c\x1b[31m\x07"
+                                                       "d")
+                                     << QStringLiteral("c\\x1b[31m\\x07d");
+}
+
+// A card folder and a menu file named with such characters: the tile's tooltip and accessible
+// name, which tell where gp:\ is, and the question that names the menu file show every one of
+// them as its escape, as the card line does.
+void TestHostileText::controlAndBidiCharactersShowAsEscapes()
+{
+    QFETCH(QString, raw);
+    QFETCH(QString, escaped);
+    const QString folder = Dir->filePath(raw);
+    QVERIFY(QDir().mkpath(folder));
+    const QString file = Dir->filePath(raw + QStringLiteral(".rbm"));
+    QVERIFY(WriteFile(file, MenuWith("gp:\\a\x1b.fxe", "A\x07")));
+
+    Form->Files->Open(file);
+    Form->Cards->SetCard(TCard(folder));
+    QVERIFY(WaitForCardMarks(*Form));
+    Click(Form->Image2);
+    Click(Form->Image11);
+    Click(Form->Button1); // Change: the menu differs from its file, so closing asks
+    const QString tip = Form->Image1->toolTip();
+    const QString accessible = Form->Image1->accessibleName();
+    const QList<TSeenBox> boxes = WatchMessageBoxes([&] { Form->close(); }, QMessageBox::Cancel);
+    QCOMPARE(boxes.size(), 1);
+
+    const auto hidden = [](const QString &text) {
+        return std::any_of(text.begin(), text.end(), [](QChar c) {
+            return (c.category() == QChar::Other_Control && c != u'\n') ||
+                   c.category() == QChar::Other_Format;
+        });
+    };
+    for (const QString &text : {tip, accessible, boxes.first().Shown}) {
+        QVERIFY2(!hidden(text), qPrintable(text.toUtf8().toPercentEncoding(" /:\\,.")));
+    }
+    QVERIFY2(tip.contains(QStringLiteral("stands for ") + Dir->path() + u'/' + escaped),
+             qPrintable(QString(tip).replace(u'\n', QStringLiteral(" | "))));
+    QVERIFY2(accessible.contains(Dir->path() + u'/' + escaped), qPrintable(accessible));
+    QVERIFY2(tip.contains(QStringLiteral("gp:\\a\\x1b.fxe, named A\\x07")), qPrintable(tip));
+    QVERIFY2(boxes.first().Shown.contains(escaped + QStringLiteral(".rbm")),
+             qPrintable(boxes.first().Shown));
 }
 
 // A file manager sends a name that is not UTF-8 as percent escapes of its bytes; the window opens

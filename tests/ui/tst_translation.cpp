@@ -5,6 +5,7 @@
 #include "BootMenu.h"
 #include "Commands.h"
 #include "MenuEditor.h"
+#include "MenuFile.h"
 #include "MenuFormatError.h"
 #include "MenuJson.h"
 #include "MenuReader.h"
@@ -17,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 
 using namespace WindowTest;
 
@@ -88,6 +91,8 @@ private slots:
     void menusHaveOneMnemonicEach();
     void saveAsButtonReadsAsSaveAs_data();
     void saveAsButtonReadsAsSaveAs();
+    void percentSignsInFileNamesStay_data();
+    void percentSignsInFileNamesStay();
 };
 
 void TestTranslation::cleanup()
@@ -415,6 +420,53 @@ void TestTranslation::saveAsButtonReadsAsSaveAs()
                  qPrintable(button.at(i) + QStringLiteral(" / ") + saveAs.at(i)));
     }
     QVERIFY(button != words(form->Commands->Action(TCommandId::Save)->text()));
+}
+
+void TestTranslation::percentSignsInFileNamesStay_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("marker");
+    QTest::addColumn<QString>("before");  // the message up to the file's name
+    QTest::addColumn<QString>("between"); // from the name to the system's reason
+    QTest::addColumn<QString>("after");
+    for (const char *marker : {"%1", "%2", "%3", "%n", "%%", "%L1"}) {
+        QTest::addRow("en %s", marker) << "en" << marker << "Cannot save \""
+                                       << "\": "
+                                       << " (error 13).";
+        QTest::addRow("de %s", marker) << "de" << marker << "„"
+                                       << "“ kann nicht gespeichert werden: "
+                                       << " (Fehler 13).";
+    }
+}
+
+// A read-only menu file whose name holds what looks like a place for an argument: the window's
+// error box shows the name, the reason and the error number each once and as they are.
+void TestTranslation::percentSignsInFileNamesStay()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, marker);
+    QFETCH(QString, before);
+    QFETCH(QString, between);
+    QFETCH(QString, after);
+    if (language == QStringLiteral("en"))
+        RemoveProgramTranslation();
+    else
+        QVERIFY(InstallProgramTranslation(QLocale(language)));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("ro") + marker + QStringLiteral(".rbm"));
+    WriteBootMenu(TBootMenu(), file);
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    std::unique_ptr<TForm1> form = ShowForm();
+    form->Editor->Open(file);
+    QVERIFY(form->Editor->SetOptions(true, false, false));
+
+    const QList<TSeenBox> boxes =
+        WatchMessageBoxes([&] { QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier); });
+    QCOMPARE(boxes.size(), 1);
+    const QString reason = QString::fromLocal8Bit(std::strerror(EACCES));
+    QCOMPARE(boxes[0].Text, before + file + between + reason + after);
+    QCOMPARE(boxes[0].Shown, boxes[0].Text);
 }
 
 int main(int argc, char *argv[])

@@ -227,8 +227,7 @@ std::optional<int> PlanTarget(TRbmContext &context, const QCommandLineParser &pa
     if (!target) {
         context.Error(QStringLiteral("add: %1 leaves no room for a file name in the %2 characters "
                                      "of a slot's path; nothing was changed.")
-                          .arg(Shown(folder))
-                          .arg(MaxPathLength));
+                          .arg(Shown(folder), QString::number(MaxPathLength)));
         return RbmExit::BadInput;
     }
     add.Target = *target;

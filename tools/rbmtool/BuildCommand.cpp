@@ -1,6 +1,7 @@
 #include "RbmCommands.h"
 
 #include "MenuFile.h"
+#include "MenuFileLock.h"
 #include "MenuJson.h"
 #include "RbmContext.h"
 #include "SmcRule.h"
@@ -21,6 +22,14 @@ std::optional<QString> OptionFault(const TBootMenu &menu)
     if (menu.LoadBootGif)
         return NeedsSmcMessage(QStringLiteral("build"), QStringLiteral("\"loadBootGif\""), smcOn);
     return std::nullopt;
+}
+
+// The whole file is replaced, but not in the middle of another program's edit of it, which
+// would then write its change over this file.
+void WriteLocked(const TBootMenu &menu, const QString &file)
+{
+    const TMenuFileLock lock(file);
+    WriteBootMenu(menu, file);
 }
 
 int Run(TRbmContext &context, const QCommandLineParser &parser, const QStringList &operands)
@@ -47,7 +56,7 @@ int Run(TRbmContext &context, const QCommandLineParser &parser, const QStringLis
         if (targets.first() == TRbmContext::StandardStream)
             context.Write(EncodeBootMenu(menu));
         else
-            WriteBootMenu(menu, targets.first());
+            WriteLocked(menu, targets.first());
     } catch (const std::exception &e) {
         return context.Failed(e);
     }

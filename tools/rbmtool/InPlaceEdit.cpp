@@ -1,8 +1,41 @@
 #include "InPlaceEdit.h"
 
+#include "InOutError.h"
 #include "MenuFile.h"
+#include "MenuFileLock.h"
 #include "MenuPatch.h"
 #include "MenuReader.h"
+
+#include <cerrno>
+
+namespace {
+
+// How often an edit is made afresh on a file system without locks when the file changes under
+// it; past that the file is left to the other program.
+constexpr int UnlockedAttempts = 5;
+
+// One read, edit and write under the file's lock, so that a save of the window or
+// another edit waits until this one is done and then reads what it wrote. Without a lock the
+// file is read again just before the write, and a change made meanwhile by someone else makes
+// the edit start over on the new content (false then) rather than write over it.
+bool EditOnce(const QString &file, const std::function<void(TBootMenu &)> &edit)
+{
+    const TMenuFileLock lock(file);
+    QByteArray image;
+    const TBootMenu before = ReadBootMenu(file, &image);
+    TBootMenu menu = before;
+    edit(menu);
+    if (!lock.IsHeld()) {
+        QByteArray now;
+        ReadBootMenu(file, &now);
+        if (now != image)
+            return false;
+    }
+    WriteMenuImage(PatchBootMenuImage(image, before, menu), file);
+    return true;
+}
+
+} // namespace
 
 std::optional<int> OperandCountError(TRbmContext &context, const TRbmCommand &command,
                                      const QStringList &operands, qsizetype min, qsizetype max)
@@ -28,8 +61,7 @@ int NoSlotError(TRbmContext &context, const TRbmCommand &command, const QString 
 {
     return context.UsageError(QStringLiteral("%1: \"%2\" is no slot; the slots are numbered 1 "
                                              "to %3.")
-                                  .arg(command.Name, operand)
-                                  .arg(SlotCount));
+                                  .arg(command.Name, operand, QString::number(SlotCount)));
 }
 
 int EditInPlace(TRbmContext &context, const TRbmCommand &command, const QString &file,
@@ -39,11 +71,12 @@ int EditInPlace(TRbmContext &context, const TRbmCommand &command, const QString 
         return context.UsageError(command.Name + QStringLiteral(": a menu is changed in its file; "
                                                                 "standard input (-) has none."));
     try {
-        QByteArray image;
-        const TBootMenu before = ReadBootMenu(file, &image);
-        TBootMenu menu = before;
-        edit(menu);
-        WriteMenuImage(PatchBootMenuImage(image, before, menu), file);
+        for (int attempt = 1; !EditOnce(file, edit); ++attempt) {
+            if (attempt == UnlockedAttempts)
+                throw EInOutError(EAGAIN, file, TFileAccess::Save,
+                                  QStringLiteral("the file kept being changed by another program "
+                                                 "while this edit was made; nothing was changed"));
+        }
     } catch (const std::exception &e) {
         return context.Failed(e);
     }

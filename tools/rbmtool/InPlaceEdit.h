@@ -23,7 +23,9 @@ int NoSlotError(TRbmContext &context, const TRbmCommand &command, const QString 
 
 // Reads the menu file, lets edit change the menu and writes the file back through the writer of
 // every save, so that a failure leaves the file as it was. Only the fields that the edit changed
-// are written anew; every other byte stays as it was read (see PatchBootMenuImage). Standard input
+// are written anew; every other byte stays as it was read (see PatchBootMenuImage). The file's
+// lock (TMenuFileLock) is held from the read to the write, so an edit made at the same time by
+// another rbmtool or a save of the window is neither lost nor loses this one. Standard input
 // cannot be edited in place and is a usage error. What edit throws is reported like a failed read
 // or write, and nothing is written then. Returns the exit code.
 int EditInPlace(TRbmContext &context, const TRbmCommand &command, const QString &file,

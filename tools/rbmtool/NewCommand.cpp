@@ -1,9 +1,18 @@
 #include "RbmCommands.h"
 
 #include "MenuFile.h"
+#include "MenuFileLock.h"
 #include "RbmContext.h"
 
 namespace {
+
+// The whole file is replaced, but not in the middle of another program's edit of it, which
+// would then write its change over this file.
+void WriteLocked(const TBootMenu &menu, const QString &file)
+{
+    const TMenuFileLock lock(file);
+    WriteBootMenu(menu, file);
+}
 
 int Run(TRbmContext &context, const QCommandLineParser &parser, const QStringList &operands)
 {
@@ -21,7 +30,7 @@ int Run(TRbmContext &context, const QCommandLineParser &parser, const QStringLis
         if (targets.first() == TRbmContext::StandardStream)
             context.Write(EncodeBootMenu(TBootMenu()));
         else
-            WriteBootMenu(TBootMenu(), targets.first());
+            WriteLocked(TBootMenu(), targets.first());
     } catch (const std::exception &e) {
         return context.Failed(e);
     }

@@ -51,7 +51,8 @@ QString MakeFolder(const TCard &card, const QByteArray &folder)
 {
     const QString inside = FromAnsi(folder.mid(4)).replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (!QDir(card.RootFolder()).mkpath(inside))
-        Fail(TCardCopies::tr("The folder %1 cannot be made on the card.").arg(FromAnsi(folder)));
+        Fail(TCardCopies::tr("The folder %1 cannot be made on the card.")
+                 .arg(PrintableFileName(FromAnsi(folder))));
     return LocalCopyFolder(card, folder);
 }
 
@@ -120,8 +121,8 @@ bool TCardCopies::Ask(const TCard &card, const TBootMenu &menu, TPlanned &planne
             FittingTarget(folder, QFileInfo(planned.Source).fileName());
         if (!target)
             Fail(tr("No name for %1 fits into %2: a slot's path holds at most %3 characters.")
-                     .arg(NameOf(planned.Source), FromAnsi(folder))
-                     .arg(MaxPathLength));
+                     .arg(NameOf(planned.Source), PrintableFileName(FromAnsi(folder)),
+                          QString::number(MaxPathLength)));
         planned.Target = *target;
         planned.LocalFolder = LocalCopyFolder(card, folder);
         const QString lack =
@@ -142,7 +143,8 @@ bool TCardCopies::AskAbout(const TCard &card, TPlanned &planned, QByteArray &fol
     QString text =
         tr("Copy %1 (%2) onto the card %3 into %4?\n%5 free on the card.")
             .arg(NameOf(planned.Source), ReadableSize(quint64(QFileInfo(planned.Source).size())),
-                 CardName(), FromAnsi(folder), FreeText(RoomFolder(card, planned.LocalFolder)));
+                 CardName(), PrintableFileName(FromAnsi(folder)),
+                 FreeText(RoomFolder(card, planned.LocalFolder)));
     if (!planned.Target.Renamed.isEmpty())
         text += QStringLiteral("\n\n") +
                 tr("It is named %1 on the card. %2")

@@ -245,7 +245,8 @@ QString TCardEject::BusyText() const
             .arg(Name);
     QStringList names;
     for (const TFileHolder &holder : holders)
-        names << tr("%1 (process %2)").arg(PrintableFileName(holder.Name)).arg(holder.Pid);
+        names << tr("%1 (process %2)")
+                     .arg(PrintableFileName(holder.Name), QString::number(holder.Pid));
     return tr("%1 is still in use and was not ejected. These programs hold files open on it:\n"
               "%2\nClose the files or the programs, then eject the card again.")
         .arg(Name, names.join(u'\n'));

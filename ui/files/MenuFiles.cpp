@@ -37,7 +37,7 @@ QString OffCardText(const TFileSystemId &held, const QString &name)
                               "mounted at %3. A save now would put the menu into the folder left "
                               "behind, not onto the card.\n\nPut the card back and save again, or "
                               "choose Save as to save the menu elsewhere.")
-            .arg(name, held.Label(), folder);
+            .arg(name, PrintableFileName(held.Label()), folder);
     return TMenuFiles::tr("Nothing was saved: %1 is on the card at %2, which is no longer mounted "
                           "there. A save now would put the menu into the folder left behind, not "
                           "onto the card.\n\nPut the card back and save again, or choose Save as "
@@ -49,7 +49,8 @@ QString OffCardText(const TFileSystemId &held, const QString &name)
 
 QString MenuName(const QString &currentFile)
 {
-    return currentFile.isEmpty() ? TMenuFiles::tr("Untitled") : QFileInfo(currentFile).fileName();
+    return currentFile.isEmpty() ? TMenuFiles::tr("Untitled")
+                                 : PrintableFileName(QFileInfo(currentFile).fileName());
 }
 
 TMenuFiles::TMenuFiles(QWidget *window, TMenuEditor *editor, TSaveDialog *saveDialog)
@@ -74,7 +75,7 @@ bool TMenuFiles::Open(const QString &fileName)
     if (!Answers(fileName))
         return false;
     if (!MayReplace(tr("Save changes to %1 before opening %2?")
-                        .arg(CurrentName(), QFileInfo(fileName).fileName())))
+                        .arg(CurrentName(), PrintableFileName(QFileInfo(fileName).fileName()))))
         return false;
     Load(fileName);
     return true;
@@ -115,9 +116,8 @@ bool TMenuFiles::Save()
     // as unchanged.
     if (!Editor->FolderOnItsFileSystem())
         return RefuseSaveOffCard();
-    if (Editor->ChangedOnDisk())
+    if (!Editor->SaveUnlessChangedOnDisk())
         return SaveOverChanged();
-    Editor->Save();
     Remember(Editor->CurrentFile());
     return true;
 }
