@@ -15,5 +15,9 @@
 // be read are left out: they are reported as errors. Empty when all is well.
 QString CardReportText(const std::vector<TMenuCheck> &checks);
 
+// The line that ends a report with nothing wrong, "No problems found in 12 menus.", so that a
+// good card is told as such; empty when something is wrong, which the report shows.
+QString CardReportSummary(const std::vector<TMenuCheck> &checks);
+
 // Every checked menu, with its findings, as one JSON object: {"card": ..., "menus": [...]}.
 QJsonObject CardReportJson(const TCard &card, const std::vector<TMenuCheck> &checks);
