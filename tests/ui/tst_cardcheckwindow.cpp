@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,6 +77,13 @@ QString TreeFolderBase()
 {
     const QString shared = QStringLiteral("/dev/shm");
     return QFileInfo(shared).isDir() && QFileInfo(shared).isWritable() ? shared : QDir::tempPath();
+}
+
+qint64 ThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
 int CountIn(const QString &summary)
@@ -167,13 +175,20 @@ void TestCardCheckWindow::countsAsItGoesAndFillsInBatches()
     QList<int> entries;
     QElapsedTimer sinceTurn;
     qint64 longestTurn = 0;
+    // The window's own work in a turn, apart from the time other programs of a busy machine
+    // took from it.
+    qint64 longestCpuTurn = 0;
+    qint64 cpuAtTurn = ThreadCpuMs();
     QTimer watch;
     connect(&watch, &QTimer::timeout, [&] {
         const qint64 turnMs = sinceTurn.restart();
-        if (qEnvironmentVariableIsSet("ZIR_TRACE_TURNS") && turnMs > 50)
-            qInfo("turn %lld ms at %d entries, checking %d", turnMs, Window->Lines->MenuCount(),
-                  int(Window->IsChecking()));
+        const qint64 cpuMs = ThreadCpuMs();
+        longestCpuTurn = std::max(longestCpuTurn, cpuMs - cpuAtTurn);
+        if (qEnvironmentVariableIsSet("ZIR_TRACE_TURNS") && cpuMs - cpuAtTurn > 40)
+            qInfo("turn %lld ms (%lld ms own) at %d menus", turnMs, cpuMs - cpuAtTurn,
+                  Window->Lines->MenuCount());
         longestTurn = std::max(longestTurn, turnMs);
+        cpuAtTurn = cpuMs;
         const int count = CountIn(Window->Summary->text());
         if (Window->IsChecking() && count >= 0 && (counts.isEmpty() || counts.last() != count))
             counts << count;
@@ -185,7 +200,9 @@ void TestCardCheckWindow::countsAsItGoesAndFillsInBatches()
     QVERIFY(Window->StopButton->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(!Window->IsChecking(), 300000);
     watch.stop();
-    qInfo("longest turn of the event loop while the report filled: %lld ms", longestTurn);
+    qInfo("longest turn of the event loop while the report filled: %lld ms (%lld ms of the "
+          "window's thread's own time)",
+          longestTurn, longestCpuTurn);
 
     // The count rose while the walk went, shown with its thousands grouped.
     QVERIFY2(counts.size() >= 3, qPrintable(QString::number(counts.size())));

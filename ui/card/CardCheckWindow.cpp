@@ -18,7 +18,7 @@ namespace {
 
 // The report is filled in turns of the event loop that each take at most this long, so that the
 // window answers at once however many entries are still to come.
-constexpr int FillMsPerTurn = 20;
+constexpr int FillMsPerTurn = 10;
 constexpr int PumpIntervalMs = 40;
 constexpr size_t MenusPerBatch = 64;
 
