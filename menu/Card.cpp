@@ -167,6 +167,11 @@ QString Phrase(TTargetState state)
     case TTargetState::NotOnCard:
         return QCoreApplication::translate("TCard",
                                            "not on the card: it does not begin with gp:\\");
+    case TTargetState::NotAFile:
+        return QCoreApplication::translate(
+            "TCard", "not a regular file on the card but a pipe, a device or a socket");
+    case TTargetState::Unreadable:
+        return QCoreApplication::translate("TCard", "on the card but cannot be read");
     }
     return {};
 }
@@ -183,6 +188,11 @@ QString Keyword(TTargetState state, TTargetWording wording)
     case TTargetState::NotOnCard:
         return wording == TTargetWording::Column ? QStringLiteral("not gp:\\")
                                                  : QStringLiteral("notOnCard");
+    case TTargetState::NotAFile:
+        return wording == TTargetWording::Column ? QStringLiteral("no file")
+                                                 : QStringLiteral("notAFile");
+    case TTargetState::Unreadable:
+        return QStringLiteral("unreadable");
     }
     return {};
 }

@@ -8,10 +8,12 @@ class TCardLookup;
 // Where a `gp:\` path of a menu leads on the card.
 enum class TTargetState
 {
-    Present,  // a file
-    Missing,  // nothing by that name on the card
-    Folder,   // a folder, which the boot loader cannot start
-    NotOnCard // the path does not begin with gp:\, so it never names anything on the card
+    Present,   // a file
+    Missing,   // nothing by that name on the card
+    Folder,    // a folder, which the boot loader cannot start
+    NotOnCard, // the path does not begin with gp:\, so it never names anything on the card
+    NotAFile,  // a pipe, a device or a socket: something, but no file to start
+    Unreadable // there, but the card's folder or the file itself refuses to be read
 };
 
 struct TCardTarget

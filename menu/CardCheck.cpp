@@ -50,82 +50,110 @@ bool BySlot(const TCardFinding &a, const TCardFinding &b)
 
 // Walks the tree depth first, with a stack of its own rather than the program's, so that a chain
 // of any length ends. A menu is "open" from its visit until all below it are checked: a slot that
-// leads to an open menu closes a cycle. Each menu costs the same whatever its depth, so the walk
-// takes time in proportion to the number of menus.
+// leads to an open menu closes a cycle. The open menus are those on the stack, the same when a
+// menu is read as when its slots are followed, so each menu is complete, and handed on, as soon as
+// it is read: a report fills from the first menu on. Each menu costs the same whatever its depth,
+// so the walk takes time in proportion to the number of menus.
 class TTreeWalk
 {
 public:
-    TTreeWalk(const TCard &card, const QString &cardFolder)
-        : Lookup(card), CardFolder(WithoutTrailingSlashes(cardFolder))
+    TTreeWalk(const TCard &card, const TTreeCheckHooks &hooks)
+        : Lookup(card), Hooks(hooks), CardFolder(WithoutTrailingSlashes(hooks.CardFolder))
     {
+        Lookup.StopWhen(hooks.Stop);
     }
 
     void Check(const QString &fileName)
     {
         Visit(fileName, {}, {}, 0);
-        while (!Stack.empty())
+        while (!Stack.empty() && !Lookup.IsStopped())
             Step(Stack.back());
     }
 
-    std::vector<TMenuCheck> Result;
+    bool IsStopped() const { return Lookup.IsStopped(); }
+
+    std::vector<TMenuCheck> Result; // without hooks.Checked
+    int Count = 0;
 
 private:
+    struct TChild
+    {
+        int Slot;
+        QByteArray Path;
+        QString FileName;
+    };
+
     struct TFrame
     {
-        size_t Index; // of the menu's entry in Result
+        QString FileName;
         TIdentity Identity;
-        TBootMenu Menu;
-        std::vector<TCardFinding> Findings;
-        int NextSlot = 1;
+        std::vector<TChild> Children; // the sub-menus still to follow
+        size_t Next = 0;
     };
 
     void Visit(const QString &fileName, const QByteArray &cardPath, const QString &from, int slot)
     {
         TIdentity identity = IdentityOf(fileName);
-        if (Checked.contains(identity))
+        if (Lookup.IsStopped() || Checked.contains(identity))
             return;
-        const size_t index = Result.size();
-        Result.push_back(TMenuCheck{fileName, cardPath, from, slot, {}, {}});
         Checked.insert(identity, fileName);
+        TMenuCheck check{fileName, cardPath, from, slot, {}, {}};
         TBootMenu menu;
         try {
             menu = ReadBootMenu(fileName);
         } catch (const std::exception &e) {
-            Result[index].Unreadable = QString::fromUtf8(e.what());
+            check.Unreadable = QString::fromUtf8(e.what());
+            Deliver(std::move(check));
             return;
         }
         Open.insert(identity);
-        std::vector<TCardFinding> findings = CheckMenuOnCard(Lookup, menu);
-        Stack.push_back(TFrame{index, std::move(identity), std::move(menu), std::move(findings)});
+        TFrame frame{fileName, std::move(identity), {}};
+        check.Findings = CheckMenuOnCard(Lookup, menu);
+        FindChildren(menu, frame, check.Findings);
+        std::stable_sort(check.Findings.begin(), check.Findings.end(), BySlot);
+        Deliver(std::move(check));
+        Stack.push_back(std::move(frame));
     }
 
-    // Follows the frame's next RBM slot, or closes the frame when all are done. A reference into
-    // the stack is not kept past Visit, which may grow it.
+    // The sub-menus to follow, and a note for each slot that leads back to an open menu.
+    void FindChildren(const TBootMenu &menu, TFrame &frame, std::vector<TCardFinding> &findings)
+    {
+        for (int n = 1; n <= SlotCount; ++n) {
+            const TMenuSlot &slot = menu.Slots[n];
+            if (slot.Kind != skMenu)
+                continue;
+            const TCardTarget target = Lookup.Resolve(slot.Path);
+            if (target.State != TTargetState::Present)
+                continue;
+            const TIdentity identity = IdentityOf(target.FileName);
+            if (Open.contains(identity))
+                findings.push_back({n, slot.Path, TTargetState::Present, Checked.value(identity)});
+            else
+                frame.Children.push_back({n, slot.Path, NamedUnderCardFolder(target.FileName)});
+        }
+    }
+
+    void Deliver(TMenuCheck &&check)
+    {
+        ++Count;
+        if (Hooks.Checked)
+            Hooks.Checked(std::move(check), Count);
+        else
+            Result.push_back(std::move(check));
+    }
+
+    // Follows the frame's next sub-menu, or closes the frame when all are done. Nothing of the
+    // frame is used past Visit, which may grow the stack.
     void Step(TFrame &frame)
     {
-        if (frame.NextSlot > SlotCount) {
-            std::stable_sort(frame.Findings.begin(), frame.Findings.end(), BySlot);
-            Result[frame.Index].Findings = std::move(frame.Findings);
+        if (frame.Next == frame.Children.size()) {
             Open.remove(frame.Identity);
             Stack.pop_back();
             return;
         }
-        const int n = frame.NextSlot++;
-        const TMenuSlot &slot = frame.Menu.Slots[n];
-        if (slot.Kind != skMenu)
-            return;
-        const TCardTarget target = Lookup.Resolve(slot.Path);
-        if (target.State != TTargetState::Present)
-            return;
-        const TIdentity identity = IdentityOf(target.FileName);
-        if (Open.contains(identity)) {
-            frame.Findings.push_back(
-                {n, slot.Path, TTargetState::Present, Checked.value(identity)});
-            return;
-        }
-        const QByteArray path = slot.Path;
-        const QString from = Result[frame.Index].FileName;
-        Visit(NamedUnderCardFolder(target.FileName), path, from, n);
+        const TChild child = frame.Children[frame.Next++];
+        const QString from = frame.FileName;
+        Visit(child.FileName, child.Path, from, child.Slot);
     }
 
     static QString WithoutTrailingSlashes(QString folder)
@@ -146,6 +174,7 @@ private:
     }
 
     TCardLookup Lookup;
+    const TTreeCheckHooks &Hooks;
     QString CardFolder; // the card's folder as given, without a slash at its end; may be empty
     std::vector<TFrame> Stack;
     QHash<TIdentity, QString> Checked; // identity -> the file name it was first reached by
@@ -219,10 +248,23 @@ bool TMenuCheck::HasProblems() const
 std::vector<TMenuCheck> CheckMenuTree(const TCard &card, const QStringList &menuFiles,
                                       const QString &cardFolder)
 {
-    TTreeWalk walk(card, cardFolder);
+    TTreeCheckHooks none;
+    none.CardFolder = cardFolder;
+    TTreeWalk walk(card, none);
     for (const QString &file : menuFiles)
         walk.Check(file);
-    return walk.Result;
+    return std::move(walk.Result);
+}
+
+int CheckMenuTree(const TCard &card, const QStringList &menuFiles, const TTreeCheckHooks &hooks)
+{
+    TTreeWalk walk(card, hooks);
+    for (const QString &file : menuFiles) {
+        if (walk.IsStopped())
+            break;
+        walk.Check(file);
+    }
+    return walk.Count;
 }
 
 namespace {
@@ -245,24 +287,84 @@ QString DescribeMenuCheck(const TMenuCheck &check)
 {
     if (check.ReachedFrom.isEmpty())
         return PrintableFileName(check.FileName);
-    return QStringLiteral("%1, from slot %2 of %3")
+    return QCoreApplication::translate("TCardCheck", "%1, from slot %2 of %3",
+                                       "a sub-menu's path on the card, the slot and the menu file "
+                                       "that lead to it")
         .arg(PrintableText(check.CardPath), QString::number(check.ReachedBySlot),
              PrintableFileName(check.ReachedFrom));
 }
 
+namespace {
+
+// Each state is a sentence of its own, so that every language words it whole: %1 the slot's
+// number, %2 its place, %3 the path.
+QString SlotSentence(TTargetState state)
+{
+    switch (state) {
+    case TTargetState::Present:
+        break;
+    case TTargetState::Missing:
+        return QCoreApplication::translate("TCardCheck", "slot %1, %2: %3 is missing on the card");
+    case TTargetState::Folder:
+        return QCoreApplication::translate("TCardCheck",
+                                           "slot %1, %2: %3 is a folder on the card, not a file");
+    case TTargetState::NotOnCard:
+        return QCoreApplication::translate(
+            "TCardCheck", "slot %1, %2: %3 is not on the card: it does not begin with gp:\\");
+    case TTargetState::NotAFile:
+        return QCoreApplication::translate(
+            "TCardCheck",
+            "slot %1, %2: %3 is not a regular file on the card but a pipe, a device or a socket");
+    case TTargetState::Unreadable:
+        return QCoreApplication::translate("TCardCheck",
+                                           "slot %1, %2: %3 is on the card but cannot be read");
+    }
+    return {};
+}
+
+// The background picture's path is always on the card: %1 the path.
+QString BackgroundSentence(TTargetState state)
+{
+    switch (state) {
+    case TTargetState::Present:
+    case TTargetState::NotOnCard:
+        break;
+    case TTargetState::Missing:
+        return QCoreApplication::translate("TCardCheck", "background: %1 is missing on the card");
+    case TTargetState::Folder:
+        return QCoreApplication::translate("TCardCheck",
+                                           "background: %1 is a folder on the card, not a file");
+    case TTargetState::NotAFile:
+        return QCoreApplication::translate(
+            "TCardCheck",
+            "background: %1 is not a regular file on the card but a pipe, a device or a socket");
+    case TTargetState::Unreadable:
+        return QCoreApplication::translate("TCardCheck",
+                                           "background: %1 is on the card but cannot be read");
+    }
+    return {};
+}
+
+} // namespace
+
 QString DescribeFinding(const TCardFinding &finding)
 {
-    const QString where =
-        finding.Slot == 0
-            ? QStringLiteral("background")
-            : QStringLiteral("slot %1, %2").arg(finding.Slot).arg(SlotPlace(finding.Slot));
-    const QString what = finding.IsProblem()
-                             ? QStringLiteral("is %1").arg(DescribeTargetState(finding.State))
-                             : QStringLiteral("leads back to %1, not followed again")
-                                   .arg(PrintableFileName(finding.LeadsBackTo));
-    const QString path =
-        finding.Path.isEmpty() ? QStringLiteral("the empty path") : PrintableText(finding.Path);
-    return QStringLiteral("%1: %2 %3").arg(where, path, what);
+    const QString path = PrintableText(finding.Path);
+    if (finding.Slot == 0)
+        return BackgroundSentence(finding.State).arg(path);
+    const QString slot = QString::number(finding.Slot);
+    const QString place = ShownSlotPlace(finding.Slot);
+    if (!finding.IsProblem()) {
+        return QCoreApplication::translate(
+                   "TCardCheck", "slot %1, %2: %3 links back to %4, which was already checked")
+            .arg(slot, place, path, PrintableFileName(finding.LeadsBackTo));
+    }
+    if (finding.Path.isEmpty() && finding.State == TTargetState::NotOnCard) {
+        return QCoreApplication::translate(
+                   "TCardCheck", "slot %1, %2: the path is empty, so it names nothing on the card")
+            .arg(slot, place);
+    }
+    return SlotSentence(finding.State).arg(slot, place, path);
 }
 
 bool IsReported(const TMenuCheck &check)

@@ -6,12 +6,14 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <atomic>
+#include <functional>
 #include <vector>
 
 // The background picture that the boot loader shows when the menu asks for it.
 inline constexpr char BootGifPath[] = "gp:\\gpetc\\boot.gif";
 
-// One thing of a menu that does not hold on the card, or a sub-menu that leads back up.
+// One thing of a menu that does not hold on the card, or a note of a sub-menu that links back up.
 struct TCardFinding
 {
     int Slot = 0;    // 1 to 9; 0 for the background picture
@@ -69,11 +71,29 @@ struct TMenuCheck
 std::vector<TMenuCheck> CheckMenuTree(const TCard &card, const QStringList &menuFiles,
                                       const QString &cardFolder = QString());
 
+// How a long check is followed and ended from elsewhere, for a window or a terminal that shows
+// how far it has come.
+struct TTreeCheckHooks
+{
+    // Set from any thread to end the check soon: it is looked at before each menu and while a
+    // big folder is read.
+    const std::atomic<bool> *Stop = nullptr;
+    // Each menu as soon as it is checked, in the order of the report, with the number of menus
+    // checked so far. Called on the checking thread.
+    std::function<void(TMenuCheck &&check, int checked)> Checked;
+    // The name the card's folder was given by, for naming the sub-menus found on it (see above).
+    QString CardFolder;
+};
+// The same, handing each menu to hooks.Checked instead of keeping the tree's report in memory.
+// Returns the number of menus checked; fewer than the tree holds when stopped.
+int CheckMenuTree(const TCard &card, const QStringList &menuFiles, const TTreeCheckHooks &hooks);
+
 // The words of a tree's report, shared by "rbmtool check --card" and the window's check.
 // The menu a block is about: its file, or for a sub-menu the path it was reached by and from
 // where ("gp:\sub.rbm, from slot 3 of /card/menu.rbm").
 QString DescribeMenuCheck(const TMenuCheck &check);
-// One finding, without indentation: "slot 3, upper left: gp:\x.fxe is missing on the card".
+// One finding, without indentation, as one sentence of the user's language:
+// "slot 3, upper left: gp:\x.fxe is missing on the card".
 QString DescribeFinding(const TCardFinding &finding);
 // Whether the report tells something about the menu: a finding, or a sub-menu that could not be
 // read (a menu given to check that cannot be read is an error of its own).

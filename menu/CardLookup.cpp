@@ -172,18 +172,28 @@ void Keep(const struct stat &folder, const timespec &readAt,
 // The names go into one block, and an index of their folded keys' hashes is sorted once, with no
 // allocation for each name: a folder of 100,000 files is read in little more than the time the
 // system takes to list it.
-std::shared_ptr<const TCardLookup::TListing> Read(int folder)
+// A stop asked for is looked at every few hundred names, so that a folder of 100,000 files does
+// not hold the check up.
+std::shared_ptr<TCardLookup::TListing> Read(int folder, const TCardLookup &lookup)
 {
+    constexpr int NamesBetweenStops = 256;
     auto listing = std::make_shared<TCardLookup::TListing>();
     const int fd = folder < 0 ? -1 : dup(folder);
     DIR *entries = fd < 0 ? nullptr : fdopendir(fd);
     if (!entries) {
         if (fd >= 0)
             close(fd);
+        listing->Refused = true;
         return listing;
     }
     QByteArray folded;
+    int sinceStop = 0;
     while (const dirent *entry = readdir(entries)) {
+        if (++sinceStop == NamesBetweenStops) {
+            sinceStop = 0;
+            if (lookup.IsStopped())
+                break;
+        }
         const qsizetype size = qsizetype(strlen(entry->d_name));
         if ((size == 1 && entry->d_name[0] == '.') ||
             (size == 2 && entry->d_name[0] == '.' && entry->d_name[1] == '.'))
@@ -218,8 +228,10 @@ const TCardLookup::TListing &TCardLookup::ListingOf(const QByteArray &folder, bo
         timespec readAt;
         clock_gettime(CLOCK_REALTIME, &readAt);
         TDescriptor fd(openat(path.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        listing = Read(fd.Get());
-        Keep(status, readAt, listing);
+        listing = Read(fd.Get(), *this);
+        // Half a listing must never stand for the folder in a later check.
+        if (!IsStopped() && !listing->Refused)
+            Keep(status, readAt, listing);
         ReadNow.insert(folder);
     }
     return *listing;
@@ -253,16 +265,21 @@ std::optional<QByteArray> Match(const TCardLookup::TListing &listing, const QByt
 
 } // namespace
 
-std::optional<QByteArray> TCardLookup::EntryFor(const QByteArray &folder, const QByteArray &name)
+std::optional<QByteArray> TCardLookup::EntryFor(const QByteArray &folder, const QByteArray &name,
+                                                bool &refused)
 {
     if (!LookedIn.contains(folder))
         LookedIn.append(folder);
     TDescriptor exact(OpenBeneath(Join(folder, name), O_PATH | O_NOFOLLOW));
-    if (exact.Get() < 0 && errno != ENOENT)
-        return std::nullopt; // no folder
+    if (exact.Get() < 0 && errno != ENOENT) {
+        refused = errno == EACCES || errno == EPERM;
+        return std::nullopt; // no folder, or one that may not be searched
+    }
     if (exact.Get() >= 0 && !FoldsCase)
         return name;
     std::optional<QByteArray> entry = Match(ListingOf(folder), name);
+    if (!entry && ListingOf(folder).Refused)
+        refused = true;
     // The kernel may still find a name for a moment after its file has gone (FUSE keeps the
     // names it has looked up, in every case they were asked in), and a listing kept from an
     // earlier check may predate a new name: where the two disagree, the folder as it is now
@@ -313,21 +330,28 @@ TCardTarget TCardLookup::Resolve(const QByteArray &path)
     for (const QByteArray &name : names) {
         if (!IsUsableName(name))
             return {TTargetState::Missing, {}};
-        const std::optional<QByteArray> entry = EntryFor(relative, name);
+        bool refused = false;
+        const std::optional<QByteArray> entry = EntryFor(relative, name, refused);
         if (!entry)
-            return {TTargetState::Missing, {}};
+            return {refused ? TTargetState::Unreadable : TTargetState::Missing, {}};
         relative = Join(relative, *entry);
     }
     TDescriptor fd(OpenBeneath(relative, O_PATH));
     struct stat status;
     if (fd.Get() < 0 || fstat(fd.Get(), &status) != 0)
-        return {TTargetState::Missing, {}};
+        return {errno == EACCES ? TTargetState::Unreadable : TTargetState::Missing, {}};
     const QByteArray root = MemoryCard.NativeRootFolder();
     const QByteArray local =
         relative == "." ? root : (root.endsWith('/') ? root : root + '/') + relative;
     if (S_ISDIR(status.st_mode))
         return {TTargetState::Folder, FileNameFromNative(local)};
-    if (endsWithSeparator || !S_ISREG(status.st_mode))
+    if (endsWithSeparator)
         return {TTargetState::Missing, {}};
+    if (!S_ISREG(status.st_mode))
+        return {TTargetState::NotAFile, {}};
+    // Asked of the file as it is, without opening it: the user running the check is the one
+    // who would copy or start it.
+    if (faccessat(fd.Get(), "", R_OK, AT_EMPTY_PATH | AT_EACCESS) != 0 && errno == EACCES)
+        return {TTargetState::Unreadable, {}};
     return {TTargetState::Present, FileNameFromNative(local)};
 }

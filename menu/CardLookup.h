@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -39,6 +40,10 @@ public:
     // The entry of folder (relative to the card's root, "." for the root) that FAT would take
     // for name, or name itself where the folder holds none.
     QByteArray SpellingOf(const QByteArray &folder, const QByteArray &name);
+    // A flag another thread may set to end the check early: a folder being read stops at once,
+    // and what was read of it is neither used further nor kept for a later check.
+    void StopWhen(const std::atomic<bool> *stop) { Stop = stop; }
+    bool IsStopped() const { return Stop && Stop->load(std::memory_order_relaxed); }
 
     // The local folders that the check has looked in so far, the card's root first: where a
     // name that appears or goes would change what it found.
@@ -49,12 +54,15 @@ public:
     {
         QByteArray Names;                                // each name followed by a zero
         std::vector<std::pair<size_t, qsizetype>> Index; // folded name's hash, offset; sorted
+        bool Refused = false; // the folder may not be read, so a name absent may still be there
     };
 
 private:
     // The entry of the folder (relative to the card's root, "." for the root) that FAT would take
     // for name.
-    std::optional<QByteArray> EntryFor(const QByteArray &folder, const QByteArray &name);
+    // refused is set when the folder or the entry may not be looked at.
+    std::optional<QByteArray> EntryFor(const QByteArray &folder, const QByteArray &name,
+                                       bool &refused);
     // The folder's listing, read once for the check, or kept from an earlier one unless
     // readAgain.
     const TListing &ListingOf(const QByteArray &folder, bool readAgain = false);
@@ -68,4 +76,5 @@ private:
     QHash<QByteArray, std::shared_ptr<const TListing>> Listings;
     QList<QByteArray> LookedIn; // relative to the root, in the order first looked in
     QSet<QByteArray> ReadNow;   // the folders read by this check rather than kept from another
+    const std::atomic<bool> *Stop = nullptr;
 };

@@ -178,6 +178,66 @@
         <comment>a target&apos;s state, then the card&apos;s folder</comment>
         <translation>%1 %2.</translation>
     </message>
+    <message>
+        <source>not a regular file on the card but a pipe, a device or a socket</source>
+        <translation>keine gewöhnliche Datei auf der Karte, sondern eine Pipe, ein Gerät oder ein Socket</translation>
+    </message>
+    <message>
+        <source>on the card but cannot be read</source>
+        <translation>auf der Karte, aber nicht lesbar</translation>
+    </message>
+</context>
+<context>
+    <name>TCardCheck</name>
+    <message>
+        <source>%1, from slot %2 of %3</source>
+        <comment>a sub-menu&apos;s path on the card, the slot and the menu file that lead to it</comment>
+        <translation>%1, aus Platz %2 von %3</translation>
+    </message>
+    <message>
+        <source>slot %1, %2: %3 is missing on the card</source>
+        <translation>Platz %1, %2: %3 fehlt auf der Karte</translation>
+    </message>
+    <message>
+        <source>slot %1, %2: %3 is a folder on the card, not a file</source>
+        <translation>Platz %1, %2: %3 ist auf der Karte ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>slot %1, %2: %3 is not on the card: it does not begin with gp:\</source>
+        <translation>Platz %1, %2: %3 liegt nicht auf der Karte, denn es beginnt nicht mit gp:\</translation>
+    </message>
+    <message>
+        <source>slot %1, %2: %3 is not a regular file on the card but a pipe, a device or a socket</source>
+        <translation>Platz %1, %2: %3 ist auf der Karte keine gewöhnliche Datei, sondern eine Pipe, ein Gerät oder ein Socket</translation>
+    </message>
+    <message>
+        <source>slot %1, %2: %3 is on the card but cannot be read</source>
+        <translation>Platz %1, %2: %3 ist auf der Karte, lässt sich aber nicht lesen</translation>
+    </message>
+    <message>
+        <source>background: %1 is missing on the card</source>
+        <translation>Hintergrund: %1 fehlt auf der Karte</translation>
+    </message>
+    <message>
+        <source>background: %1 is a folder on the card, not a file</source>
+        <translation>Hintergrund: %1 ist auf der Karte ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>background: %1 is not a regular file on the card but a pipe, a device or a socket</source>
+        <translation>Hintergrund: %1 ist auf der Karte keine gewöhnliche Datei, sondern eine Pipe, ein Gerät oder ein Socket</translation>
+    </message>
+    <message>
+        <source>background: %1 is on the card but cannot be read</source>
+        <translation>Hintergrund: %1 ist auf der Karte, lässt sich aber nicht lesen</translation>
+    </message>
+    <message>
+        <source>slot %1, %2: %3 links back to %4, which was already checked</source>
+        <translation>Platz %1, %2: %3 führt zurück zu %4, das schon geprüft wurde</translation>
+    </message>
+    <message>
+        <source>slot %1, %2: the path is empty, so it names nothing on the card</source>
+        <translation>Platz %1, %2: Der Pfad ist leer und benennt daher nichts auf der Karte</translation>
+    </message>
 </context>
 <context>
     <name>TCardCheckWindow</name>
@@ -190,26 +250,45 @@
         <translation>Bericht zur Karte</translation>
     </message>
     <message>
-        <source>Checking %1 and the menus below it on the card…</source>
-        <translation>%1 und die Menüs darunter auf der Karte werden geprüft…</translation>
+        <source>The card is not mounted, so nothing on it can be checked. %1.</source>
+        <translation>Die Karte ist nicht eingehängt, daher kann nichts auf ihr geprüft werden. %1.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
     </message>
     <message numerus="yes">
-        <source>%n menu(s) checked: every target is on the card.</source>
+        <source>Checking %1 and the menus below it on the card: %Ln menu(s) checked…</source>
         <translation>
-            <numerusform>%n Menü geprüft: Alle Ziele sind auf der Karte.</numerusform>
-            <numerusform>%n Menüs geprüft: Alle Ziele sind auf der Karte.</numerusform>
+            <numerusform>%1 und die Menüs darunter werden auf der Karte geprüft: %Ln Menü geprüft …</numerusform>
+            <numerusform>%1 und die Menüs darunter werden auf der Karte geprüft: %Ln Menüs geprüft …</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n menu(s) checked. Activate an entry to open its menu.</source>
+        <source>Stopped after %Ln menu(s); the menus below them were not all checked.</source>
         <translation>
-            <numerusform>%n Menü geprüft. Aktivieren Sie einen Eintrag, um sein Menü zu öffnen.</numerusform>
-            <numerusform>%n Menüs geprüft. Aktivieren Sie einen Eintrag, um sein Menü zu öffnen.</numerusform>
+            <numerusform>Nach %Ln Menü angehalten; die Menüs darunter wurden nicht alle geprüft.</numerusform>
+            <numerusform>Nach %Ln Menüs angehalten; die Menüs darunter wurden nicht alle geprüft.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No problems found in %Ln menu(s).</source>
+        <translation>
+            <numerusform>Keine Probleme in %Ln Menü gefunden.</numerusform>
+            <numerusform>Keine Probleme in %Ln Menüs gefunden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Problems found in %1 of %Ln menu(s).</source>
+        <translation>
+            <numerusform>Probleme in %1 von %Ln Menü gefunden.</numerusform>
+            <numerusform>Probleme in %1 von %Ln Menüs gefunden.</numerusform>
         </translation>
     </message>
     <message>
-        <source>The card is not mounted, so nothing on it can be checked. %1.</source>
-        <translation>Die Karte ist nicht eingehängt, daher kann nichts auf ihr geprüft werden. %1.</translation>
+        <source>%1 Activate an entry to open its menu.</source>
+        <comment>the check&apos;s summary, then a hint</comment>
+        <translation>%1 Aktivieren Sie einen Eintrag, um sein Menü zu öffnen.</translation>
     </message>
 </context>
 <context>

@@ -14,17 +14,31 @@
 <context>
     <name>TCardCheckWindow</name>
     <message numerus="yes">
-        <source>%n menu(s) checked: every target is on the card.</source>
+        <source>Checking %1 and the menus below it on the card: %Ln menu(s) checked…</source>
         <translation>
-            <numerusform>%n menu checked: every target is on the card.</numerusform>
-            <numerusform>%n menus checked: every target is on the card.</numerusform>
+            <numerusform>Checking %1 and the menus below it on the card: %Ln menu checked…</numerusform>
+            <numerusform>Checking %1 and the menus below it on the card: %Ln menus checked…</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n menu(s) checked. Activate an entry to open its menu.</source>
+        <source>Stopped after %Ln menu(s); the menus below them were not all checked.</source>
         <translation>
-            <numerusform>%n menu checked. Activate an entry to open its menu.</numerusform>
-            <numerusform>%n menus checked. Activate an entry to open its menu.</numerusform>
+            <numerusform>Stopped after %Ln menu; the menus below it were not all checked.</numerusform>
+            <numerusform>Stopped after %Ln menus; the menus below them were not all checked.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No problems found in %Ln menu(s).</source>
+        <translation>
+            <numerusform>No problems found in %Ln menu.</numerusform>
+            <numerusform>No problems found in %Ln menus.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Problems found in %1 of %Ln menu(s).</source>
+        <translation>
+            <numerusform>Problems found in %1 of %Ln menu.</numerusform>
+            <numerusform>Problems found in %1 of %Ln menus.</numerusform>
         </translation>
     </message>
 </context>

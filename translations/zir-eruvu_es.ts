@@ -178,6 +178,66 @@
         <comment>a target&apos;s state, then the card&apos;s folder</comment>
         <translation>%1 %2.</translation>
     </message>
+    <message>
+        <source>not a regular file on the card but a pipe, a device or a socket</source>
+        <translation>no es un archivo normal en la tarjeta, sino una tubería, un dispositivo o un socket</translation>
+    </message>
+    <message>
+        <source>on the card but cannot be read</source>
+        <translation>en la tarjeta, pero no se puede leer</translation>
+    </message>
+</context>
+<context>
+    <name>TCardCheck</name>
+    <message>
+        <source>%1, from slot %2 of %3</source>
+        <comment>a sub-menu&apos;s path on the card, the slot and the menu file that lead to it</comment>
+        <translation>%1, desde la casilla %2 de %3</translation>
+    </message>
+    <message>
+        <source>slot %1, %2: %3 is missing on the card</source>
+        <translation>casilla %1, %2: %3 no está en la tarjeta</translation>
+    </message>
+    <message>
+        <source>slot %1, %2: %3 is a folder on the card, not a file</source>
+        <translation>casilla %1, %2: %3 es una carpeta en la tarjeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>slot %1, %2: %3 is not on the card: it does not begin with gp:\</source>
+        <translation>casilla %1, %2: %3 no está en la tarjeta, porque no empieza por gp:\</translation>
+    </message>
+    <message>
+        <source>slot %1, %2: %3 is not a regular file on the card but a pipe, a device or a socket</source>
+        <translation>casilla %1, %2: %3 no es un archivo normal en la tarjeta, sino una tubería, un dispositivo o un socket</translation>
+    </message>
+    <message>
+        <source>slot %1, %2: %3 is on the card but cannot be read</source>
+        <translation>casilla %1, %2: %3 está en la tarjeta, pero no se puede leer</translation>
+    </message>
+    <message>
+        <source>background: %1 is missing on the card</source>
+        <translation>fondo: %1 no está en la tarjeta</translation>
+    </message>
+    <message>
+        <source>background: %1 is a folder on the card, not a file</source>
+        <translation>fondo: %1 es una carpeta en la tarjeta, no un archivo</translation>
+    </message>
+    <message>
+        <source>background: %1 is not a regular file on the card but a pipe, a device or a socket</source>
+        <translation>fondo: %1 no es un archivo normal en la tarjeta, sino una tubería, un dispositivo o un socket</translation>
+    </message>
+    <message>
+        <source>background: %1 is on the card but cannot be read</source>
+        <translation>fondo: %1 está en la tarjeta, pero no se puede leer</translation>
+    </message>
+    <message>
+        <source>slot %1, %2: %3 links back to %4, which was already checked</source>
+        <translation>casilla %1, %2: %3 lleva de vuelta a %4, que ya se ha comprobado</translation>
+    </message>
+    <message>
+        <source>slot %1, %2: the path is empty, so it names nothing on the card</source>
+        <translation>casilla %1, %2: la ruta está vacía, así que no nombra nada en la tarjeta</translation>
+    </message>
 </context>
 <context>
     <name>TCardCheckWindow</name>
@@ -190,26 +250,45 @@
         <translation>Informe de la tarjeta</translation>
     </message>
     <message>
-        <source>Checking %1 and the menus below it on the card…</source>
-        <translation>Comprobando %1 y los menús que hay debajo en la tarjeta…</translation>
+        <source>The card is not mounted, so nothing on it can be checked. %1.</source>
+        <translation>La tarjeta no está montada, así que no se puede comprobar nada en ella. %1.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
     </message>
     <message numerus="yes">
-        <source>%n menu(s) checked: every target is on the card.</source>
+        <source>Checking %1 and the menus below it on the card: %Ln menu(s) checked…</source>
         <translation>
-            <numerusform>%n menú comprobado: todos los destinos están en la tarjeta.</numerusform>
-            <numerusform>%n menús comprobados: todos los destinos están en la tarjeta.</numerusform>
+            <numerusform>Comprobando %1 y los menús que hay debajo en la tarjeta: %Ln menú comprobado…</numerusform>
+            <numerusform>Comprobando %1 y los menús que hay debajo en la tarjeta: %Ln menús comprobados…</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n menu(s) checked. Activate an entry to open its menu.</source>
+        <source>Stopped after %Ln menu(s); the menus below them were not all checked.</source>
         <translation>
-            <numerusform>%n menú comprobado. Active una entrada para abrir su menú.</numerusform>
-            <numerusform>%n menús comprobados. Active una entrada para abrir su menú.</numerusform>
+            <numerusform>Detenido tras %Ln menú; no se han comprobado todos los menús que hay debajo.</numerusform>
+            <numerusform>Detenido tras %Ln menús; no se han comprobado todos los menús que hay debajo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No problems found in %Ln menu(s).</source>
+        <translation>
+            <numerusform>No se han encontrado problemas en %Ln menú.</numerusform>
+            <numerusform>No se han encontrado problemas en %Ln menús.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Problems found in %1 of %Ln menu(s).</source>
+        <translation>
+            <numerusform>Se han encontrado problemas en %1 de %Ln menú.</numerusform>
+            <numerusform>Se han encontrado problemas en %1 de %Ln menús.</numerusform>
         </translation>
     </message>
     <message>
-        <source>The card is not mounted, so nothing on it can be checked. %1.</source>
-        <translation>La tarjeta no está montada, así que no se puede comprobar nada en ella. %1.</translation>
+        <source>%1 Activate an entry to open its menu.</source>
+        <comment>the check&apos;s summary, then a hint</comment>
+        <translation>%1 Active una entrada para abrir su menú.</translation>
     </message>
 </context>
 <context>

@@ -178,6 +178,66 @@
         <comment>a target&apos;s state, then the card&apos;s folder</comment>
         <translation>%1 %2.</translation>
     </message>
+    <message>
+        <source>not a regular file on the card but a pipe, a device or a socket</source>
+        <translation>pas un fichier ordinaire sur la carte, mais un tube, un périphérique ou un socket</translation>
+    </message>
+    <message>
+        <source>on the card but cannot be read</source>
+        <translation>sur la carte, mais illisible</translation>
+    </message>
+</context>
+<context>
+    <name>TCardCheck</name>
+    <message>
+        <source>%1, from slot %2 of %3</source>
+        <comment>a sub-menu&apos;s path on the card, the slot and the menu file that lead to it</comment>
+        <translation>%1, depuis l’emplacement %2 de %3</translation>
+    </message>
+    <message>
+        <source>slot %1, %2: %3 is missing on the card</source>
+        <translation>emplacement %1, %2 : %3 est absent de la carte</translation>
+    </message>
+    <message>
+        <source>slot %1, %2: %3 is a folder on the card, not a file</source>
+        <translation>emplacement %1, %2 : %3 est un dossier sur la carte, pas un fichier</translation>
+    </message>
+    <message>
+        <source>slot %1, %2: %3 is not on the card: it does not begin with gp:\</source>
+        <translation>emplacement %1, %2 : %3 n’est pas sur la carte, car il ne commence pas par gp:\</translation>
+    </message>
+    <message>
+        <source>slot %1, %2: %3 is not a regular file on the card but a pipe, a device or a socket</source>
+        <translation>emplacement %1, %2 : %3 n’est pas un fichier ordinaire sur la carte, mais un tube, un périphérique ou un socket</translation>
+    </message>
+    <message>
+        <source>slot %1, %2: %3 is on the card but cannot be read</source>
+        <translation>emplacement %1, %2 : %3 est sur la carte, mais ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>background: %1 is missing on the card</source>
+        <translation>arrière-plan : %1 est absent de la carte</translation>
+    </message>
+    <message>
+        <source>background: %1 is a folder on the card, not a file</source>
+        <translation>arrière-plan : %1 est un dossier sur la carte, pas un fichier</translation>
+    </message>
+    <message>
+        <source>background: %1 is not a regular file on the card but a pipe, a device or a socket</source>
+        <translation>arrière-plan : %1 n’est pas un fichier ordinaire sur la carte, mais un tube, un périphérique ou un socket</translation>
+    </message>
+    <message>
+        <source>background: %1 is on the card but cannot be read</source>
+        <translation>arrière-plan : %1 est sur la carte, mais ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>slot %1, %2: %3 links back to %4, which was already checked</source>
+        <translation>emplacement %1, %2 : %3 ramène à %4, déjà vérifié</translation>
+    </message>
+    <message>
+        <source>slot %1, %2: the path is empty, so it names nothing on the card</source>
+        <translation>emplacement %1, %2 : le chemin est vide, il ne désigne donc rien sur la carte</translation>
+    </message>
 </context>
 <context>
     <name>TCardCheckWindow</name>
@@ -190,26 +250,45 @@
         <translation>Rapport sur la carte</translation>
     </message>
     <message>
-        <source>Checking %1 and the menus below it on the card…</source>
-        <translation>Vérification de %1 et des menus en dessous sur la carte…</translation>
+        <source>The card is not mounted, so nothing on it can be checked. %1.</source>
+        <translation>La carte n’est pas montée : rien ne peut y être vérifié. %1.</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
     </message>
     <message numerus="yes">
-        <source>%n menu(s) checked: every target is on the card.</source>
+        <source>Checking %1 and the menus below it on the card: %Ln menu(s) checked…</source>
         <translation>
-            <numerusform>%n menu vérifié&#xa0;: toutes les cibles sont sur la carte.</numerusform>
-            <numerusform>%n menus vérifiés&#xa0;: toutes les cibles sont sur la carte.</numerusform>
+            <numerusform>Vérification de %1 et des menus en dessous sur la carte : %Ln menu vérifié…</numerusform>
+            <numerusform>Vérification de %1 et des menus en dessous sur la carte : %Ln menus vérifiés…</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n menu(s) checked. Activate an entry to open its menu.</source>
+        <source>Stopped after %Ln menu(s); the menus below them were not all checked.</source>
         <translation>
-            <numerusform>%n menu vérifié. Activez une entrée pour ouvrir son menu.</numerusform>
-            <numerusform>%n menus vérifiés. Activez une entrée pour ouvrir son menu.</numerusform>
+            <numerusform>Arrêté après %Ln menu ; les menus en dessous n’ont pas tous été vérifiés.</numerusform>
+            <numerusform>Arrêté après %Ln menus ; les menus en dessous n’ont pas tous été vérifiés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No problems found in %Ln menu(s).</source>
+        <translation>
+            <numerusform>Aucun problème trouvé dans %Ln menu.</numerusform>
+            <numerusform>Aucun problème trouvé dans %Ln menus.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Problems found in %1 of %Ln menu(s).</source>
+        <translation>
+            <numerusform>Problèmes trouvés dans %1 menu sur %Ln.</numerusform>
+            <numerusform>Problèmes trouvés dans %1 des %Ln menus.</numerusform>
         </translation>
     </message>
     <message>
-        <source>The card is not mounted, so nothing on it can be checked. %1.</source>
-        <translation>La carte n’est pas montée : rien ne peut y être vérifié. %1.</translation>
+        <source>%1 Activate an entry to open its menu.</source>
+        <comment>the check&apos;s summary, then a hint</comment>
+        <translation>%1 Activez une entrée pour ouvrir son menu.</translation>
     </message>
 </context>
 <context>

@@ -136,9 +136,9 @@ void TestCardVfat::rbmtoolChecksTheTreeOnTheCard()
     const QByteArray top = OnCard(QStringLiteral("Menu.rbm")).toUtf8();
     QCOMPARE(run.Out, "gp:\\MENUS\\SUB.RBM, from slot 2 of " + top +
                           "\n"
-                          "  slot 1, centre: gp:\\menu.RBM leads back to " +
+                          "  slot 1, centre: gp:\\menu.RBM links back to " +
                           top +
-                          ", not followed again\n"
+                          ", which was already checked\n"
                           "  slot 2, top: gp:\\gpmm\\gone.bin is missing on the card\n");
 }
 

@@ -434,7 +434,7 @@ void TestRbmTool::help_data()
     QTest::newRow("check -h") << QStringList{"check", "-h"}
                               << QByteArray("Usage: rbmtool [options] check FILE...\n")
                               << QByteArrayList{"Good files print nothing", "standard input",
-                                                "--card <DIR>", "--json", "leads back"};
+                                                "--card <DIR>", "--json", "links back"};
 }
 
 void TestRbmTool::help()

@@ -11,8 +11,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTest>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,6 +39,7 @@ private slots:
     void checkWithCardNamesFilesAsGiven_data();
     void checkWithCardNamesFilesAsGiven();
     void theCardFolderIsTakenByItsBytes();
+    void checkWithCardCountsOnATerminal();
 };
 
 void TestRbmToolCheck::checkIsSilentForMenuFiles()
@@ -185,7 +188,8 @@ void TestRbmToolCheck::checkWithCardReportsEachCase_data()
     QTest::addColumn<QByteArray>("report");
 
     QTest::newRow("present in other case")
-        << int(skFxe) << QByteArray("gp:\\GPMM\\GAME.FXE") << false << 0 << QByteArray();
+        << int(skFxe) << QByteArray("gp:\\GPMM\\GAME.FXE") << false << 0
+        << QByteArray("No problems found in 1 menu.\n");
     QTest::newRow("missing") << int(skBin) << QByteArray("gp:\\gpmm\\gone.bin") << false << 1
                              << QByteArray("card/top.rbm\n"
                                            "  slot 2, top: gp:\\gpmm\\gone.bin is missing on the "
@@ -201,21 +205,25 @@ void TestRbmToolCheck::checkWithCardReportsEachCase_data()
                       "gp:\\\n");
     QTest::newRow("empty path") << int(skMenu) << QByteArray() << false << 1
                                 << QByteArray("card/top.rbm\n"
-                                              "  slot 2, top: the empty path is not on the card: "
-                                              "it does not begin with gp:\\\n");
+                                              "  slot 2, top: the path is empty, so it names "
+                                              "nothing on the card\n");
     QTest::newRow("control code in a path")
         << int(skFxe) << QByteArray("gp:\\a\x07.fxe") << false << 1
         << QByteArray("card/top.rbm\n"
                       "  slot 2, top: gp:\\a\xEF\xBF\xBD.fxe is missing on the card\n");
     QTest::newRow("fixed kind with a stale path")
-        << int(skPacrom) << QByteArray("gp:\\gone") << false << 0 << QByteArray();
+        << int(skPacrom) << QByteArray("gp:\\gone") << false << 0
+        << QByteArray("No problems found in 1 menu.\n");
     QTest::newRow("empty slot with a stale path")
-        << int(skNothing) << QByteArray("gp:\\gone") << false << 0 << QByteArray();
+        << int(skNothing) << QByteArray("gp:\\gone") << false << 0
+        << QByteArray("No problems found in 1 menu.\n");
     QTest::newRow("a sub-menu leading back is told, not a fault")
         << int(skMenu) << QByteArray("gp:\\menus\\sub.rbm") << false << 0
         << QByteArray("gp:\\menus\\sub.rbm, from slot 2 of card/top.rbm\n"
-                      "  slot 1, centre: gp:\\TOP.RBM leads back to card/top.rbm, not followed "
-                      "again\n");
+                      "  slot 1, centre: gp:\\TOP.RBM links back to card/top.rbm, which was "
+                      "already checked\n"
+                      "\n"
+                      "No problems found in 2 menus.\n");
     QTest::newRow("a sub-menu that is no menu")
         << int(skMenu) << QByteArray("gp:\\menus\\BROKEN.rbm") << false << 1
         << QByteArray("gp:\\menus\\BROKEN.rbm, from slot 2 of card/top.rbm\n"
@@ -269,13 +277,12 @@ void TestRbmToolCheck::checkWithCardFollowsTheTreeThroughCycles()
     QCOMPARE(run.Out,
              "gp:\\b.rbm, from slot 1 of " + card +
                  "/a.rbm\n"
-                 "  slot 1, centre: gp:\\A.RBM leads back to " +
+                 "  slot 1, centre: gp:\\A.RBM links back to " +
                  card +
-                 "/a.rbm, not followed "
-                 "again\n"
+                 "/a.rbm, which was already checked\n"
                  "  slot 2, top: gp:\\b.fxe is missing on the card\n"
-                 "  slot 3, upper left: gp:\\top.rbm leads back to card/top.rbm, not followed "
-                 "again\n");
+                 "  slot 3, upper left: gp:\\top.rbm links back to card/top.rbm, which was "
+                 "already checked\n");
     QCOMPARE(run.Err, QByteArray());
 }
 
@@ -423,6 +430,46 @@ void TestRbmToolCheck::theCardFolderIsTakenByItsBytes()
     QCOMPARE(run.Out, QByteArray("k\\xff/top.rbm\n"
                                  "  slot 1, centre: gp:\\gpmm\\game.fxe is missing on the card\n"));
     QCOMPARE(run.Code, 1);
+}
+
+// Standard error on a terminal of the test's own (a pseudo-terminal) shows the count while the
+// check runs and erases it at the end; standard output, a pipe, gets the report alone. Without a
+// terminal nothing is counted, which every other check here shows by its empty standard error.
+void TestRbmToolCheck::checkWithCardCountsOnATerminal()
+{
+    QVERIFY(MakeCard(Path("card")));
+    WriteBootMenu(MenuOf({{1, {skMenu, "gp:\\a.rbm", "A"}}, {2, {skMenu, "gp:\\b.rbm", "B"}}}),
+                  Path("card/top.rbm"));
+    WriteBootMenu(MenuOf({}), Path("card/a.rbm"));
+    WriteBootMenu(MenuOf({}), Path("card/b.rbm"));
+    const int master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    QVERIFY(master >= 0);
+    const auto closeMaster = qScopeGuard([master] { close(master); });
+    QVERIFY(grantpt(master) == 0 && unlockpt(master) == 0);
+    const QByteArray terminal = ptsname(master);
+
+    QProcess tool;
+    tool.setWorkingDirectory(Dir->path());
+    tool.setChildProcessModifier([&terminal] {
+        const int fd = open(terminal.constData(), O_RDWR | O_NOCTTY);
+        if (fd < 0 || dup2(fd, STDERR_FILENO) < 0)
+            _exit(120);
+    });
+    tool.start(QStringLiteral(RBMTOOL_PATH),
+               {QStringLiteral("check"), QStringLiteral("--card"), QStringLiteral("card"),
+                QStringLiteral("card/top.rbm")});
+    QVERIFY(tool.waitForFinished(60000));
+    QCOMPARE(tool.exitCode(), 0);
+    QCOMPARE(tool.readAllStandardOutput(), QByteArray("No problems found in 3 menus.\n"));
+    QByteArray shown;
+    fcntl(master, F_SETFL, O_NONBLOCK);
+    char buffer[4096];
+    ssize_t got;
+    while ((got = read(master, buffer, sizeof buffer)) > 0)
+        shown.append(buffer, got);
+    QVERIFY2(shown.startsWith("\r1 menu checked\x1b[K"), shown.constData());
+    QVERIFY2(shown.endsWith("\r\x1b[K"), shown.constData());
+    QVERIFY2(!shown.contains('\n'), shown.constData());
 }
 
 QTEST_GUILESS_MAIN(TestRbmToolCheck)

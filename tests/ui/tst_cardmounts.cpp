@@ -6,6 +6,7 @@
 
 #include "CardCheckWindow.h"
 #include "CardLine.h"
+#include "CardReportModel.h"
 #include "Commands.h"
 #include "FatCard.h"
 #include "FixtureFiles.h"
@@ -197,7 +198,7 @@ void TestCardMounts::aPulledCardIsNotMountedAndComesBack()
     QVERIFY(check);
     QVERIFY2(check->Summary->text().startsWith(QStringLiteral("The card is not mounted")),
              qPrintable(check->Summary->text()));
-    QCOMPARE(check->Report->topLevelItemCount(), 0);
+    QCOMPARE(check->Lines->rowCount(), 0);
     check->close();
 
     QVERIFY2(card.Mount(), qPrintable(card.Error()));

@@ -5,6 +5,7 @@
 
 #include "CardCheckWindow.h"
 #include "CardLine.h"
+#include "CardReportModel.h"
 #include "Commands.h"
 #include "FileName.h"
 #include "MenuEditor.h"
@@ -17,12 +18,12 @@
 
 #include <QAction>
 #include <QDir>
+#include <QListView>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 #include <atomic>
 #include <sys/stat.h>
 
@@ -39,18 +40,6 @@ QList<QWidget *> OtherControls(const TForm1 &form)
             controls << child;
     }
     return controls;
-}
-
-QStringList Entries(const QTreeWidget *tree)
-{
-    QStringList lines;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem *item = tree->topLevelItem(i);
-        lines << item->text(0);
-        for (int j = 0; j < item->childCount(); ++j)
-            lines << QStringLiteral("  ") + item->child(j)->text(0);
-    }
-    return lines;
 }
 
 } // namespace
@@ -393,25 +382,25 @@ void TestCardSession::checkCardShowsTheTreeAndOpensItsMenus()
     check->trigger();
     TCardCheckWindow *window = Form->Cards->CheckWindow();
     QVERIFY(window);
-    QTRY_VERIFY_WITH_TIMEOUT(!window->IsChecking() && window->Report->topLevelItemCount() > 0,
-                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->IsChecking() && window->Lines->rowCount() > 0, 10000);
     QVERIFY(window->isVisible());
-    QCOMPARE(Entries(window->Report),
+    QCOMPARE(window->Lines->Lines(),
              (QStringList{"gp:\\menus\\sub.rbm, from slot 3 of " + OnCard("top.rbm"),
                           "  slot 2, top: gp:\\gpmm\\gone.fxe is missing on the card",
-                          "  slot 5, lower left: gp:\\top.rbm leads back to " + OnCard("top.rbm") +
-                              ", not followed again"}));
-    QCOMPARE(window->Summary->text(),
-             QStringLiteral("2 menu(s) checked. Activate an entry to open its menu."));
+                          "  slot 5, lower left: gp:\\top.rbm links back to " + OnCard("top.rbm") +
+                              ", which was already checked"}));
+    QCOMPARE(
+        window->Summary->text(),
+        QStringLiteral("Problems found in 1 of 2 menu(s). Activate an entry to open its menu."));
 
     // An entry opens its menu, through the question about unsaved changes.
     Form->Editor->SelectSlot(1);
     Form->Editor->ChangeSlot(skPacrom);
-    QTreeWidgetItem *finding = window->Report->topLevelItem(0)->child(0);
-    WatchMessageBoxes([&] { emit window->Report->itemActivated(finding, 0); }, QMessageBox::Cancel);
+    const QModelIndex finding = window->Lines->index(1);
+    WatchMessageBoxes([&] { emit window->Report->activated(finding); }, QMessageBox::Cancel);
     QCOMPARE(Form->Editor->CurrentFile(), OnCard(QStringLiteral("top.rbm")));
-    const QList<TSeenBox> asked = WatchMessageBoxes(
-        [&] { emit window->Report->itemActivated(finding, 0); }, QMessageBox::Discard);
+    const QList<TSeenBox> asked =
+        WatchMessageBoxes([&] { emit window->Report->activated(finding); }, QMessageBox::Discard);
     QCOMPARE(asked.size(), 1);
     QCOMPARE(Form->Editor->CurrentFile(), OnCard(QStringLiteral("Menus/Sub.rbm")));
     window->close();

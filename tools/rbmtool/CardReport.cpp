@@ -6,6 +6,7 @@
 
 #include <QJsonArray>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -67,6 +68,17 @@ QString CardReportText(const std::vector<TMenuCheck> &checks)
         blocks << lines.join(u'\n') + u'\n';
     }
     return blocks.join(u'\n');
+}
+
+QString CardReportSummary(const std::vector<TMenuCheck> &checks)
+{
+    const bool good = std::none_of(checks.begin(), checks.end(),
+                                   [](const TMenuCheck &check) { return check.HasProblems(); });
+    if (!good || checks.empty())
+        return {};
+    return checks.size() == 1
+               ? QStringLiteral("No problems found in 1 menu.\n")
+               : QStringLiteral("No problems found in %1 menus.\n").arg(checks.size());
 }
 
 QJsonObject CardReportJson(const QString &cardFolder, const std::vector<TMenuCheck> &checks)

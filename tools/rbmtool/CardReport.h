@@ -15,6 +15,10 @@
 // be read are left out: they are reported as errors. Empty when all is well.
 QString CardReportText(const std::vector<TMenuCheck> &checks);
 
+// The line that ends a report with nothing wrong, "No problems found in 12 menus.", so that a
+// good card is told as such; empty when something is wrong, which the report shows.
+QString CardReportSummary(const std::vector<TMenuCheck> &checks);
+
 // Every checked menu, with its findings, as one JSON object: {"card": ..., "menus": [...]}, the
 // card's folder named as it was given.
 QJsonObject CardReportJson(const QString &cardFolder, const std::vector<TMenuCheck> &checks);

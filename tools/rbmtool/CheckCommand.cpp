@@ -2,6 +2,7 @@
 
 #include "CardCheck.h"
 #include "CardReport.h"
+#include "CountLine.h"
 #include "HiddenBytes.h"
 #include "RbmContext.h"
 
@@ -47,6 +48,15 @@ void WarnOfHiddenBytes(TRbmContext &context, const QStringList &files)
     }
 }
 
+// A report of notes alone stands apart from the summary by a blank line, as its blocks do.
+void PrintReport(TRbmContext &context, const std::vector<TMenuCheck> &checks)
+{
+    const QString report = CardReportText(checks);
+    const QString summary = CardReportSummary(checks);
+    context.Print(report.isEmpty() || summary.isEmpty() ? report + summary
+                                                        : report + u'\n' + summary);
+}
+
 // The menus given are errors when they cannot be read, as without a card; what the card lacks,
 // and the sub-menus that cannot be read, are the report.
 // Every file is named as it was given, and the sub-menus under the card's folder as given, so
@@ -55,7 +65,16 @@ int CheckAgainstCard(TRbmContext &context, const QStringList &files, const QStri
                      const TCard &card, bool json)
 {
     WarnOfHiddenBytes(context, files);
-    const std::vector<TMenuCheck> checks = CheckMenuTree(card, files, cardFolder);
+    std::vector<TMenuCheck> checks;
+    TCountLine count(context.ErrorTerminal());
+    TTreeCheckHooks hooks;
+    hooks.CardFolder = cardFolder;
+    hooks.Checked = [&checks, &count](TMenuCheck &&check, int checked) {
+        checks.push_back(std::move(check));
+        count(checked);
+    };
+    CheckMenuTree(card, files, hooks);
+    count.Clear();
     int code = RbmExit::Ok;
     for (const TMenuCheck &check : checks) {
         if (check.ReachedFrom.isEmpty() && !check.Unreadable.isEmpty())
@@ -67,7 +86,7 @@ int CheckAgainstCard(TRbmContext &context, const QStringList &files, const QStri
         context.Write(
             QJsonDocument(CardReportJson(cardFolder, checks)).toJson(QJsonDocument::Indented));
     else
-        context.Print(CardReportText(checks));
+        PrintReport(context, checks);
     return code;
 }
 
@@ -109,11 +128,13 @@ const TRbmCommand &CheckCommand()
             "stands for, it also checks each menu\nagainst the card and follows its RBM slots "
             "into the menus below it, checking each menu\nonce. For each menu with something to "
             "tell it prints the menu and one line for each slot\nwhose target is missing on the "
-            "card, is a folder or does not begin with gp:\\, for a\nmissing gp:\\gpetc\\boot.gif "
-            "when the menu shows it as background, and for a sub-menu that\nleads back to a menu "
-            "above it (told, not a fault). Files are named as given, and the\nsub-menus under "
-            "DIR as given. --json prints every menu checked as one JSON "
-            "document\ninstead.\n\nExit codes: 0 all are menu files (and all targets are on the "
+            "card, is a folder, a pipe or a device, cannot be read or does\nnot begin with "
+            "gp:\\, for a missing gp:\\gpetc\\boot.gif when the menu shows it as background,\n"
+            "and for a sub-menu that links back to a menu above it (a note, not a fault). When "
+            "nothing\nis wrong it ends with \"No problems found in N menus.\" On a terminal, "
+            "standard error counts\nthe menus while the check runs. Files are named as given, "
+            "and the sub-menus under DIR as\ngiven. --json prints every menu checked as one JSON "
+            "document instead.\n\nExit codes: 0 all are menu files (and all targets are on the "
             "card), 1 one or more are not,\n2 wrong usage."),
         {{{QStringLiteral("card")},
           QStringLiteral("The folder that gp:\\ stands for."),

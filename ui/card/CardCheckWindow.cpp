@@ -1,112 +1,192 @@
 #include "CardCheckWindow.h"
 
+#include "CardCheckRun.h"
+#include "CardReportModel.h"
 #include "FileName.h"
 
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QHeaderView>
+#include <QHideEvent>
 #include <QLabel>
+#include <QListView>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
-constexpr int FileRole = Qt::UserRole;
-
-// The block of one menu: its heading and, below it, why it could not be read and its findings.
-QTreeWidgetItem *MenuItem(const TMenuCheck &check)
-{
-    auto *item = new QTreeWidgetItem({DescribeMenuCheck(check)});
-    item->setData(0, FileRole, check.FileName);
-    item->setToolTip(0, PrintableFileName(check.FileName));
-    QStringList lines;
-    if (!check.Unreadable.isEmpty())
-        lines << PrintableFileName(check.Unreadable);
-    for (const TCardFinding &finding : check.Findings)
-        lines << DescribeFinding(finding);
-    for (const QString &line : lines) {
-        auto *child = new QTreeWidgetItem(item, {line});
-        child->setData(0, FileRole, check.FileName);
-    }
-    return item;
-}
+// The report is filled in turns of the event loop that each take at most this long, so that the
+// window answers at once however many entries are still to come.
+constexpr int FillMsPerTurn = 10;
+constexpr int PumpIntervalMs = 40;
+constexpr size_t MenusPerBatch = 64;
 
 } // namespace
 
 TCardCheckWindow::TCardCheckWindow(QWidget *parent)
-    : QDialog(parent), Report(new QTreeWidget(this)), Summary(new QLabel(this))
+    : QDialog(parent), Report(new QListView(this)), Lines(new TCardReportModel(this)),
+      Summary(new QLabel(this)), StopButton(new QPushButton(tr("Stop"), this))
 {
     setObjectName(QStringLiteral("CardCheckWindow"));
     setWindowTitle(tr("Check card"));
     Summary->setTextFormat(Qt::PlainText);
     Summary->setWordWrap(true);
     Report->setObjectName(QStringLiteral("CardReport"));
-    Report->setHeaderHidden(true);
-    Report->setColumnCount(1);
-    Report->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Report->setModel(Lines);
+    // All lines are one line high, which spares the view measuring each of a long report; a
+    // line longer than the window is cut in its middle and shown whole in its tooltip.
+    Report->setUniformItemSizes(true);
+    Report->setTextElideMode(Qt::ElideMiddle);
+    Report->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Report->setAccessibleName(tr("Card report"));
+    StopButton->setObjectName(QStringLiteral("StopCheck"));
+    StopButton->setEnabled(false);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->addButton(StopButton, QDialogButtonBox::ActionRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(StopButton, &QPushButton::clicked, this, &TCardCheckWindow::Stop);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Summary);
     layout->addWidget(Report, 1);
     layout->addWidget(buttons);
     resize(560, 360);
-    connect(&Watcher, &QFutureWatcherBase::finished, this, &TCardCheckWindow::ShowReport);
-    connect(Report, &QTreeWidget::itemActivated, this, &TCardCheckWindow::Activate);
+    Pump.setInterval(PumpIntervalMs);
+    connect(&Pump, &QTimer::timeout, this, &TCardCheckWindow::ShowSome);
+    connect(&Watcher, &QFutureWatcherBase::finished, this, &TCardCheckWindow::ShowSome);
+    connect(Report, &QListView::activated, this, &TCardCheckWindow::Activate);
+}
+
+// The program may quit in the middle of a check: the walk is stopped and waited for here, which
+// takes no longer than one menu or a few hundred names of a folder.
+TCardCheckWindow::~TCardCheckWindow()
+{
+    Drop();
+}
+
+void TCardCheckWindow::Drop()
+{
+    Pump.stop();
+    if (Run)
+        Run->StopFlag = true;
+    // A finished signal of the dropped walk that is still on its way finds no run, or the next
+    // one, which it only fills a little early.
+    Watcher.waitForFinished();
+    Run.reset();
+    StopButton->setEnabled(false);
+    unsetCursor();
 }
 
 void TCardCheckWindow::Check(const TCard &card, const QString &menuFile)
 {
-    Report->clear();
-    Summary->setText(tr("Checking %1 and the menus below it on the card…")
-                         .arg(PrintableFileName(QFileInfo(menuFile).fileName())));
+    Drop();
+    Lines->Clear();
+    MenuName = PrintableFileName(QFileInfo(menuFile).fileName());
+    Run = std::make_shared<TCardCheckRun>();
+    ShowProgress();
     setCursor(Qt::BusyCursor);
+    StopButton->setEnabled(true);
+    // The worker holds the run too, so that a run dropped by the window ends in its own time.
     Watcher.setFuture(
-        QtConcurrent::run([card, menuFile] { return CheckMenuTree(card, QStringList{menuFile}); }));
+        QtConcurrent::run([run = Run, card, menuFile] { run->Walk(card, menuFile); }));
+    Pump.start();
 }
 
 void TCardCheckWindow::ShowNotMounted(const TCard &card)
 {
     // An older check still running is dropped: its report must not follow.
-    Watcher.setFuture(QFuture<std::vector<TMenuCheck>>());
-    unsetCursor();
-    Report->clear();
+    Drop();
+    Lines->Clear();
     Summary->setText(tr("The card is not mounted, so nothing on it can be checked. %1.")
                          .arg(DescribeCardFolder(card)));
     emit Checked();
 }
 
-void TCardCheckWindow::ShowReport()
+bool TCardCheckWindow::IsChecking() const
 {
-    if (Watcher.future().resultCount() == 0)
-        return; // dropped
-    unsetCursor();
-    const std::vector<TMenuCheck> checks = Watcher.result();
-    int told = 0;
-    for (const TMenuCheck &check : checks) {
-        // A menu given to check that cannot be read is told here too: the window has no other
-        // place for the error that rbmtool prints apart.
-        if (!IsReported(check) && check.Unreadable.isEmpty())
-            continue;
-        Report->addTopLevelItem(MenuItem(check));
-        ++told;
+    return Run != nullptr;
+}
+
+int TCardCheckWindow::CheckedCount() const
+{
+    return Run ? Run->CheckedCount.load() : 0;
+}
+
+void TCardCheckWindow::Stop()
+{
+    if (Run)
+        Run->StopFlag = true;
+    StopButton->setEnabled(false);
+}
+
+// A report closed is done with: the walk stops and its entries go, with their memory. The
+// window's own hiding when the main window is minimised is no closing.
+void TCardCheckWindow::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    if (event->spontaneous())
+        return;
+    Drop();
+    Lines->Clear();
+    Summary->clear();
+}
+
+void TCardCheckWindow::ShowSome()
+{
+    if (!Run)
+        return;
+    QElapsedTimer turn;
+    turn.start();
+    const bool wasEmpty = Lines->rowCount() == 0;
+    while (turn.elapsed() < FillMsPerTurn) {
+        const std::vector<TMenuCheck> batch = Run->Take(MenusPerBatch);
+        if (batch.empty())
+            break;
+        Lines->Append(batch);
     }
-    Report->expandAll();
-    const int count = int(checks.size());
-    Summary->setText(
-        told == 0 ? tr("%n menu(s) checked: every target is on the card.", "", count)
-                  : tr("%n menu(s) checked. Activate an entry to open its menu.", "", count));
-    if (told > 0)
-        Report->setCurrentItem(Report->topLevelItem(0));
+    if (wasEmpty && Lines->rowCount() > 0)
+        Report->setCurrentIndex(Lines->index(0));
+    if (Watcher.isFinished() && !Run->HasWaiting())
+        Finish();
+    else
+        ShowProgress();
+}
+
+void TCardCheckWindow::ShowProgress()
+{
+    Summary->setText(tr("Checking %1 and the menus below it on the card: %Ln menu(s) checked…", "",
+                        Run->CheckedCount.load())
+                         .arg(MenuName));
+}
+
+void TCardCheckWindow::Finish()
+{
+    const int checked = Run->CheckedCount.load();
+    const int problems = Run->ProblemCount.load();
+    const bool stopped = Run->StopFlag.load();
+    Pump.stop();
+    Run.reset();
+    StopButton->setEnabled(false);
+    unsetCursor();
+    QString summary;
+    if (stopped)
+        summary = tr("Stopped after %Ln menu(s); the menus below them were not all checked.", "",
+                     checked);
+    else if (problems == 0)
+        summary = tr("No problems found in %Ln menu(s).", "", checked);
+    else
+        summary = tr("Problems found in %1 of %Ln menu(s).", "", checked)
+                      .arg(QLocale().toString(problems));
+    if (Lines->rowCount() > 0)
+        summary = tr("%1 Activate an entry to open its menu.", "the check's summary, then a hint")
+                      .arg(summary);
+    Summary->setText(summary);
     emit Checked();
 }
 
-void TCardCheckWindow::Activate(QTreeWidgetItem *item)
+void TCardCheckWindow::Activate(const QModelIndex &index)
 {
-    const QString file = item ? item->data(0, FileRole).toString() : QString();
+    const QString file = Lines->FileOf(index.row());
     if (!file.isEmpty())
         emit OpenRequested(file);
 }
