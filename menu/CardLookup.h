@@ -40,6 +40,7 @@ public:
     // The entry of folder (relative to the card's root, "." for the root) that FAT would take
     // for name, or name itself where the folder holds none.
     QByteArray SpellingOf(const QByteArray &folder, const QByteArray &name);
+
     // A flag another thread may set to end the check early: a folder being read stops at once,
     // and what was read of it is neither used further nor kept for a later check.
     void StopWhen(const std::atomic<bool> *stop) { Stop = stop; }
