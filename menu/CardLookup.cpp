@@ -300,7 +300,8 @@ QByteArray TCardLookup::SpellingOf(const QByteArray &folder, const QByteArray &n
 {
     if (!IsUsableName(name))
         return name;
-    return EntryFor(folder, name).value_or(name);
+    bool refused = false;
+    return EntryFor(folder, name, refused).value_or(name);
 }
 
 QStringList TCardLookup::FoldersLookedIn() const

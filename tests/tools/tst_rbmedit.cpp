@@ -275,7 +275,8 @@ void TestRbmEdit::setCommand_data()
                           "888"}};
     QTest::newRow("path and name left out empty the texts")
         << QStringList{"set", "menu.rbm", "1", "bin"} << MenuFile << 0
-        << QByteArray("set: warning: slot 1, centre: the empty path is not on the card")
+        << QByteArray(
+               "set: warning: slot 1, centre: the path is empty, so it names nothing on the card")
         << TPatches{{3, "\2"}, {12, QByteArray(32, '\0')}, {300, QByteArray(8, '\0')}};
     QTest::newRow("a kind without a file keeps the texts")
         << QStringList{"set", "menu.rbm", "8", "euroFw"} << MenuFile << 0 << QByteArray()
@@ -332,7 +333,8 @@ void TestRbmEdit::setCommand_data()
         << TPatches{{4, "\1"}, {44, Field("/GPMM/GAME1.FXE", 32)}};
     QTest::newRow("an empty path warns")
         << QStringList{"set", "menu.rbm", "2", "menu"} << MenuFile << 0
-        << QByteArray("set: warning: slot 2, top: the empty path is not on the card")
+        << QByteArray(
+               "set: warning: slot 2, top: the path is empty, so it names nothing on the card")
         << TPatches{{4, "\3"}};
     QTest::newRow("--strict refuses a path outside gp:\\")
         << QStringList{"set", "--strict", "menu.rbm", "2", "fxe", "/GPMM/GAME1.FXE"} << MenuFile

@@ -24,6 +24,7 @@
 #include <QStyleHints>
 #include <QTemporaryDir>
 #include <QUndoStack>
+#include <QWindow>
 #include <algorithm>
 
 using namespace WindowTest;
@@ -125,7 +126,7 @@ private slots:
     void dragOntoAnotherTileSwapsOrCopies();
     void dropOnItselfOrOutsideChangesNothing();
     void moveWithinTheDragDistanceIsAClick();
-    void fileNoSlotTakesDroppedOnATileOpens();
+    void fileNoSlotTakesDroppedOnATileIsRefused();
     void pickUpLoadsThePendingControls_data();
     void pickUpLoadsThePendingControls();
     void pickedUpSlotIsRenamedWithoutRetyping();
@@ -361,25 +362,32 @@ void TestArrange::moveWithinTheDragDistanceIsAClick()
     Untouched();
 }
 
-// A tile passes on the drops it cannot take: a menu file whose name does not end in .rbm (one
-// that does becomes the slot's sub-menu entry, see tst_tiledrops) still opens on a tile.
-void TestArrange::fileNoSlotTakesDroppedOnATileOpens()
+// A tile refuses what no slot boots, also a menu file whose name does not end in .rbm: the drop is
+// not taken, the source is told so, and the menu stays as it was (the window beside the tiles is
+// where a menu file is dropped to open it).
+void TestArrange::fileNoSlotTakesDroppedOnATileIsRefused()
 {
     const QString fixture = Dir->filePath(QStringLiteral("fixture.menu"));
     QVERIFY(WriteFile(fixture, FixtureBytes()));
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(fixture)});
+    // Through the window, as the platform delivers a drag from a file manager.
+    QWindow *window = Form->windowHandle();
     TImage *tile = Tile(*Form, 3);
-    QDragEnterEvent enter(tile->rect().center(), Qt::CopyAction, &data, Qt::LeftButton,
-                          Qt::NoModifier);
-    QApplication::sendEvent(tile, &enter);
-    QVERIFY(enter.isAccepted());
+    const QPoint at = tile->mapTo(Form.get(), tile->rect().center());
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &move);
     QVERIFY(!tile->Highlighted());
-    QDropEvent drop(tile->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(tile, &drop);
-    QVERIFY(drop.isAccepted());
-    QVERIFY(WaitForQueuedWork()); // the file opens once the drop is over
-    QCOMPARE(Save(), FixtureBytes());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &drop);
+    QVERIFY(WaitForQueuedWork()); // where the refusal is told (tst_tiledrops reads it)
+    QVERIFY(!drop.isAccepted() || drop.dropAction() == Qt::IgnoreAction);
+    // Nothing opened and nothing changed: the window still holds its new, unchanged menu.
+    QVERIFY(!Form->Editor->IsModified());
+    QCOMPARE(Form->Editor->UndoStack()->count(), 0);
+    QCOMPARE(Form->windowTitle(), QStringLiteral("ZIR eruvu"));
 }
 
 // Opens slot n's menu as a user does and gives it.

@@ -86,6 +86,7 @@ private slots:
     void dropCopiesOntoTheCard();
     void cancelMidCopyLeavesNothing();
     void severalFilesFillSeveralSlots();
+    void onlyFilesThatFitAreCopied();
     void pickerCopiesOntoTheCard();
     void nothingCopiedWhileTheCardIsOut();
     void chosenFolderTakesTheCopy();
@@ -353,6 +354,32 @@ void TestCardCopies::severalFilesFillSeveralSlots()
     QCOMPARE(SlotBytes(menu, 3), bin);
     QCOMPARE(Form->Editor->UndoStack()->undoText(),
              QStringLiteral("Drop 2 file(s) on slot 2 (the file stays on the card)"));
+}
+
+// A drop of more games than the menu has empty slots asks about and copies only those that get
+// a slot; the others are named as left out, and nothing of theirs reaches the card.
+void TestCardCopies::onlyFilesThatFitAreCopied()
+{
+    for (int slot = 3; slot <= 9; ++slot)
+        Form->Editor->PasteSlot(slot, {skPacrom, "", ""});
+    QStringList files;
+    for (int i = 0; i < 30; ++i) {
+        files << Outside->filePath(QStringLiteral("g%1.fxe").arg(i));
+        QVERIFY(WriteFile(files.last(), QByteArray::number(i)));
+    }
+
+    const QList<TSeenBox> seen = Drop(2, files, InTurn({"Copy", "Copy", "OK"}));
+
+    // Slot 2 and slot 1 (the only empty one) take g0 and g1; 28 are told as left out.
+    QCOMPARE(seen.size(), 3);
+    QVERIFY2(seen[0].Text.contains(QStringLiteral("g0.fxe")), qPrintable(seen[0].Text));
+    QVERIFY2(seen[1].Text.contains(QStringLiteral("g1.fxe")), qPrintable(seen[1].Text));
+    QVERIFY2(seen[2].Text.contains(QStringLiteral("28")), qPrintable(seen[2].Text));
+    QCOMPARE(AllEntriesOf(Gpmm()),
+             QStringList({QStringLiteral("g0.fxe"), QStringLiteral("g1.fxe")}));
+    const QByteArray menu = SaveAs(*Form, Scratch.filePath(QStringLiteral("fit.rbm")));
+    QCOMPARE(SlotBytes(menu, 2), FxeSlotBytes("gp:\\GPMM\\g0.fxe", "g0"));
+    QCOMPARE(SlotBytes(menu, 1), FxeSlotBytes("gp:\\GPMM\\g1.fxe", "g1"));
 }
 
 void TestCardCopies::pickerCopiesOntoTheCard()

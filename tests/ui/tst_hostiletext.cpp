@@ -275,7 +275,9 @@ void TestHostileText::controlAndBidiCharactersShowAsEscapes()
     Click(Form->Image11);
     Click(Form->Button1); // Change: the menu differs from its file, so closing asks
     const QString tip = Form->Image1->toolTip();
-    const QString accessible = Form->Image1->accessibleName();
+    // The short name, then the description with the path and where gp:\ is.
+    const QString accessible =
+        Form->Image1->accessibleName() + u' ' + Form->Image1->accessibleDescription();
     const QList<TSeenBox> boxes = WatchMessageBoxes([&] { Form->close(); }, QMessageBox::Cancel);
     QCOMPARE(boxes.size(), 1);
 

@@ -5,6 +5,7 @@
 #include "Commands.h"
 #include "ComposeTile.h"
 #include "ErrorReport.h"
+#include "FileName.h"
 #include "MenuEditor.h"
 #include "SlotClipboard.h"
 #include "SlotText.h"
@@ -170,7 +171,7 @@ QString ShortSlotName(int n, const TMenuSlot &slot)
         return QCoreApplication::translate("SlotText", "Slot %1, %2: %3").arg(n).arg(place, kind);
     return QCoreApplication::translate("TSlotTiles", "Slot %1, %2: %3, %4", "kind, then name")
         .arg(n)
-        .arg(place, kind, FromAnsi(slot.Name));
+        .arg(place, kind, PrintableFileName(FromAnsi(slot.Name)));
 }
 
 QString TileKeysText(int n)

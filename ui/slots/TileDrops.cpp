@@ -75,12 +75,17 @@ void TTileDrops::Take(int n, const QStringList &files)
     const TCard card = Cards->CardForDrop(files.first());
     if (!card.IsKnown())
         return;
-    const std::optional<QStringList> onCard = Cards->Copies->Bring(card, files, Editor->Menu());
+    // Only the files that will land in a slot are worth a copy onto the card: the others would
+    // cost a question and room each and be used by no slot.
+    const qsizetype room = DropSlotOrder(Editor->Menu(), n).size();
+    const std::optional<QStringList> onCard =
+        Cards->Copies->Bring(card, files.mid(0, room), Editor->Menu());
     if (!onCard)
         return;
-    const TTileDropPlan plan = PlanTileDrop(Editor->Menu(), n, *onCard, card);
+    TTileDropPlan plan = PlanTileDrop(Editor->Menu(), n, *onCard, card);
     if (plan.IsRefused())
         throw std::runtime_error(DescribeRefusedDrop(plan).toStdString());
+    plan.Unplaced << files.mid(room);
     if (!(card == Cards->Card()))
         Cards->SetCard(card);
     Editor->DropFiles(n, plan.Fills, Cards->Copies->Brought() > 0);
