@@ -7,6 +7,7 @@
 #include "CardLookup.h"
 #include "FatCard.h"
 #include "FixtureFiles.h"
+#include "FolderOpenings.h"
 
 #include <QDir>
 #include <QScopeGuard>
@@ -23,23 +24,6 @@ constexpr int Games = 40;
 QString GameName(int i)
 {
     return QStringLiteral("Game%1.Fxe").arg(i, 2, 10, QLatin1Char('0'));
-}
-
-// How often the watched folder itself was opened for reading since the last call.
-int FolderOpenings(int watch)
-{
-    int openings = 0;
-    alignas(inotify_event) char events[64 * 1024];
-    ssize_t size;
-    while ((size = ::read(watch, events, sizeof events)) > 0) {
-        for (ssize_t at = 0; at < size;) {
-            const auto *event = reinterpret_cast<const inotify_event *>(events + at);
-            if ((event->mask & IN_OPEN) && (event->mask & IN_ISDIR) && event->len == 0)
-                ++openings;
-            at += ssize_t(sizeof(inotify_event) + event->len);
-        }
-    }
-    return openings;
 }
 
 } // namespace

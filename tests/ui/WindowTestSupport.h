@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -34,6 +35,21 @@
 #include <memory>
 
 namespace WindowTest {
+
+// Shows the widget's tooltip as hovering does and gives the label that shows it, or null when no
+// tooltip came.
+inline QLabel *ShowToolTip(QWidget *widget)
+{
+    QHelpEvent event(QEvent::ToolTip, widget->rect().center(),
+                     widget->mapToGlobal(widget->rect().center()));
+    QApplication::sendEvent(widget, &event);
+    QLabel *tip = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->inherits("QTipLabel") && top->isVisible())
+            tip = qobject_cast<QLabel *>(top);
+    }
+    return tip;
+}
 
 // A one-byte file on a card, with the folders that lead to it.
 inline bool MakeFile(const QString &fileName)

@@ -56,14 +56,7 @@ struct TShownDialog
 // would be cut off: it is given as "(cut off)".
 QStringList ShownTipLines(QWidget *widget)
 {
-    QHelpEvent event(QEvent::ToolTip, widget->rect().center(),
-                     widget->mapToGlobal(widget->rect().center()));
-    QApplication::sendEvent(widget, &event);
-    QLabel *tip = nullptr;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (top->inherits("QTipLabel") && top->isVisible())
-            tip = qobject_cast<QLabel *>(top);
-    }
+    QLabel *tip = ShowToolTip(widget);
     if (!tip)
         return {};
     QTextDocument document;

@@ -70,14 +70,7 @@ private:
 // Shows the widget's tooltip as hovering does and gives the characters that it shows.
 QString ShowTip(QWidget *widget)
 {
-    QHelpEvent event(QEvent::ToolTip, widget->rect().center(),
-                     widget->mapToGlobal(widget->rect().center()));
-    QApplication::sendEvent(widget, &event);
-    QLabel *tip = nullptr;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (top->inherits("QTipLabel") && top->isVisible())
-            tip = qobject_cast<QLabel *>(top);
-    }
+    QLabel *tip = ShowToolTip(widget);
     if (!tip)
         return QStringLiteral("(no tooltip shown)");
     // Rendering is where a picture would be loaded.

@@ -7,6 +7,7 @@
 
 #include "Card.h"
 #include "FixtureFiles.h"
+#include "FolderOpenings.h"
 #include "MenuEditor.h"
 #include "TApplication.h"
 #include "WindowTestSupport.h"
@@ -25,23 +26,6 @@
 using namespace WindowTest;
 
 namespace {
-
-// How often the watched folder itself was opened (for a listing) since the last call.
-int FolderOpenings(int watch)
-{
-    int openings = 0;
-    alignas(inotify_event) char events[64 * 1024];
-    ssize_t size;
-    while ((size = ::read(watch, events, sizeof events)) > 0) {
-        for (ssize_t at = 0; at < size;) {
-            const auto *event = reinterpret_cast<const inotify_event *>(events + at);
-            if ((event->mask & IN_OPEN) && (event->mask & IN_ISDIR) && event->len == 0)
-                ++openings;
-            at += ssize_t(sizeof(inotify_event) + event->len);
-        }
-    }
-    return openings;
-}
 
 // A stretch of the menu file: the bytes at an offset.
 struct TBytesAt
