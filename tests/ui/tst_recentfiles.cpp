@@ -21,6 +21,7 @@ private slots:
     void cleanup() { CloseFixture(); }
 
     void recentFilesAreKeptAndGoneOnesRemovable();
+    void namesShowTheirControlCharactersEscaped();
 };
 
 void TestRecentFiles::recentFilesAreKeptAndGoneOnesRemovable()
@@ -61,6 +62,25 @@ void TestRecentFiles::recentFilesAreKeptAndGoneOnesRemovable()
     while (it.hasNext())
         kept << it.next();
     QCOMPARE(kept, QStringList{settings});
+}
+
+// A remembered file whose name holds a bidi override or a terminal escape is listed with them as
+// escapes, as everywhere else a file name is shown, and still opens the file itself.
+void TestRecentFiles::namesShowTheirControlCharactersEscaped()
+{
+    const QString file = Dir->filePath(QStringLiteral("card\u202etxt\x1b.rbm"));
+    QVERIFY(WriteFile(file, OtherBytes()));
+    Form->Files->Open(file);
+    QMenu *recent = Form->Commands->RecentMenu();
+    emit recent->aboutToShow();
+    const QString shown = recent->actions().at(0)->text();
+    QVERIFY2(!shown.contains(QChar(0x202e)) && !shown.contains(QChar(0x1b)),
+             qPrintable(shown.toUtf8().toPercentEncoding("/ ")));
+    QVERIFY2(shown.endsWith(QStringLiteral("card\\u202etxt\\x1b.rbm")), qPrintable(shown));
+    Form->Files->Open(Current);
+    emit recent->aboutToShow();
+    recent->actions().at(1)->trigger();
+    QCOMPARE(Form->Editor->CurrentFile(), file);
 }
 
 int main(int argc, char *argv[])

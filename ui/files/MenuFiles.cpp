@@ -16,6 +16,7 @@
 namespace {
 
 // A menu item's text shows & as itself, not as the mark of a mnemonic.
+// Its ampersands doubled, so that none is taken for a mnemonic.
 QString ItemText(const QString &text)
 {
     return QString(text).replace(u'&', QStringLiteral("&&"));
@@ -228,14 +229,16 @@ void TMenuFiles::FillRecentMenu(QMenu *menu)
         const std::optional<bool> there =
             TFileSystemCall::Ask(file, [file] { return QFileInfo(file).isFile(); });
         if (!there) {
-            QAction *item = menu->addAction(ItemText(tr("%1 (not responding)").arg(file)));
+            QAction *item =
+                menu->addAction(ItemText(tr("%1 (not responding)").arg(PrintableFileName(file))));
             item->setToolTip(tr("The disk or server that holds the file does not answer."));
             item->setEnabled(false);
         } else if (*there) {
-            QAction *item = menu->addAction(ItemText(file));
+            QAction *item = menu->addAction(ItemText(PrintableFileName(file)));
             connect(item, &QAction::triggered, this, Guarded([this, file] { Open(file); }));
         } else {
-            QAction *item = menu->addAction(ItemText(tr("%1 (gone: choose to remove)").arg(file)));
+            QAction *item = menu->addAction(
+                ItemText(tr("%1 (gone: choose to remove)").arg(PrintableFileName(file))));
             item->setToolTip(tr("The file is no longer there."));
             connect(item, &QAction::triggered, this, [this, file] { RecentList.Remove(file); });
         }
