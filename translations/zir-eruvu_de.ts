@@ -575,6 +575,10 @@ Schließen Sie die Dateien oder die Programme und werfen Sie die Karte dann erne
         <source>in &quot;%1&quot;</source>
         <translation>in „%1“</translation>
     </message>
+    <message>
+        <source>Nothing was done: the card %1 does not answer, as the disk or server that holds it has stopped responding. Try again once the card line no longer says that it is not responding.</source>
+        <translation>Es wurde nichts getan: Die Karte %1 antwortet nicht, denn der Datenträger oder Server, auf dem sie liegt, reagiert nicht mehr. Versuchen Sie es erneut, sobald die Kartenzeile nicht mehr meldet, dass sie nicht antwortet.</translation>
+    </message>
 </context>
 <context>
     <name>TCommands</name>
@@ -1100,6 +1104,10 @@ Setzen Sie die Karte wieder ein und speichern Sie erneut, oder wählen Sie „Sp
         <source>The disk or server that holds the file does not answer.</source>
         <translation>Der Datenträger oder Server, auf dem die Datei liegt, antwortet nicht.</translation>
     </message>
+    <message>
+        <source>Nothing was saved: the disk or server that holds %1 does not answer. Save again once it answers, or choose Save as to save the menu elsewhere.</source>
+        <translation>Es wurde nichts gespeichert: Der Datenträger oder Server, auf dem %1 liegt, antwortet nicht. Speichern Sie erneut, sobald er antwortet, oder wählen Sie „Speichern unter“, um das Menü an anderer Stelle zu speichern.</translation>
+    </message>
 </context>
 <context>
     <name>TMenuJson</name>
@@ -1304,6 +1312,13 @@ Setzen Sie die Karte wieder ein und speichern Sie erneut, oder wählen Sie „Sp
             <numerusform>%n Datei hatte keinen Platz mehr: Es war kein leerer Platz übrig.</numerusform>
             <numerusform>%n Dateien hatten keinen Platz mehr: Es war kein leerer Platz übrig.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TTileDrops</name>
+    <message>
+        <source>Nothing was dropped: the disk or server that holds %1 does not answer.</source>
+        <translation>Es wurde nichts abgelegt: Der Datenträger oder Server, auf dem %1 liegt, antwortet nicht.</translation>
     </message>
 </context>
 <context>

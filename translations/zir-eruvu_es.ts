@@ -575,6 +575,10 @@ Cierre los archivos o los programas y vuelva a expulsar la tarjeta.</translation
         <source>in &quot;%1&quot;</source>
         <translation>en «%1»</translation>
     </message>
+    <message>
+        <source>Nothing was done: the card %1 does not answer, as the disk or server that holds it has stopped responding. Try again once the card line no longer says that it is not responding.</source>
+        <translation>No se hizo nada: la tarjeta %1 no responde, porque el disco o el servidor que la contiene ha dejado de responder. Vuelva a intentarlo cuando la línea de la tarjeta ya no diga que no responde.</translation>
+    </message>
 </context>
 <context>
     <name>TCommands</name>
@@ -1100,6 +1104,10 @@ Vuelva a insertar la tarjeta y guarde de nuevo, o elija Guardar como para guarda
         <source>The disk or server that holds the file does not answer.</source>
         <translation>El disco o el servidor que contiene el archivo no responde.</translation>
     </message>
+    <message>
+        <source>Nothing was saved: the disk or server that holds %1 does not answer. Save again once it answers, or choose Save as to save the menu elsewhere.</source>
+        <translation>No se guardó nada: el disco o el servidor que contiene %1 no responde. Guarde de nuevo cuando responda, o elija «Guardar como» para guardar el menú en otro lugar.</translation>
+    </message>
 </context>
 <context>
     <name>TMenuJson</name>
@@ -1304,6 +1312,13 @@ Vuelva a insertar la tarjeta y guarde de nuevo, o elija Guardar como para guarda
             <numerusform>%n archivo no cabía: no quedaba ninguna entrada vacía.</numerusform>
             <numerusform>%n archivos no cabían: no quedaba ninguna entrada vacía.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TTileDrops</name>
+    <message>
+        <source>Nothing was dropped: the disk or server that holds %1 does not answer.</source>
+        <translation>No se soltó nada: el disco o el servidor que contiene %1 no responde.</translation>
     </message>
 </context>
 <context>

@@ -575,6 +575,10 @@ Fermez les fichiers ou les programmes, puis éjectez de nouveau la carte.</trans
         <source>in &quot;%1&quot;</source>
         <translation>dans « %1 »</translation>
     </message>
+    <message>
+        <source>Nothing was done: the card %1 does not answer, as the disk or server that holds it has stopped responding. Try again once the card line no longer says that it is not responding.</source>
+        <translation>Rien n&apos;a été fait : la carte %1 ne répond pas, car le disque ou le serveur qui la contient a cessé de répondre. Réessayez quand la ligne de la carte n&apos;indique plus qu&apos;elle ne répond pas.</translation>
+    </message>
 </context>
 <context>
     <name>TCommands</name>
@@ -1100,6 +1104,10 @@ Remettez la carte et enregistrez à nouveau, ou choisissez Enregistrer sous pour
         <source>The disk or server that holds the file does not answer.</source>
         <translation>Le disque ou le serveur qui contient le fichier ne répond pas.</translation>
     </message>
+    <message>
+        <source>Nothing was saved: the disk or server that holds %1 does not answer. Save again once it answers, or choose Save as to save the menu elsewhere.</source>
+        <translation>Rien n&apos;a été enregistré : le disque ou le serveur qui contient %1 ne répond pas. Enregistrez de nouveau quand il répond, ou choisissez « Enregistrer sous » pour enregistrer le menu ailleurs.</translation>
+    </message>
 </context>
 <context>
     <name>TMenuJson</name>
@@ -1304,6 +1312,13 @@ Remettez la carte et enregistrez à nouveau, ou choisissez Enregistrer sous pour
             <numerusform>%n fichier n’a pas trouvé de place&#xa0;: il ne restait aucun emplacement vide.</numerusform>
             <numerusform>%n fichiers n’ont pas trouvé de place&#xa0;: il ne restait aucun emplacement vide.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TTileDrops</name>
+    <message>
+        <source>Nothing was dropped: the disk or server that holds %1 does not answer.</source>
+        <translation>Rien n&apos;a été déposé : le disque ou le serveur qui contient %1 ne répond pas.</translation>
     </message>
 </context>
 <context>

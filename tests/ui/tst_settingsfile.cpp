@@ -10,6 +10,7 @@
 #include "RecentFiles.h"
 #include "SettingsFile.h"
 #include "SettingsLock.h"
+#include "StoppableCard.h"
 #include "TApplication.h"
 #include "WindowTestSupport.h"
 
@@ -96,79 +97,6 @@ qint64 StartWindow(std::unique_ptr<TForm1> &form)
         return std::numeric_limits<qint64>::max();
     return clock.elapsed();
 }
-
-QString FusermountProgram()
-{
-    for (const QString &name : {QStringLiteral("fusermount"), QStringLiteral("fusermount3")}) {
-        const QString found = QStandardPaths::findExecutable(name);
-        if (!found.isEmpty())
-            return found;
-    }
-    return {};
-}
-
-bool IsMountPoint(const QString &folder)
-{
-    QFile table(QStringLiteral("/proc/self/mountinfo"));
-    if (!table.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray &line : table.readAll().split('\n')) {
-        if (line.split(' ').value(4) == Native(folder))
-            return true;
-    }
-    return false;
-}
-
-// A FAT card served by fusefat in the foreground, so that the test can stop its server; it is
-// let go on again and unmounted however the test ends.
-class TStoppableCard
-{
-public:
-    explicit TStoppableCard(const QString &folder) : Card(folder) {}
-    ~TStoppableCard()
-    {
-        Resume();
-        if (Server.state() != QProcess::NotRunning) {
-            // Lazily, so that nothing that the window still reads there keeps the mount.
-            QProcess::execute(FusermountProgram(),
-                              {QStringLiteral("-u"), QStringLiteral("-z"), Card.MountPoint()});
-            if (!Server.waitForFinished(30000))
-                Server.kill();
-            Server.waitForFinished(30000);
-        }
-    }
-
-    QString Start()
-    {
-        if (!Card.Make(2048))
-            return Card.Error();
-        Server.start(QStandardPaths::findExecutable(QStringLiteral("fusefat")),
-                     {QStringLiteral("-f"), QStringLiteral("-o"), QStringLiteral("rw+"),
-                      Card.Image(), Card.MountPoint()});
-        if (!Server.waitForStarted(30000))
-            return Server.errorString();
-        if (!QTest::qWaitFor([this] { return IsMountPoint(Card.MountPoint()); }, 30000))
-            return QStringLiteral("fusefat did not mount the card");
-        return {};
-    }
-    void Stop()
-    {
-        ::kill(pid_t(Server.processId()), SIGSTOP);
-        Stopped = true;
-    }
-    void Resume()
-    {
-        if (Stopped)
-            ::kill(pid_t(Server.processId()), SIGCONT);
-        Stopped = false;
-    }
-    QString Root() const { return Card.MountPoint(); }
-
-private:
-    TFatCard Card;
-    QProcess Server;
-    bool Stopped = false;
-};
 
 // Another program's hold on the settings lock, as a window that is saving has it.
 class TForeignLock
@@ -339,7 +267,7 @@ void TestSettingsFile::cardOnStoppedServer()
         settings.setValue("Card/Removable", removable);
         settings.setValue("RecentFiles", QStringList{onCard});
     }
-    card.Stop();
+    QVERIFY(card.Stop());
 
     QVERIFY(StartWindow(Form) < StartBoundMs);
     QTRY_VERIFY_WITH_TIMEOUT(Form->Cards->IsNotResponding(), 10000);

@@ -103,7 +103,7 @@ bool TCardEject::CanEject() const
 void TCardEject::Eject()
 {
     const std::optional<TMount> mount = CardMount();
-    if (Running || !mount)
+    if (Running || !mount || !Cards->CardAnswers())
         return;
     // Saving first may bring another card into use; the one ejected is the one asked for.
     Root = Cards->Card().NativeRootFolder();

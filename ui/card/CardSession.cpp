@@ -304,7 +304,20 @@ TCard TCardSession::CardOrAsk()
 {
     if (!MemoryCard.IsKnown())
         AskForCard();
-    return MemoryCard;
+    return CardAnswers() ? MemoryCard : TCard();
+}
+
+bool TCardSession::CardAnswers()
+{
+    if (!MemoryCard.IsKnown() || TFileSystemCall::Answers(MemoryCard.RootFolder()))
+        return true;
+    ShowOnLine();
+    TellUser(Window, QMessageBox::Warning,
+             tr("Nothing was done: the card %1 does not answer, as the disk or server that holds "
+                "it has stopped responding. Try again once the card line no longer says that it "
+                "is not responding.")
+                 .arg(CardName()));
+    return false;
 }
 
 void TCardSession::FollowCardOf(const QString &menuFile)
@@ -332,7 +345,7 @@ void TCardSession::AddPicker(QLineEdit *box, TSlotKind kind, QRadioButton *optio
 TCard TCardSession::CardForDrop(const QString &file)
 {
     if (MemoryCard.IsKnown())
-        return MemoryCard;
+        return CardAnswers() ? MemoryCard : TCard();
     const QString root = FatRootOf(QFileInfo(file).absoluteFilePath());
     if (!root.isEmpty())
         return TCard(root);
@@ -365,14 +378,23 @@ void TCardSession::ShowOnLine() const
 QString TCardSession::SubMenuFile(int n) const
 {
     const TMenuSlot &slot = Editor->Menu().Slots[n];
-    if (slot.Kind != skMenu)
+    if (slot.Kind != skMenu || !MemoryCard.IsKnown())
         return {};
-    const TCardTarget target = MemoryCard.Resolve(slot.Path);
-    return target.State == TTargetState::Present ? target.FileName : QString();
+    // Asked as the tile's menu opens, so a card that does not answer must not hold it: the entry
+    // is then simply not offered. The answer is written only by a look that came back in time.
+    const auto target = std::make_shared<TCardTarget>();
+    const std::optional<bool> present = TFileSystemCall::Ask(
+        MemoryCard.RootFolder(), [card = MemoryCard, path = slot.Path, target] {
+            *target = card.Resolve(path);
+            return target->State == TTargetState::Present;
+        });
+    return present.value_or(false) ? target->FileName : QString();
 }
 
 void TCardSession::OpenSubMenu(int n)
 {
+    if (!CardAnswers())
+        return;
     const QString fileName = SubMenuFile(n);
     if (!fileName.isEmpty())
         Files->Open(fileName);
@@ -380,7 +402,7 @@ void TCardSession::OpenSubMenu(int n)
 
 void TCardSession::CheckCard()
 {
-    if (!MemoryCard.IsKnown())
+    if (!MemoryCard.IsKnown() || !CardAnswers())
         return;
     const QString menuFile = Editor->CurrentFile();
     if (menuFile.isEmpty()) {

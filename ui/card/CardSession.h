@@ -125,15 +125,21 @@ public:
     bool AskForCard();
 
     // The card to choose on, asking for its folder first when none is known; a card that is not
-    // known then means the user cancelled.
+    // known then means the user cancelled, or that the card does not answer.
     TCard CardOrAsk();
+
+    // Whether the card in use, if any, answers a look at it; if it does not, the user is told that
+    // nothing was done. Every action on the card asks this first, as each starts its work on the
+    // window's thread, which a card that has stopped answering would hold for good.
+    bool CardAnswers();
 
     // A menu on a FAT file system lies on a card: that card is the one its paths mean.
     void FollowCardOf(const QString &menuFile);
 
     // The card that files dropped from elsewhere are named on: the known one, or else the FAT
     // file system that holds the file, or else a folder that the user is asked for. It does not
-    // come into use here; a card that is not known means the user cancelled.
+    // come into use here; a card that is not known means the user cancelled, or that the known
+    // card does not answer.
     TCard CardForDrop(const QString &file);
     // The card as questions name it: its label, else its folder.
     QString CardName() const;

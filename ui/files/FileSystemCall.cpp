@@ -2,11 +2,13 @@
 
 #include "MountTable.h"
 
+#include <QFile>
 #include <QHash>
 #include <QMetaObject>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <sys/statvfs.h>
 #include <system_error>
 #include <thread>
 
@@ -83,6 +85,23 @@ TFileSystemCall *TFileSystemCall::Instance()
 bool TFileSystemCall::IsNotResponding(const QString &path)
 {
     return IsHung(path);
+}
+
+bool TFileSystemCall::Answers(const QString &path)
+{
+    // Only whether the look comes back counts, not what it finds. The kernel answers a look at a
+    // file's attributes from its cache for a while after the last one, even for a server that has
+    // stopped; the free space of a file system it always asks for.
+    const QByteArray native = QFile::encodeName(path);
+    return Ask(path,
+               [native] {
+                   struct statvfs space
+                   {
+                   };
+                   static_cast<void>(::statvfs(native.constData(), &space));
+                   return true;
+               })
+        .has_value();
 }
 
 std::optional<bool> TFileSystemCall::Ask(const QString &path, const std::function<bool()> &call)

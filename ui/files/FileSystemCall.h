@@ -27,6 +27,10 @@ public:
     // did not answer.
     static std::optional<bool> Ask(const QString &path, const std::function<bool()> &call);
 
+    // Whether the file system that holds path answers a look at it in time: what an action asks
+    // before it starts its work on the window's thread.
+    static bool Answers(const QString &path);
+
     // Whether a call on the file system that holds path is still waiting for it.
     static bool IsNotResponding(const QString &path);
 

@@ -9,6 +9,7 @@
 #include "ProgramMessage.h"
 #include "SaveDialog.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
@@ -44,6 +45,23 @@ QString OffCardText(const TFileSystemId &held, const QString &name)
                           "onto the card.\n\nPut the card back and save again, or choose Save as "
                           "to save the menu elsewhere.")
         .arg(name, folder);
+}
+
+// Why a save did not happen at all: the file's disk or server has stopped answering.
+QString NotAnsweringText(const QString &name)
+{
+    return TMenuFiles::tr("Nothing was saved: the disk or server that holds %1 does not answer. "
+                          "Save again once it answers, or choose Save as to save the menu "
+                          "elsewhere.")
+        .arg(name);
+}
+
+// A folder for a dialog to start in: the one given, unless its file system does not answer.
+QString AnsweringFolder(const QString &folder)
+{
+    if (folder.isEmpty() || TFileSystemCall::Answers(folder))
+        return folder;
+    return QDir::homePath();
 }
 
 } // namespace
@@ -89,9 +107,14 @@ bool TMenuFiles::OpenWithDialog()
         return false;
     if (!OpenDialog)
         OpenDialog = new TOpenDialog(Window);
-    const QString fileName =
-        OpenDialog->Execute(ExecuteOpenDialog, Editor->CurrentFile(), InitialDir);
-    if (fileName.isEmpty())
+    // Nor does the dialog start in a folder that does not answer, which would freeze it.
+    const QString current = Editor->CurrentFile();
+    const QString beside = current.isEmpty() ? QString() : QFileInfo(current).absolutePath();
+    const bool besideAnswers = !beside.isEmpty() && TFileSystemCall::Answers(beside);
+    const QString fileName = OpenDialog->Execute(
+        ExecuteOpenDialog, besideAnswers ? current : QString(),
+        AnsweringFolder(!beside.isEmpty() && InitialDir.isEmpty() ? beside : InitialDir));
+    if (fileName.isEmpty() || !Answers(fileName))
         return false;
     Load(fileName);
     return true;
@@ -113,6 +136,8 @@ bool TMenuFiles::Save()
 {
     if (Editor->CurrentFile().isEmpty())
         return SaveAs();
+    if (!TFileSystemCall::Answers(QFileInfo(Editor->CurrentFile()).absolutePath()))
+        return RefuseSave(NotAnsweringText(MenuName(Editor->CurrentFile())));
     // Before the look at the file: on a card that has gone, the file is gone too and would count
     // as unchanged.
     if (!Editor->FolderOnItsFileSystem())
@@ -125,8 +150,22 @@ bool TMenuFiles::Save()
 
 bool TMenuFiles::SaveAs()
 {
-    if (!SaveDialog->Execute(ExecuteSaveDialog))
+    // The dialog would freeze with a folder that does not answer: it proposes the same name at
+    // home instead.
+    const QFileInfo proposed(SaveDialog->FileName);
+    if (!SaveDialog->FileName.isEmpty() && !TFileSystemCall::Answers(proposed.absolutePath()))
+        SaveDialog->FileName = QDir::home().filePath(proposed.fileName());
+    const QString initialDir = SaveDialog->InitialDir;
+    SaveDialog->InitialDir = AnsweringFolder(initialDir);
+    const bool chosen = SaveDialog->Execute(ExecuteSaveDialog);
+    SaveDialog->InitialDir = initialDir;
+    if (!chosen)
         return false;
+    if (!TFileSystemCall::Answers(QFileInfo(SaveDialog->FileName).absolutePath())) {
+        TellUser(Window, QMessageBox::Warning,
+                 NotAnsweringText(PrintableFileName(SaveDialog->FileName)));
+        return false;
+    }
     Editor->SaveAs(SaveDialog->FileName);
     Remember(SaveDialog->FileName);
     return true;
@@ -163,13 +202,15 @@ bool TMenuFiles::SaveOverChanged()
     return false;
 }
 
-// The menu stays as it is, with its changes unsaved, unless the user saves it elsewhere.
 bool TMenuFiles::RefuseSaveOffCard()
 {
-    const auto refusal =
-        ProgramMessage(Window, QMessageBox::Warning,
-                       OffCardText(*Editor->FolderFileSystem(), MenuName(Editor->CurrentFile())),
-                       QMessageBox::NoButton);
+    return RefuseSave(OffCardText(*Editor->FolderFileSystem(), MenuName(Editor->CurrentFile())));
+}
+
+// The menu stays as it is, with its changes unsaved, unless the user saves it elsewhere.
+bool TMenuFiles::RefuseSave(const QString &why)
+{
+    const auto refusal = ProgramMessage(Window, QMessageBox::Warning, why, QMessageBox::NoButton);
     QPushButton *saveAs = refusal->addButton(tr("Save &as…"), QMessageBox::AcceptRole);
     QPushButton *cancel = refusal->addButton(QMessageBox::Cancel);
     refusal->setDefaultButton(saveAs);
@@ -207,7 +248,7 @@ QString TMenuFiles::CurrentName() const
 bool TMenuFiles::Answers(const QString &fileName)
 {
     const QString absolute = QFileInfo(fileName).absoluteFilePath();
-    if (TFileSystemCall::Ask(absolute, [absolute] { return QFileInfo::exists(absolute); }))
+    if (TFileSystemCall::Answers(absolute))
         return true;
     TellUser(Window, QMessageBox::Warning,
              tr("%1 cannot be opened now: the disk or server that holds it does not answer. The "

@@ -24,6 +24,8 @@ class TSaveDialog;
 // this window last read or wrote it: it asks first, offering to overwrite, to save under another
 // name, or to reload the file. Nor does it write once the file's folder has left the file system
 // that held it (a card pulled out leaves a bare folder behind): it says so and offers Save as.
+// Nor does anything here wait on a disk or server that has stopped answering: Open, Save, Save as
+// and the dialogs look at the file's folder first, and tell the user instead of freezing.
 class TMenuFiles : public QObject
 {
     Q_OBJECT
@@ -66,6 +68,7 @@ private:
     void Load(const QString &fileName);
     bool SaveOverChanged();
     bool RefuseSaveOffCard();
+    bool RefuseSave(const QString &why);
     bool Answers(const QString &fileName);
     void Remember(const QString &fileName);
 

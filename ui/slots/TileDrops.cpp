@@ -5,6 +5,8 @@
 #include "CardSession.h"
 #include "ErrorReport.h"
 #include "FileDrops.h"
+#include "FileName.h"
+#include "FileSystemCall.h"
 #include "MenuEditor.h"
 #include "ProgramMessage.h"
 #include "SlotTiles.h"
@@ -12,7 +14,9 @@
 #include "TileDropPlan.h"
 
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMimeData>
+#include <QSet>
 #include <QTimer>
 #include <algorithm>
 #include <stdexcept>
@@ -28,8 +32,13 @@ QStringList TileDropFiles(const QMimeData *data)
             return {};
         files << file;
     }
-    if (files.size() == 1 && IsFolder(files.first()))
-        return {};
+    // Asked while the drag moves: a file system that does not answer counts as holding no
+    // folder, and the drop then says why the file cannot be taken.
+    if (files.size() == 1) {
+        const QString file = files.first();
+        if (TFileSystemCall::Ask(file, [file] { return IsFolder(file); }).value_or(false))
+            return {};
+    }
     return files;
 }
 
@@ -67,11 +76,30 @@ bool TTileDrops::TileEvent(int n, QEvent *event)
     return true;
 }
 
+// Every file of the drop is looked at on the window's thread from here on, so the folders they
+// come from must answer first; a drop from a file manager comes from one folder, or a few.
+void TTileDrops::RefuseFilesNotAnswering(const QStringList &files)
+{
+    QSet<QString> asked;
+    for (const QString &file : files) {
+        const QString folder = QFileInfo(file).absolutePath();
+        if (asked.contains(folder))
+            continue;
+        asked.insert(folder);
+        if (!TFileSystemCall::Answers(folder))
+            throw std::runtime_error(
+                tr("Nothing was dropped: the disk or server that holds %1 does not answer.")
+                    .arg(PrintableFileName(folder))
+                    .toStdString());
+    }
+}
+
 void TTileDrops::Take(int n, const QStringList &files)
 {
     const TTileDropPlan foreign{{}, ForeignFileRefusals(files), {}};
     if (foreign.IsRefused())
         throw std::runtime_error(DescribeRefusedDrop(foreign).toStdString());
+    RefuseFilesNotAnswering(files);
     const TCard card = Cards->CardForDrop(files.first());
     if (!card.IsKnown())
         return;

@@ -38,10 +38,13 @@ public:
     // from elsewhere are copied onto the card first, each after a question. A drop that cannot
     // be taken whole raises an error that lists why, and nothing changes, the card included;
     // cancelling a question changes nothing either. Files of a type that no slot boots are
-    // refused before anything else is asked.
+    // refused before anything else is asked; so are files whose disk or server does not answer,
+    // and files for a card that does not answer.
     void Take(int n, const QStringList &files);
 
 private:
+    static void RefuseFilesNotAnswering(const QStringList &files);
+
     TSlotTiles *Tiles;
     TMenuEditor *Editor;
     TCardSession *Cards;

@@ -7,6 +7,7 @@
 #include "Commands.h"
 #include "ErrorReport.h"
 #include "FileDrops.h"
+#include "FileSystemCall.h"
 #include "KindChoice.h"
 #include "ManualWindow.h"
 #include "MenuEditor.h"
@@ -230,7 +231,11 @@ void TForm1::ConnectHandlers()
     // becomes the card.
     auto *drops = new TFileDrops(this, [this](const QString &fileName) {
         Guarded([this, fileName] {
-            if (IsFolder(fileName))
+            // A file system that does not answer is no folder; the file then cannot be opened,
+            // which the user is told.
+            if (TFileSystemCall::Ask(fileName, [fileName] {
+                    return IsFolder(fileName);
+                }).value_or(false))
                 Cards->SetCard(TCard(fileName));
             else
                 Files->Open(fileName);
