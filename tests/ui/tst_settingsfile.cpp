@@ -7,6 +7,7 @@
 #include "Commands.h"
 #include "FatCard.h"
 #include "MenuEditor.h"
+#include "MenuFilesTestSupport.h"
 #include "RecentFiles.h"
 #include "SettingsFile.h"
 #include "SettingsLock.h"
@@ -37,8 +38,6 @@ namespace {
 
 // A window that does not appear within this long hangs: a working start takes a fraction of it.
 constexpr qint64 StartBoundMs = 10000;
-
-QTemporaryDir *ConfigHome = nullptr;
 
 QString SettingsPath()
 {
@@ -143,7 +142,7 @@ private:
 
 void TestSettingsFile::init()
 {
-    QDir(ConfigHome->path()).removeRecursively();
+    QDir(MenuFilesTest::ConfigHome->path()).removeRecursively();
     QVERIFY(QDir().mkpath(QFileInfo(SettingsPath()).path()));
 }
 
@@ -396,12 +395,7 @@ int main(int argc, char *argv[])
 {
     if (argc > 1 && qstrcmp(argv[1], "--add-recent") == 0)
         return AddRecentFiles(argc, argv);
-    QTemporaryDir configHome;
-    ConfigHome = &configHome;
-    qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
-    TApplication application(argc, argv);
-    TestSettingsFile test;
-    return QTest::qExec(&test, argc, argv);
+    return MenuFilesTest::RunWithOwnSettings<TestSettingsFile>(argc, argv);
 }
 
 #include "tst_settingsfile.moc"
