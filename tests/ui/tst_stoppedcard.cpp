@@ -183,16 +183,17 @@ void TestStoppedCard::actionsTellInsteadOfFreezing()
 
 void TestStoppedCard::dialogsStartAwayFromTheCard_data()
 {
-    QTest::addColumn<bool>("save");
-    QTest::newRow("Save as") << true;
-    QTest::newRow("Open") << false;
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Save as") << "save as";
+    QTest::newRow("Open") << "open";
+    QTest::newRow("Set card folder") << "card folder";
 }
 
 // A dialog that showed the card's folder would freeze with it: each starts at home instead, and
 // Save as keeps proposing the menu's name.
 void TestStoppedCard::dialogsStartAwayFromTheCard()
 {
-    QFETCH(bool, save);
+    QFETCH(QString, command);
     OpenChangedMenuAndStop();
     if (QTest::currentTestFailed())
         return;
@@ -206,20 +207,30 @@ void TestStoppedCard::dialogsStartAwayFromTheCard()
     };
     Form->Files->ExecuteSaveDialog = look;
     Form->Files->ExecuteOpenDialog = look;
+    Form->Cards->ExecuteCardDialog = look;
 
     QElapsedTimer clock;
     clock.start();
     const QList<TSeenBox> seen = WatchMessageBoxes(
-        [&] { QVERIFY(!(save ? Form->Files->SaveAs() : Form->Files->OpenWithDialog())); },
+        [&] {
+            if (command == QStringLiteral("save as"))
+                QVERIFY(!Form->Files->SaveAs());
+            else if (command == QStringLiteral("open"))
+                QVERIFY(!Form->Files->OpenWithDialog());
+            else
+                QVERIFY(!Form->Cards->AskForCard());
+        },
         QMessageBox::Discard);
     QVERIFY(clock.elapsed() < AnswerBoundMs);
 
     QCOMPARE(DialogsRun, 1);
     QCOMPARE(shown, QDir::homePath());
-    if (save)
+    if (command == QStringLiteral("save as"))
         QCOMPARE(QFileInfo(proposed).fileName(), QStringLiteral("menu.rbm"));
-    QCOMPARE(seen.size(), save ? 0 : 1); // Open asks about the changes first
+    // Open asks about the changes first.
+    QCOMPARE(seen.size(), command == QStringLiteral("open") ? 1 : 0);
     QCOMPARE(Form->Editor->CurrentFile(), OnCard);
+    QCOMPARE(Form->Cards->Card().RootFolder(), Server->Root());
     QCOMPARE(Form->Edit1->text(), QStringLiteral("KEEP"));
 }
 

@@ -281,14 +281,16 @@ void TCardSession::Remember() const
     });
 }
 
+// A folder whose file system does not answer would freeze the dialog that showed it: home instead.
 QString TCardSession::StartFolder() const
 {
     const QString menuFile = Editor->CurrentFile();
+    QString folder = QDir::homePath();
     if (!menuFile.isEmpty())
-        return QFileInfo(menuFile).absolutePath();
-    if (MemoryCard.IsKnown())
-        return MemoryCard.RootFolder();
-    return QDir::homePath();
+        folder = QFileInfo(menuFile).absolutePath();
+    else if (MemoryCard.IsKnown())
+        folder = MemoryCard.RootFolder();
+    return TFileSystemCall::Answers(folder) ? folder : QDir::homePath();
 }
 
 bool TCardSession::AskForCard()
