@@ -37,6 +37,10 @@ TCardCheckWindow::TCardCheckWindow(QWidget *parent)
     // All lines are one line high, which spares the view measuring each of a long report; a
     // line longer than the window is cut in its middle and shown whole in its tooltip.
     Report->setUniformItemSizes(true);
+    // The view lays out all its lines again after each addition; in batches, that work is spread
+    // over the turns of the event loop instead of growing with the report in one of them.
+    Report->setLayoutMode(QListView::Batched);
+    Report->setBatchSize(2000);
     Report->setTextElideMode(Qt::ElideMiddle);
     Report->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Report->setAccessibleName(tr("Card report"));
