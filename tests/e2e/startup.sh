@@ -56,7 +56,8 @@ done
 # the frame may offer. Flags 0x1 and 0x2: both fields are given; functions without "all"
 # (0x1), minimise (0x8) or maximise (0x10), with close (0x20); decorations without "all" (0x1),
 # minimise (0x20) or maximise (0x40). Openbox takes only the buttons from the window's type and
-# size hints, and keeps minimise for every normal window.
+# size hints: it keeps minimise for every normal window, and draws a maximise box on any window
+# of fixed size that does nothing, as the allowed actions above say.
 read -r mwm_flags mwm_functions mwm_decorations _ < <(xprop -id "$WIN" _MOTIF_WM_HINTS |
     sed -n 's/.*= *//p' | tr -d ',')
 e2e_log "Motif hints: flags $mwm_flags functions $mwm_functions decorations $mwm_decorations"
