@@ -5,6 +5,7 @@
 #include "Card.h"
 #include "CardCheckWindow.h"
 #include "CardEject.h"
+#include "CardLine.h"
 #include "CardSession.h"
 #include "MenuEditor.h"
 #include "MenuFile.h"
@@ -179,6 +180,10 @@ void TestStoppedCard::actionsTellInsteadOfFreezing()
     QCOMPARE(Form->Edit1->text(), QStringLiteral("KEEP"));
     QVERIFY(Form->Editor->IsModified());
     QVERIFY(Form->Cards->IsNotResponding());
+    // Whatever found it out, the card line says so.
+    auto *line = Form->findChild<TCardLine *>();
+    QVERIFY(line);
+    QTRY_VERIFY(line->text().contains(QStringLiteral("not responding")));
 }
 
 void TestStoppedCard::dialogsStartAwayFromTheCard_data()

@@ -112,6 +112,9 @@ TCardSession::TCardSession(QWidget *window, TMenuEditor *editor, TMenuFiles *fil
     connect(&Watcher, &QFutureWatcherBase::finished, this, &TCardSession::ShowMarks);
     connect(TFileSystemCall::Instance(), &TFileSystemCall::Answered, this,
             &TCardSession::CardAnswered);
+    // Whatever found the card not answering, a save or a drop, the card line says so at once.
+    connect(TFileSystemCall::Instance(), &TFileSystemCall::StoppedAnswering, this,
+            &TCardSession::MarksChanged);
 }
 
 // A lookup still running reads nothing that outlives it, but its result has nowhere to go. One
@@ -313,7 +316,6 @@ bool TCardSession::CardAnswers()
 {
     if (!MemoryCard.IsKnown() || TFileSystemCall::Answers(MemoryCard.RootFolder()))
         return true;
-    ShowOnLine();
     TellUser(Window, QMessageBox::Warning,
              tr("Nothing was done: the card %1 does not answer, as the disk or server that holds "
                 "it has stopped responding. Try again once the card line no longer says that it "

@@ -135,7 +135,10 @@ std::optional<bool> TFileSystemCall::Ask(const QString &path, const std::functio
         return state->Answer;
     state->Abandoned = true;
     state->Mount = point;
-    const std::lock_guard holdHung(HungLock);
-    ++Hung()[point];
+    {
+        const std::lock_guard holdHung(HungLock);
+        ++Hung()[point];
+    }
+    QMetaObject::invokeMethod(Instance(), &TFileSystemCall::StoppedAnswering, Qt::QueuedConnection);
     return std::nullopt;
 }

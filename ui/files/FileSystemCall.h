@@ -37,6 +37,8 @@ public:
 signals:
     // A file system that did not answer has answered a call that had waited for it.
     void Answered();
+    // A call has found a file system that does not answer.
+    void StoppedAnswering();
 
 private:
     TFileSystemCall() = default;
