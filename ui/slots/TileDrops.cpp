@@ -55,7 +55,7 @@ bool TTileDrops::TileEvent(int n, QEvent *event)
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
         return false;
     auto *drop = static_cast<QDropEvent *>(event);
-    const QStringList files = TileDropFiles(drop->mimeData());
+    const QStringList files = DraggedFiles(drop->mimeData(), type == QEvent::DragEnter);
     if (files.isEmpty() || !AcceptAsCopy(drop))
         return false;
     // The types are known at once; whether the files are on the card only once the drop is over.
@@ -74,6 +74,18 @@ bool TTileDrops::TileEvent(int n, QEvent *event)
     if (type == QEvent::Drop)
         QTimer::singleShot(0, this, [this, n, files] { Guarded([=, this] { Take(n, files); })(); });
     return true;
+}
+
+// A drag sends an event at every move of the pointer; whether its lone file is a folder, a look
+// on its file system, is asked as the drag enters a tile, not at every move.
+QStringList TTileDrops::DraggedFiles(const QMimeData *data, bool entering)
+{
+    const QList<QUrl> urls = data && data->hasUrls() ? data->urls() : QList<QUrl>();
+    if (entering || urls != DragUrls) {
+        DragUrls = urls;
+        DragFiles = TileDropFiles(data);
+    }
+    return DragFiles;
 }
 
 // Every file of the drop is looked at on the window's thread from here on, so the folders they

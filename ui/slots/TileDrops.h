@@ -2,8 +2,10 @@
 
 #include "SlotKind.h"
 
+#include <QList>
 #include <QObject>
 #include <QStringList>
+#include <QUrl>
 
 class QEvent;
 class QMimeData;
@@ -43,10 +45,14 @@ public:
     void Take(int n, const QStringList &files);
 
 private:
+    QStringList DraggedFiles(const QMimeData *data, bool entering);
     static void RefuseFilesNotAnswering(const QStringList &files);
 
     TSlotTiles *Tiles;
     TMenuEditor *Editor;
     TCardSession *Cards;
     QWidget *Window;
+    // The files of the drag under way, as TileDropFiles found them for its addresses.
+    QList<QUrl> DragUrls;
+    QStringList DragFiles;
 };
