@@ -107,13 +107,17 @@ bool TMenuFiles::OpenWithDialog()
         return false;
     if (!OpenDialog)
         OpenDialog = new TOpenDialog(Window);
-    // Nor does the dialog start in a folder that does not answer, which would freeze it.
-    const QString current = Editor->CurrentFile();
-    const QString beside = current.isEmpty() ? QString() : QFileInfo(current).absolutePath();
-    const bool besideAnswers = !beside.isEmpty() && TFileSystemCall::Answers(beside);
-    const QString fileName = OpenDialog->Execute(
-        ExecuteOpenDialog, besideAnswers ? current : QString(),
-        AnsweringFolder(!beside.isEmpty() && InitialDir.isEmpty() ? beside : InitialDir));
+    // Nor does the dialog start in a folder that does not answer, which would freeze it: beside
+    // the current file, else in the initial folder, else at home.
+    QString proposed = Editor->CurrentFile();
+    QString startDir = InitialDir;
+    if (proposed.isEmpty()) {
+        startDir = AnsweringFolder(InitialDir);
+    } else if (!TFileSystemCall::Answers(QFileInfo(proposed).absolutePath())) {
+        proposed.clear();
+        startDir = QDir::homePath();
+    }
+    const QString fileName = OpenDialog->Execute(ExecuteOpenDialog, proposed, startDir);
     if (fileName.isEmpty() || !Answers(fileName))
         return false;
     Load(fileName);
